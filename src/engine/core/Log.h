@@ -1,0 +1,29 @@
+#pragma once
+// The engine's log: plain lines to stderr at three levels. Tests install a
+// capture to read what was logged.
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace Engine {
+
+enum class LogLevel { Info, Warning, Error };
+
+class Log {
+public:
+    static void Info(std::string_view message);
+    static void Warning(std::string_view message);
+    static void Error(std::string_view message);
+    static void Write(LogLevel level, std::string_view message);
+
+    // Receives every line instead of stderr while set; nullptr restores stderr.
+    using Sink = std::function<void(LogLevel, std::string_view)>;
+    static void SetSink(Sink sink);
+    // Drops info lines from stderr (tools and benchmarks); sinks still get them.
+    static void SetQuiet(bool quiet);
+};
+
+const char* ToString(LogLevel level);
+
+}  // namespace Engine
