@@ -33,7 +33,7 @@ function(lx_test name)
   add_executable(${name} ${sources})
   target_compile_options(${name} PRIVATE ${LX_WARNINGS})
   target_include_directories(${name} PRIVATE "${CMAKE_SOURCE_DIR}/tests" "${CMAKE_SOURCE_DIR}/src")
-  target_link_libraries(${name} PRIVATE ${ARG_DEPS} lx_testsupport GTest::gtest GTest::gmock)
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS} lx_testsupport GTest::gtest GTest::gmock GTest::gtest_main)
   target_compile_definitions(${name} PRIVATE
     LX_TEST_FIXTURES_DIR="${CMAKE_SOURCE_DIR}/tests/fixtures"
     LX_SOURCE_CONTENT_DIR="${LX_SOURCE_CONTENT_DIR}")
