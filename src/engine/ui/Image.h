@@ -1,0 +1,56 @@
+#pragma once
+// A picture or one of our own shapes, tinted with the graphic's colour.
+// Shapes are drawn as meshes with a one-pixel soft edge (anti-aliased):
+// rectangle, rounded rectangle, circle (ellipse filling the rectangle) and
+// ring. A filled image shows only `fillAmount` of itself (horizontal,
+// vertical or radial from the top, clockwise, like a timer).
+
+#include "engine/ui/Graphic.h"
+
+namespace Engine {
+
+class Image : public Graphic {
+public:
+    enum class Shape { Rectangle, RoundedRectangle, Circle, Ring };
+    enum class Type { Simple, Filled };
+    enum class FillMethod { Horizontal, Vertical, Radial360 };
+
+    std::string_view TypeName() const override { return "Image"; }
+    LX_CLONEABLE(Image)
+
+    const Sprite& GetSprite() const { return sprite_; }
+    void SetSprite(Sprite sprite);
+    Shape GetShape() const { return shape_; }
+    void SetShape(Shape shape);
+    float CornerRadius() const { return cornerRadius_; }
+    void SetCornerRadius(float radius);      // RoundedRectangle, local units
+    float RingThickness() const { return ringThickness_; }
+    void SetRingThickness(float thickness);  // Ring, local units
+    Type GetType() const { return type_; }
+    void SetType(Type type);
+    FillMethod GetFillMethod() const { return fillMethod_; }
+    void SetFillMethod(FillMethod method);
+    float FillAmount() const { return fillAmount_; }
+    void SetFillAmount(float amount);  // clamped to [0, 1]
+    bool PreserveAspect() const { return preserveAspect_; }
+    void SetPreserveAspect(bool on);
+
+    std::shared_ptr<Texture> MainTexture() const override { return sprite_.texture; }
+    // The sprite's own size in pixels (for "set native size").
+    void SetNativeSize();
+
+protected:
+    void PopulateMesh(VertexHelper& vh) override;
+
+private:
+    Sprite sprite_;
+    Shape shape_ = Shape::Rectangle;
+    float cornerRadius_ = 16;
+    float ringThickness_ = 8;
+    Type type_ = Type::Simple;
+    FillMethod fillMethod_ = FillMethod::Radial360;
+    float fillAmount_ = 1;
+    bool preserveAspect_ = false;
+};
+
+}  // namespace Engine

@@ -1,0 +1,53 @@
+#pragma once
+// A text label: UTF-8 text in a font size, colour and alignment, wrapped to
+// its rectangle's width when wrapping is on. Its mesh is one quad (four
+// vertices, two triangles) per visible glyph in text order, textured from
+// the font atlas. Preferred size is measured with the real font.
+
+#include <string>
+
+#include "engine/ui/Font.h"
+#include "engine/ui/Graphic.h"
+
+namespace Engine {
+
+enum class TextAnchor { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
+
+class Text : public Graphic {
+public:
+    std::string_view TypeName() const override { return "Text"; }
+    LX_CLONEABLE(Text)
+
+    const std::string& GetText() const { return text_; }
+    void SetText(std::string text);
+    int FontSize() const { return fontSize_; }
+    void SetFontSize(int size);
+    bool Bold() const { return bold_; }
+    void SetBold(bool bold);
+    TextAnchor Alignment() const { return alignment_; }
+    void SetAlignment(TextAnchor a);
+    bool Wrap() const { return wrap_; }
+    void SetWrap(bool wrap);
+    float LineSpacing() const { return lineSpacing_; }
+    void SetLineSpacing(float factor);
+
+    // Size the text wants: its widest line and the height of all lines (unwrapped width when not wrapping).
+    float PreferredWidth();
+    float PreferredHeight();
+    std::shared_ptr<Texture> MainTexture() const override;
+    // Text labels catch no touches unless asked to.
+    Text() { SetRaycastTarget(false); }
+
+protected:
+    void PopulateMesh(VertexHelper& vh) override;
+
+private:
+    std::string text_;
+    int fontSize_ = 48;
+    bool bold_ = false;
+    TextAnchor alignment_ = TextAnchor::MiddleCenter;
+    bool wrap_ = false;
+    float lineSpacing_ = 1;
+};
+
+}  // namespace Engine
