@@ -27,12 +27,12 @@ TEST(Clone, InternalReferencesPointIntoTheCloneAndNeverBackIntoTheTemplate) {
     World world;
     SceneObject& elsewhere = SceneObject::Create("elsewhere");
     SceneObject& tmpl = SceneObject::Create("letter");
+    tmpl.SetActive(false);  // a template rests switched off
     SceneObject& label = SceneObject::Create("label", &tmpl);
     label.Transform().SetAnchoredPosition({3, 4});
     Linker& link = tmpl.AddComponent<Linker>();
     link.inside = &label;
     link.outside = &elsewhere;
-    tmpl.SetActive(false);  // a template rests switched off
 
     SceneObject& host = SceneObject::Create("host");
     SceneObject& copy = tmpl.Clone(&host);
