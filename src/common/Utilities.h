@@ -1,0 +1,33 @@
+#pragma once
+// Small shared functions of the word game: the wall clock in milliseconds,
+// the canvas above a transform, moving a point from one rectangle's space
+// into another's, and swapping two values.
+
+#include <utility>
+
+#include "engine/core/Math.h"
+
+namespace Engine {
+class Canvas;
+class RectTransform;
+class SceneObject;
+}  // namespace Engine
+
+namespace Lexiweave {
+
+class Utilities {
+public:
+    // Milliseconds from 1970-01-01 00:00:00 UTC to now, fraction kept.
+    static double SystemTimeInMilliseconds();
+    // The canvas on `object` or its nearest ancestor that has one; null when none.
+    static Engine::Canvas* GetCanvas(const Engine::SceneObject* object);
+    // The point of `to`'s local space that lies under `from`'s pivot (for
+    // flying an element from one container into another).
+    static Engine::Vec2 SwitchToRectTransform(const Engine::RectTransform& from, const Engine::RectTransform& to);
+    template <class T>
+    static void SwapValue(T& a, T& b) {
+        std::swap(a, b);
+    }
+};
+
+}  // namespace Lexiweave
