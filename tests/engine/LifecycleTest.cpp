@@ -188,3 +188,19 @@ TEST(Hierarchy, ReparentingPutsObjectLastAndKeepsWorldOrLocalPlacement) {
     x.SetParent(&a, false);
     EXPECT_EQ(x.Transform().AnchoredPosition(), (Vec2{160, -10}));
 }
+
+#include "engine/core/Event.h"
+
+TEST(Event, ListenersRunInOrderAndMayRemoveThemselvesWhileRaised) {
+    Engine::Event<int> e;
+    std::vector<std::string> calls;
+    Engine::Event<int>::Token second = 0;
+    e.AddListener([&](int v) { calls.push_back("a" + std::to_string(v)); });
+    second = e.AddListener([&](int v) {
+        calls.push_back("b" + std::to_string(v));
+        e.RemoveListener(second);
+    });
+    e(1);
+    e(2);
+    EXPECT_EQ(calls, (std::vector<std::string>{"a1", "b1", "a2"}));
+}
