@@ -32,7 +32,7 @@ class DrawList {
 public:
     void Clear();
     std::vector<DrawVertex> vertices;
-    std::vector<int> indices;  // SDL_RenderGeometry takes int indices
+    std::vector<int> indices;  // into `vertices` (not per batch); SDL_RenderGeometry takes int indices
     std::vector<DrawBatch> batches;
     Vec2 screenSize{};
     Color clearColor{0.1f, 0.1f, 0.12f, 1};

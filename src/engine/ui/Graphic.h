@@ -33,6 +33,11 @@ public:
     const VertexHelper& Mesh();
     // The texture the mesh samples (none: plain colour).
     virtual std::shared_ptr<Texture> MainTexture() const { return nullptr; }
+    // Called by the draw-list builder just before it reads the mesh, with the
+    // graphic's current world scale; a graphic whose mesh depends on something
+    // that does not mark it dirty by itself (soft edges one screen pixel wide,
+    // a font atlas that was re-packed) marks itself dirty here.
+    virtual void PrepareForDraw(Vec2 /*worldScale*/) {}
 
     // True when `localPoint` (in this object's local space) lies on the graphic.
     virtual bool HitTest(Vec2 localPoint) const;

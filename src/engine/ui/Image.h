@@ -38,11 +38,17 @@ public:
     std::shared_ptr<Texture> MainTexture() const override { return sprite_.texture; }
     // The sprite's own size in pixels (for "set native size").
     void SetNativeSize();
+    // Rebuilds the soft edge when the world scale has moved enough to change its width on screen.
+    void PrepareForDraw(Vec2 worldScale) override;
+    // The rectangle the picture fills: the object's, or the sprite's shape fitted inside it.
+    Rect DrawRect() const;
 
 protected:
     void PopulateMesh(VertexHelper& vh) override;
 
 private:
+    void ApplyFill(const VertexHelper& full, Rect r, VertexHelper& out);
+
     Sprite sprite_;
     Shape shape_ = Shape::Rectangle;
     float cornerRadius_ = 16;
@@ -51,6 +57,9 @@ private:
     FillMethod fillMethod_ = FillMethod::Radial360;
     float fillAmount_ = 1;
     bool preserveAspect_ = false;
+    Vec2 builtScale_{};      // world scale the soft edge was sized for
+    VertexHelper fullMesh_;  // the unfilled mesh, kept to reuse its storage
+    VertexHelper halfMesh_;  // scratch of the radial fill
 };
 
 }  // namespace Engine

@@ -40,6 +40,7 @@ private:
 // A picture with the rectangle of its texture that it shows (the whole texture by default).
 struct Sprite {
     std::shared_ptr<Texture> texture;
+    // In texture coordinates 0 … 1 with y down, like the pixel rows: (x, y) is the top-left.
     Rect uvRect{0, 0, 1, 1};
     std::string path;  // where it was loaded from, for logs
     Vec2 Size() const { return texture ? Vec2{float(texture->Width()) * uvRect.width, float(texture->Height()) * uvRect.height} : Vec2{}; }
