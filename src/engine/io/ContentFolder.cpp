@@ -1,0 +1,62 @@
+#include "engine/io/ContentFolder.h"
+
+#include <SDL.h>
+
+#include <cstdlib>
+#include <mutex>
+#include <string>
+
+#include "engine/core/Log.h"
+#include "engine/io/RelativePath.h"
+
+namespace Engine {
+namespace {
+
+std::mutex& RootMutex() {
+    static std::mutex m;
+    return m;
+}
+std::filesystem::path& Override() {
+    static std::filesystem::path root;
+    return root;
+}
+
+std::filesystem::path BesideExecutable() {
+    char* base = SDL_GetBasePath();
+    if (!base) return {};
+    std::filesystem::path folder(base);
+    SDL_free(base);
+    std::error_code ec;
+    for (auto candidate : {folder / ".." / "content", folder / "content"})
+        if (std::filesystem::is_directory(candidate, ec)) return candidate.lexically_normal();
+    return {};
+}
+
+}  // namespace
+
+void ContentFolder::SetRoot(const std::filesystem::path& root) {
+    std::lock_guard lock(RootMutex());
+    Override() = root;
+}
+
+std::filesystem::path ContentFolder::Root() {
+    {
+        std::lock_guard lock(RootMutex());
+        if (!Override().empty()) return Override();
+    }
+    if (const char* env = std::getenv(EnvironmentVariable); env && *env) return env;
+    if (auto installed = BesideExecutable(); !installed.empty()) return installed;
+    return LX_SOURCE_CONTENT_DIR;
+}
+
+std::optional<std::filesystem::path> ContentFolder::Resolve(std::string_view relative) {
+    if (!RelativePath::StaysInside(relative)) {
+        if (!relative.empty())
+            Log::Warning("[ContentFolder] Refusing asset path '" + std::string(relative) +
+                         "': it must stay inside the content folder");
+        return std::nullopt;
+    }
+    return Root() / std::filesystem::path(relative);
+}
+
+}  // namespace Engine

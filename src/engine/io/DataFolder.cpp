@@ -1,0 +1,115 @@
+#include "engine/io/DataFolder.h"
+
+#include <SDL.h>
+
+#include <cstdlib>
+#include <mutex>
+
+#include "engine/core/Log.h"
+#include "engine/io/AtomicFile.h"
+#include "engine/io/RelativePath.h"
+
+namespace Engine {
+namespace {
+
+std::mutex& RootMutex() {
+    static std::mutex m;
+    return m;
+}
+std::filesystem::path& Override() {
+    static std::filesystem::path root;
+    return root;
+}
+
+std::filesystem::path SdlPrefPath() {
+    char* pref = SDL_GetPrefPath("Lexiweave", "Lexiweave");
+    if (!pref) {
+        Log::Error(std::string("[DataFolder] No data folder: ") + SDL_GetError());
+        return {};
+    }
+    std::filesystem::path path(pref);
+    SDL_free(pref);
+    return path;
+}
+
+// The path of `name` inside the folder, or empty (logged) when there is no
+// folder or the name would leave it.
+std::filesystem::path Resolve(std::string_view name) {
+    if (!RelativePath::StaysInside(name)) {
+        Log::Warning("[DataFolder] Refusing file name '" + std::string(name) +
+                     "': it must stay inside the data folder");
+        return {};
+    }
+    auto root = DataFolder::Root();
+    if (root.empty()) return {};
+    return root / std::filesystem::path(name);
+}
+
+}  // namespace
+
+void DataFolder::SetRoot(const std::filesystem::path& root) {
+    std::lock_guard lock(RootMutex());
+    Override() = root;
+}
+
+std::filesystem::path DataFolder::Root() {
+    {
+        std::lock_guard lock(RootMutex());
+        if (!Override().empty()) return Override();
+    }
+    if (const char* env = std::getenv(EnvironmentVariable); env && *env) return env;
+    return SdlPrefPath();
+}
+
+std::string DataFolder::FullPath(std::string_view name) { return Resolve(name).string(); }
+
+bool DataFolder::Exists(std::string_view name) {
+    auto path = Resolve(name);
+    std::error_code ec;
+    return !path.empty() && std::filesystem::is_regular_file(path, ec);
+}
+
+std::optional<std::string> DataFolder::ReadAllText(std::string_view name) {
+    auto path = Resolve(name);
+    if (path.empty()) return std::nullopt;
+    return AtomicFile::Read(path);
+}
+
+bool DataFolder::WriteAllText(std::string_view name, std::string_view text) {
+    auto path = Resolve(name);
+    if (path.empty()) {
+        Log::Error("[DataFolder] Could not write '" + std::string(name) + "'");
+        return false;
+    }
+    std::error_code ec;
+    std::filesystem::create_directories(path.parent_path(), ec);
+    if (ec) {
+        Log::Error("[DataFolder] Could not create " + path.parent_path().string() + ": " + ec.message());
+        return false;
+    }
+    return AtomicFile::Write(path, text);
+}
+
+bool DataFolder::Delete(std::string_view name) {
+    auto path = Resolve(name);
+    if (path.empty()) return false;
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec)) {
+        Log::Error("[DataFolder] Not deleting " + path.string() + ": it is a folder");
+        return false;
+    }
+    std::filesystem::remove(path, ec);
+    if (ec) {
+        Log::Error("[DataFolder] Could not delete " + path.string() + ": " + ec.message());
+        return false;
+    }
+    return true;
+}
+
+bool DataFolder::MoveAside(std::string_view name, std::string_view reason) {
+    auto path = Resolve(name);
+    if (path.empty()) return false;
+    return AtomicFile::MoveAside(path, reason);
+}
+
+}  // namespace Engine

@@ -1,0 +1,42 @@
+#pragma once
+// The app's persistent data folder, where saves and settings live.
+//
+// Where it is, first match wins:
+//   1. SetRoot(path)  (the app's --data-dir option; tests use a TempDir)
+//   2. the environment variable LEXIWEAVE_DATA_DIR
+//   3. SDL's per-user folder for organisation and app "Lexiweave"
+//      (internal storage on Android), which needs no SDL_Init.
+// The folder is created when a file is first written into it.
+//
+// Files are named relative to the folder ("save.json"); a name that would
+// leave it ("../x", "/etc/x") is refused with a warning. Writes are atomic
+// (AtomicFile). Safe to call from any thread.
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace Engine {
+
+class DataFolder {
+public:
+    // An empty path drops the override.
+    static void SetRoot(const std::filesystem::path& root);
+    // The folder in effect now; empty when none can be found (then every
+    // operation below fails and says so in the log).
+    static std::filesystem::path Root();
+
+    static std::string FullPath(std::string_view name);
+    static bool Exists(std::string_view name);
+    static std::optional<std::string> ReadAllText(std::string_view name);
+    static bool WriteAllText(std::string_view name, std::string_view text);
+    // True when the file is gone afterwards (including when it never existed).
+    static bool Delete(std::string_view name);
+    // Moves a file that cannot be parsed to "<name>.corrupt" (see AtomicFile).
+    static bool MoveAside(std::string_view name, std::string_view reason = "cannot be parsed");
+
+    static constexpr const char* EnvironmentVariable = "LEXIWEAVE_DATA_DIR";
+};
+
+}  // namespace Engine

@@ -1,0 +1,154 @@
+#include "engine/io/SettingsStore.h"
+
+#include <cmath>
+#include <limits>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <optional>
+
+#include "engine/core/Log.h"
+#include "engine/io/DataFolder.h"
+
+namespace Engine {
+namespace {
+
+std::unique_ptr<SettingsStore>& Slot() {
+    static std::unique_ptr<SettingsStore> instance;
+    return instance;
+}
+
+// One stored value, {"i":3}, {"f":1.5} or {"s":"text"}; nullopt for anything else.
+template <class Value>
+std::optional<Value> ParseValue(const nlohmann::json& entry) {
+    if (!entry.is_object() || entry.size() != 1) return std::nullopt;
+    auto [tag, value] = *entry.items().begin();
+    if (tag == "i" && value.is_number_unsigned()) {
+        auto n = value.get<uint64_t>();
+        if (n > uint64_t(std::numeric_limits<int>::max())) return std::nullopt;
+        return Value(static_cast<int>(n));
+    }
+    if (tag == "i" && value.is_number_integer()) {
+        auto n = value.get<int64_t>();
+        if (n < std::numeric_limits<int>::min() || n > std::numeric_limits<int>::max()) return std::nullopt;
+        return Value(static_cast<int>(n));
+    }
+    if (tag == "f" && value.is_number()) return Value(value.get<float>());
+    if (tag == "f" && value.is_string()) {
+        auto& word = value.get_ref<const std::string&>();
+        if (word == "nan") return Value(std::numeric_limits<float>::quiet_NaN());
+        if (word == "inf") return Value(std::numeric_limits<float>::infinity());
+        if (word == "-inf") return Value(-std::numeric_limits<float>::infinity());
+    }
+    if (tag == "s" && value.is_string()) return Value(value.get<std::string>());
+    return std::nullopt;
+}
+
+// Widened exactly, so the float read back is bit for bit the one stored.
+// JSON has no NaN or infinity; they are written as words, since the null
+// the writer would otherwise put there could not be read back.
+nlohmann::json FloatToJson(float f) {
+    if (std::isnan(f)) return "nan";
+    if (std::isinf(f)) return f > 0 ? "inf" : "-inf";
+    return double(f);
+}
+
+}  // namespace
+
+SettingsStore& SettingsStore::Instance() {
+    auto& slot = Slot();
+    if (!slot) slot = std::make_unique<SettingsStore>();
+    return *slot;
+}
+
+void SettingsStore::ResetInstance() { Slot().reset(); }
+
+void SettingsStore::EnsureLoaded() {
+    if (loaded_) return;
+    loaded_ = true;
+    auto text = DataFolder::ReadAllText(FileName);
+    if (!text) return;
+
+    auto json = nlohmann::json::parse(*text, nullptr, /*allow_exceptions=*/false);
+    std::map<std::string, Value> read;
+    bool ok = json.is_object();
+    if (ok) {
+        for (auto& [key, entry] : json.items()) {
+            auto value = ParseValue<Value>(entry);
+            if (!value) {
+                ok = false;
+                break;
+            }
+            read.emplace(key, std::move(*value));
+        }
+    }
+    if (!ok) {
+        DataFolder::MoveAside(FileName, "is not a settings file");
+        Log::Warning("[SettingsStore] Starting with empty settings");
+        return;
+    }
+    values_ = std::move(read);
+}
+
+template <class T>
+T SettingsStore::Get(const std::string& key, const T& defaultValue) {
+    EnsureLoaded();
+    auto it = values_.find(key);
+    if (it == values_.end()) return defaultValue;
+    if (auto* value = std::get_if<T>(&it->second)) return *value;
+    return defaultValue;
+}
+
+int SettingsStore::GetInt(const std::string& key, int defaultValue) { return Get(key, defaultValue); }
+float SettingsStore::GetFloat(const std::string& key, float defaultValue) { return Get(key, defaultValue); }
+std::string SettingsStore::GetString(const std::string& key, const std::string& defaultValue) {
+    return Get(key, defaultValue);
+}
+
+void SettingsStore::SetInt(const std::string& key, int value) {
+    EnsureLoaded();
+    values_[key] = value;
+}
+
+void SettingsStore::SetFloat(const std::string& key, float value) {
+    EnsureLoaded();
+    values_[key] = value;
+}
+
+void SettingsStore::SetString(const std::string& key, const std::string& value) {
+    EnsureLoaded();
+    values_[key] = value;
+}
+
+bool SettingsStore::HasKey(const std::string& key) {
+    EnsureLoaded();
+    return values_.count(key) != 0;
+}
+
+void SettingsStore::DeleteKey(const std::string& key) {
+    EnsureLoaded();
+    values_.erase(key);
+}
+
+void SettingsStore::DeleteAll() {
+    EnsureLoaded();
+    values_.clear();
+}
+
+bool SettingsStore::Save() {
+    EnsureLoaded();
+    auto json = nlohmann::json::object();
+    for (auto& [key, value] : values_) {
+        if (auto* i = std::get_if<int>(&value)) json[key] = {{"i", *i}};
+        else if (auto* f = std::get_if<float>(&value)) json[key] = {{"f", FloatToJson(*f)}};
+        else json[key] = {{"s", std::get<std::string>(value)}};
+    }
+    // Replacing invalid UTF-8 keeps one bad text from making the whole file unwritable.
+    auto text = json.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    if (!DataFolder::WriteAllText(FileName, text)) {
+        Log::Error("[SettingsStore] Settings not saved");
+        return false;
+    }
+    return true;
+}
+
+}  // namespace Engine

@@ -1,0 +1,117 @@
+#include "engine/io/AtomicFile.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "support/LogCapture.h"
+#include "support/TempDir.h"
+
+namespace {
+
+using Engine::AtomicFile;
+using Engine::LogLevel;
+namespace fs = std::filesystem;
+
+std::vector<std::string> FileNames(const fs::path& folder) {
+    std::vector<std::string> names;
+    for (auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// Makes every write past `bytes` fail the way a full disk does, for this
+// process, until destroyed.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &old_);
+        oldHandler_ = signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = old_;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &old_);
+        signal(SIGXFSZ, oldHandler_);
+    }
+
+private:
+    rlimit old_{};
+    sighandler_t oldHandler_{};
+};
+
+TEST(AtomicFile, WriteReplacesTheFileAndLeavesNoTemporaryBehind) {
+    TestSupport::TempDir dir;
+    auto path = dir.Path() / "save.json";
+    ASSERT_TRUE(AtomicFile::Write(path, "first"));
+    ASSERT_TRUE(AtomicFile::Write(path, "{\"nume\":\"Ștefan\"}"));
+    EXPECT_EQ(AtomicFile::Read(path), "{\"nume\":\"Ștefan\"}");
+    EXPECT_EQ(FileNames(dir.Path()), std::vector<std::string>{"save.json"});
+}
+
+TEST(AtomicFile, ReadOfMissingFileOrFolderIsNothingAndQuiet) {
+    TestSupport::TempDir dir;
+    TestSupport::LogCapture log;
+    EXPECT_EQ(AtomicFile::Read(dir.Path() / "missing.json"), std::nullopt);
+    EXPECT_EQ(AtomicFile::Read(dir.Path()), std::nullopt);
+    EXPECT_TRUE(log.Lines().empty());
+}
+
+TEST(AtomicFile, WriteIntoAPathWhoseParentIsAFileFailsWithAnError) {
+    TestSupport::TempDir dir;
+    dir.Write("blocker", "a regular file, not a folder");
+    TestSupport::LogCapture log;
+    EXPECT_FALSE(AtomicFile::Write(dir.Path() / "blocker" / "settings.json", "{}"));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "blocker"));
+    EXPECT_EQ(dir.Read("blocker"), "a regular file, not a folder");
+}
+
+TEST(AtomicFile, FailedRenameRemovesTheTemporaryFile) {
+    TestSupport::TempDir dir;
+    // A non-empty folder where the file should go: the rename over it fails.
+    dir.Write("save.json/keep.txt", "kept");
+    TestSupport::LogCapture log;
+    EXPECT_FALSE(AtomicFile::Write(dir.Path() / "save.json", "new"));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "rename"));
+    EXPECT_EQ(FileNames(dir.Path()), std::vector<std::string>{"save.json"});
+    EXPECT_EQ(dir.Read("save.json/keep.txt"), "kept");
+}
+
+TEST(AtomicFile, FullDiskLeavesTheOldFileIntact) {
+    TestSupport::TempDir dir;
+    auto path = dir.Path() / "save.json";
+    ASSERT_TRUE(AtomicFile::Write(path, "old contents"));
+    TestSupport::LogCapture log;
+    {
+        FileSizeLimit limit(64);
+        EXPECT_FALSE(AtomicFile::Write(path, std::string(4096, 'x')));
+    }
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "save.json"));
+    EXPECT_EQ(AtomicFile::Read(path), "old contents");
+    EXPECT_EQ(FileNames(dir.Path()), std::vector<std::string>{"save.json"});
+}
+
+TEST(AtomicFile, MoveAsideRenamesToCorruptReplacingAnOlderOneAndWarns) {
+    TestSupport::TempDir dir;
+    dir.Write("settings.json", "{broken");
+    dir.Write("settings.json.corrupt", "an older broken file");
+    TestSupport::LogCapture log;
+    ASSERT_TRUE(AtomicFile::MoveAside(dir.Path() / "settings.json"));
+    EXPECT_FALSE(fs::exists(dir.Path() / "settings.json"));
+    EXPECT_EQ(dir.Read("settings.json.corrupt"), "{broken");
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, (dir.Path() / "settings.json.corrupt").string()));
+}
+
+TEST(AtomicFile, MoveAsideOfMissingFileDoesNothing) {
+    TestSupport::TempDir dir;
+    EXPECT_FALSE(AtomicFile::MoveAside(dir.Path() / "settings.json"));
+    EXPECT_TRUE(FileNames(dir.Path()).empty());
+}
+
+}  // namespace

@@ -1,0 +1,79 @@
+#include "engine/io/TextAsset.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/io/ContentFolder.h"
+#include "support/LogCapture.h"
+#include "support/ScopedEnv.h"
+#include "support/TempDir.h"
+
+namespace {
+
+using Engine::ContentFolder;
+using Engine::LogLevel;
+using Engine::TextAsset;
+
+class TextAssetTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir.Write("outside.txt", "not content");
+        dir.Write("content/word/levels/a.json", "{\"letters\":\"ȘARPE\"}");
+        dir.Write("content/word/levels/empty.json", "");
+        ContentFolder::SetRoot(dir.Path() / "content");
+    }
+    void TearDown() override { ContentFolder::SetRoot({}); }
+    TestSupport::TempDir dir;
+};
+
+TEST_F(TextAssetTest, ReadsAFileBelowTheContentFolder) {
+    TextAsset level("word/levels/a.json");
+    EXPECT_TRUE(level.Exists());
+    EXPECT_EQ(level.Read(), "{\"letters\":\"ȘARPE\"}");
+    EXPECT_EQ(TextAsset("word/levels/empty.json").Read(), "");
+}
+
+TEST_F(TextAssetTest, MissingAssetsAndFoldersAreNotAssets) {
+    TestSupport::LogCapture log;
+    for (const char* path : {"word/levels/missing.json", "word/levels"}) {
+        SCOPED_TRACE(path);
+        EXPECT_FALSE(TextAsset(path).Exists());
+        EXPECT_EQ(TextAsset(path).Read(), std::nullopt);
+    }
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "word/levels/missing.json"));
+}
+
+TEST_F(TextAssetTest, EmptyPathIsNoAssetAndQuiet) {
+    TestSupport::LogCapture log;
+    TextAsset none;
+    EXPECT_TRUE(none.IsEmpty());
+    EXPECT_FALSE(none.Exists());
+    EXPECT_EQ(none.Read(), std::nullopt);
+    EXPECT_TRUE(log.Lines().empty());
+}
+
+TEST_F(TextAssetTest, PathsLeavingTheContentFolderAreRefused) {
+    auto absolute = (dir.Path() / "outside.txt").string();
+    for (const char* path : {"../outside.txt", "word/../../outside.txt", "..\\outside.txt", absolute.c_str()}) {
+        SCOPED_TRACE(path);
+        TestSupport::LogCapture log;
+        EXPECT_FALSE(TextAsset(path).Exists());
+        EXPECT_EQ(TextAsset(path).Read(), std::nullopt);
+        EXPECT_TRUE(log.Contains(LogLevel::Warning, "must stay inside the content folder"));
+    }
+}
+
+TEST(ContentFolderLocation, OverrideWinsOverEnvironmentWhichWinsOverTheSourceTree) {
+    TestSupport::ScopedEnv env(ContentFolder::EnvironmentVariable, nullptr);
+    ContentFolder::SetRoot({});
+    // The test binary has no content/ beside it, so the source tree's is used.
+    EXPECT_EQ(ContentFolder::Root(), LX_SOURCE_CONTENT_DIR);
+    env.Set("/from/env");
+    EXPECT_EQ(ContentFolder::Root(), "/from/env");
+    ContentFolder::SetRoot("/from/option");
+    EXPECT_EQ(ContentFolder::Root(), "/from/option");
+    EXPECT_EQ(ContentFolder::Resolve("word/a.json"), "/from/option/word/a.json");
+    ContentFolder::SetRoot({});
+    EXPECT_EQ(ContentFolder::Root(), "/from/env");
+}
+
+}  // namespace
