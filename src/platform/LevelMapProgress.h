@@ -1,0 +1,49 @@
+#pragma once
+// The level map kept in the data folder as "levelmap.json": per level its
+// completed flag and its boolean and text properties. Every change is
+// written at once (atomically). A file that cannot be read is moved aside
+// and the map starts empty.
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/LevelMap.h"
+
+namespace Platform {
+
+class LevelMapProgress : public LevelMap {
+public:
+    static constexpr const char* FileName = "levelmap.json";
+
+    // `levelNames` are the level scenes in play order. Registers as the level map.
+    explicit LevelMapProgress(std::vector<std::string> levelNames);
+    ~LevelMapProgress() override;
+
+    const std::vector<std::string>& LevelNames() const override { return levelNames_; }
+    std::string CurrentLevelName() const override;
+    void SetLevelBool(const std::string& level, const std::string& key, bool value) override;
+    bool GetLevelBool(const std::string& level, const std::string& key) const override;
+    void SetLevelText(const std::string& level, const std::string& key, const std::string& value) override;
+    std::string GetLevelText(const std::string& level, const std::string& key) const override;
+    void MarkLevelCompleted(const std::string& level) override;
+    bool IsLevelCompleted(const std::string& level) const override;
+    bool IsLevelUnlocked(const std::string& level) const override;
+    std::string LastUnlockedLevelName() const override;
+    void OpenLevel(const std::string& level) override;
+
+private:
+    struct LevelState {
+        bool completed = false;
+        std::map<std::string, bool> bools;
+        std::map<std::string, std::string> texts;
+    };
+    void Load();
+    void Write() const;
+    int IndexOf(const std::string& level) const;
+
+    std::vector<std::string> levelNames_;
+    std::map<std::string, LevelState> levels_;
+};
+
+}  // namespace Platform
