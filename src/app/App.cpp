@@ -1,21 +1,200 @@
 #include "app/App.h"
 
-#include <cstdio>
-#include <string>
+#include <SDL.h>
 
+#include <algorithm>
+#include <atomic>
+#include <csignal>
+#include <cstdlib>
+#include <iostream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/Scenes.h"
+#include "engine/backend/sdl/SdlInput.h"
+#include "engine/backend/sdl/SdlOffscreenTarget.h"
+#include "engine/backend/sdl/SdlRenderer.h"
+#include "engine/backend/sdl/SdlWindow.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/core/World.h"
+#include "engine/ui/DrawList.h"
 
 namespace Lexiweave::App {
+namespace {
+
+// A windowed frame never counts as longer than this, so a stall (a dragged
+// window, a debugger) does not make every animation jump.
+constexpr float kMaxFrameSeconds = 0.1f;
+
+std::atomic<bool> gInterrupted{false};
+extern "C" void OnInterrupt(int) { gInterrupted = true; }
+
+bool DisplayAvailable() {
+#if defined(__linux__) && !defined(__ANDROID__)
+    // SDL would pick some other driver (or none) when asked for one by name; let it try.
+    if (const char* driver = std::getenv("SDL_VIDEODRIVER"); driver && *driver) return true;
+    const char* x11 = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    return (x11 && *x11) || (wayland && *wayland);
+#else
+    return true;
+#endif
+}
+
+// Wall-clock reads follow the frames: the start time plus the world's
+// unscaled time, so a windowless run does the same thing every time.
+class FrameClock {
+public:
+    explicit FrameClock(const Engine::World& world) {
+        double start = Engine::Clock::NowMilliseconds();
+        Engine::Clock::SetSource([start, &world] { return start + world.Time().unscaledTime * 1000.0; });
+    }
+    ~FrameClock() { Engine::Clock::SetSource(nullptr); }
+    FrameClock(const FrameClock&) = delete;
+    FrameClock& operator=(const FrameClock&) = delete;
+};
+
+void ApplyGlobalOptions(const Options& o) {
+    if (o.seed) Engine::Random::Seed(*o.seed);
+    // The engine's folders honour these variables; the options win over what the environment said.
+    if (!o.dataDir.empty()) setenv("LEXIWEAVE_DATA_DIR", o.dataDir.c_str(), 1);
+    if (!o.contentDir.empty()) setenv("LEXIWEAVE_CONTENT_DIR", o.contentDir.c_str(), 1);
+}
+
+// What the frame shows, for a renderer.
+void BuildDrawList(Engine::World& world, Engine::DrawList& list) {
+    list.vertices.clear();
+    list.indices.clear();
+    list.batches.clear();
+    list.screenSize = world.ScreenSize();
+}
+
+int RunWindowless(const Options& o, Engine::World& world, const std::string& scene, std::ostream& err) {
+    world.SetScreenSize({float(o.width), float(o.height)});
+    FrameClock clock(world);
+    world.Scenes().LoadImmediate(scene);
+
+    gInterrupted = false;
+    auto previous = std::signal(SIGINT, OnInterrupt);
+    const float dt = 1.0f / float(o.fps);
+    const int limit = o.FrameLimit();
+    for (int frame = 0; (limit == 0 || frame < limit) && !gInterrupted; ++frame) world.Step(dt);
+    std::signal(SIGINT, previous);
+
+    int status = 0;
+    if (!o.screenshot.empty()) {
+        Engine::SdlOffscreenTarget target;
+        Engine::DrawList list;
+        std::string error;
+        bool ok = target.Create(o.width, o.height, error);
+        if (ok) {
+            BuildDrawList(world, list);
+            Engine::SdlRenderer renderer(target.Renderer());
+            renderer.Render(list);
+            ok = target.SavePng(o.screenshot, error);
+        }
+        if (!ok) {
+            err << "Screenshot failed: " << error << "\n";
+            status = kExitFailure;
+        }
+    }
+    world.SendPause(true);
+    return status;
+}
+
+int RunWindow(const Options& o, Engine::World& world, const std::string& scene, std::ostream& err) {
+    // Touches arrive as finger events; the mouse is never turned into touches.
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        err << kNoDisplayLine << "\n";
+        return kExitNoDisplay;
+    }
+    // Controllers are a bonus: a machine without them still plays.
+    SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
+
+    int status = 0;
+    {
+        Engine::SdlWindow window;
+        std::string error;
+        if (!window.Open({}, error)) {
+            err << "Cannot start: " << error << "\n";
+            SDL_Quit();
+            return kExitFailure;
+        }
+        Engine::SdlRenderer renderer(window.Renderer());
+        Engine::SdlInput input(world);
+        Engine::DrawList list;
+
+        auto syncScreen = [&] {
+            Engine::Vec2 size = window.DrawableSize();
+            world.SetScreenSize(size);
+            input.SetViewport(size, window.PixelsPerPoint());
+        };
+        syncScreen();
+        world.Scenes().LoadImmediate(scene);
+
+        const int limit = o.FrameLimit();
+        Uint64 last = SDL_GetPerformanceCounter();
+        const double ticksPerSecond = double(SDL_GetPerformanceFrequency());
+        for (int frame = 0; limit == 0 || frame < limit; ++frame) {
+            syncScreen();
+            SDL_Event event;
+            while (SDL_PollEvent(&event)) input.Handle(event);
+            if (input.QuitRequested()) break;
+
+            Uint64 now = SDL_GetPerformanceCounter();
+            float dt = std::min(float(double(now - last) / ticksPerSecond), kMaxFrameSeconds);
+            last = now;
+            world.Step(dt);
+
+            BuildDrawList(world, list);
+            renderer.Render(list);
+            window.Present();
+            // A hidden window gets no vsync to pace it; do not spin.
+            if (input.Paused()) SDL_Delay(16);
+        }
+        input.Quit();
+        (void)status;
+    }
+    SDL_Quit();
+    return status;
+}
+
+}  // namespace
+
+int Run(const Options& o, std::ostream& out, std::ostream& err) {
+    if (o.help) {
+        out << Options::HelpText();
+        return 0;
+    }
+    if (!o.Windowless() && !DisplayAvailable()) {
+        err << kNoDisplayLine << "\n";
+        return kExitNoDisplay;
+    }
+    ApplyGlobalOptions(o);
+
+    Engine::World world;
+    RegisterScenes(world);
+    const std::string scene = o.scene.empty() ? kDefaultScene : o.scene;
+    if (!world.Scenes().HasScene(scene)) {
+        err << "Unknown scene '" << scene << "' (see --help)\n";
+        return kExitUsage;
+    }
+    return o.Windowless() ? RunWindowless(o, world, scene, err) : RunWindow(o, world, scene, err);
+}
 
 int Main(int argc, char** argv) {
-    int frames = 0;
-    for (int i = 1; i < argc; ++i) {
-        std::string a = argv[i];
-        if (a == "--frames" && i + 1 < argc) frames = std::stoi(argv[++i]);
+    std::vector<std::string> args(argv + 1, argv + argc);
+    std::string error;
+    std::optional<Options> options = Options::Parse(args, error);
+    if (!options) {
+        std::cerr << error << "\n";
+        return kExitUsage;
     }
-    Engine::World world;
-    for (int i = 0; i < frames; ++i) world.Step(1.0f / 60.0f);
-    return 0;
+    return Run(*options, std::cout, std::cerr);
 }
 
 }  // namespace Lexiweave::App

@@ -1,0 +1,12 @@
+#include "app/Scenes.h"
+
+#include "engine/core/World.h"
+
+namespace Lexiweave::App {
+
+void RegisterScenes(Engine::World& world) {
+    // Nothing in it: the start scene until the games' own scenes exist.
+    world.Scenes().Register("Empty", 0, [](Engine::World&) {});
+}
+
+}  // namespace Lexiweave::App

@@ -1,0 +1,58 @@
+#include "engine/backend/sdl/SdlWindow.h"
+
+#include <SDL.h>
+
+namespace Engine {
+
+SdlWindow::~SdlWindow() { Close(); }
+
+bool SdlWindow::Open(const Settings& settings, std::string& error) {
+    Close();
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    window_ = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                               settings.width, settings.height, flags);
+    if (!window_) {
+        error = std::string("could not open a window: ") + SDL_GetError();
+        return false;
+    }
+    SDL_SetWindowMinimumSize(window_, 180, 320);
+    Uint32 rendererFlags = SDL_RENDERER_ACCELERATED | (settings.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
+    renderer_ = SDL_CreateRenderer(window_, -1, rendererFlags);
+    if (!renderer_) {
+        // No GPU driver (virtual machines, remote sessions): draw in software instead.
+        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    }
+    if (!renderer_) {
+        error = std::string("could not create a renderer: ") + SDL_GetError();
+        Close();
+        return false;
+    }
+    return true;
+}
+
+void SdlWindow::Close() {
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (window_) SDL_DestroyWindow(window_);
+    renderer_ = nullptr;
+    window_ = nullptr;
+}
+
+Vec2 SdlWindow::DrawableSize() const {
+    int w = 0, h = 0;
+    if (renderer_) SDL_GetRendererOutputSize(renderer_, &w, &h);
+    return {float(w), float(h)};
+}
+
+float SdlWindow::PixelsPerPoint() const {
+    if (!window_) return 1;
+    int points = 0, h = 0;
+    SDL_GetWindowSize(window_, &points, &h);
+    Vec2 drawable = DrawableSize();
+    return points > 0 && drawable.x > 0 ? drawable.x / float(points) : 1;
+}
+
+void SdlWindow::Present() {
+    if (renderer_) SDL_RenderPresent(renderer_);
+}
+
+}  // namespace Engine

@@ -1,0 +1,50 @@
+#pragma once
+// The game's window: resizable, portrait by default, high-DPI aware, with a
+// renderer that presents on vertical sync. The drawable size (in pixels, not
+// window points) is what the world's screen size must equal; the canvas
+// letterboxes itself inside it.
+
+#include <string>
+
+#include "engine/core/Math.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+
+namespace Engine {
+
+class SdlWindow {
+public:
+    struct Settings {
+        std::string title = "Lexiweave";
+        int width = 540;   // window points
+        int height = 960;
+        bool vsync = true;
+    };
+
+    SdlWindow() = default;
+    ~SdlWindow();
+    SdlWindow(const SdlWindow&) = delete;
+    SdlWindow& operator=(const SdlWindow&) = delete;
+
+    // Opens the window and its renderer (SDL video must be initialised).
+    // False, with the reason in `error`, when either cannot be made.
+    bool Open(const Settings& settings, std::string& error);
+    void Close();
+    bool IsOpen() const { return window_ != nullptr; }
+
+    SDL_Window* Window() const { return window_; }
+    SDL_Renderer* Renderer() const { return renderer_; }
+    // Size of the drawing surface in pixels.
+    Vec2 DrawableSize() const;
+    // Drawable pixels per window point (2 on a typical high-DPI screen); mouse
+    // positions arrive in points.
+    float PixelsPerPoint() const;
+    void Present();
+
+private:
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+};
+
+}  // namespace Engine

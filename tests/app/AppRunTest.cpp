@@ -1,0 +1,86 @@
+#include "app/App.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <optional>
+#include <sstream>
+#include <string>
+
+#include "support/TempDir.h"
+
+namespace Lexiweave::App {
+namespace {
+
+// Sets or removes an environment variable for the length of a test.
+class ScopedEnv {
+public:
+    ScopedEnv(const char* name, const char* value) : name_(name) {
+        if (const char* old = std::getenv(name)) old_ = old;
+        if (value)
+            setenv(name, value, 1);
+        else
+            unsetenv(name);
+    }
+    ~ScopedEnv() {
+        if (old_)
+            setenv(name_, old_->c_str(), 1);
+        else
+            unsetenv(name_);
+    }
+
+private:
+    const char* name_;
+    std::optional<std::string> old_;
+};
+
+int RunWith(std::vector<std::string> args, std::string& out, std::string& err) {
+    std::string error;
+    auto options = Options::Parse(args, error);
+    EXPECT_TRUE(options) << error;
+    if (!options) return -1;
+    std::ostringstream o, e;
+    int status = Run(*options, o, e);
+    out = o.str();
+    err = e.str();
+    return status;
+}
+
+TEST(AppRun, HeadlessRunsTheStartSceneAndExitsCleanly) {
+    std::string out, err;
+    EXPECT_EQ(RunWith({"--headless", "--frames", "10"}, out, err), 0);
+    EXPECT_EQ(err, "");
+}
+
+TEST(AppRun, WithoutADisplayAWindowedRunSaysSoInOneLine) {
+    ScopedEnv display("DISPLAY", nullptr), wayland("WAYLAND_DISPLAY", nullptr), driver("SDL_VIDEODRIVER", nullptr);
+    std::string out, err;
+    EXPECT_EQ(RunWith({"--frames", "1"}, out, err), kExitNoDisplay);
+    EXPECT_EQ(err, std::string(kNoDisplayLine) + "\n");
+    EXPECT_NE(err.find("--headless"), std::string::npos);
+    EXPECT_NE(err.find("--screenshot"), std::string::npos);
+}
+
+TEST(AppRun, HelpGoesToStandardOutput) {
+    std::string out, err;
+    EXPECT_EQ(RunWith({"--help"}, out, err), 0);
+    EXPECT_NE(out.find("--screenshot"), std::string::npos);
+    EXPECT_EQ(err, "");
+}
+
+TEST(AppRun, AnUnknownSceneIsAUsageError) {
+    std::string out, err;
+    EXPECT_EQ(RunWith({"--headless", "--frames", "1", "--scene", "Nowhere"}, out, err), kExitUsage);
+    EXPECT_NE(err.find("Nowhere"), std::string::npos);
+}
+
+TEST(AppRun, AScreenshotThatCannotBeWrittenFailsTheRun) {
+    TestSupport::TempDir dir;
+    std::string out, err;
+    std::string path = (dir.Path() / "missing-folder" / "shot.png").string();
+    EXPECT_EQ(RunWith({"--screenshot", path, "--size", "64x64"}, out, err), kExitFailure);
+    EXPECT_NE(err.find("Screenshot failed"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace Lexiweave::App
