@@ -20,6 +20,9 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
+#include "engine/io/ContentFolder.h"
+#include "engine/io/DataFolder.h"
+#include "engine/io/Device.h"
 #include "engine/ui/DrawList.h"
 
 namespace Lexiweave::App {
@@ -59,9 +62,10 @@ public:
 
 void ApplyGlobalOptions(const Options& o) {
     if (o.seed) Engine::Random::Seed(*o.seed);
-    // The engine's folders honour these variables; the options win over what the environment said.
-    if (!o.dataDir.empty()) setenv("LEXIWEAVE_DATA_DIR", o.dataDir.c_str(), 1);
-    if (!o.contentDir.empty()) setenv("LEXIWEAVE_CONTENT_DIR", o.contentDir.c_str(), 1);
+    // The options win over the environment variables and the system folders.
+    if (!o.dataDir.empty()) Engine::DataFolder::SetRoot(o.dataDir);
+    if (!o.contentDir.empty()) Engine::ContentFolder::SetRoot(o.contentDir);
+    if (!o.lang.empty()) Engine::Device::SetLanguageOverride(o.lang);
 }
 
 // What the frame shows, for a renderer.

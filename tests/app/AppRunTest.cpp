@@ -7,6 +7,9 @@
 #include <sstream>
 #include <string>
 
+#include "engine/io/ContentFolder.h"
+#include "engine/io/DataFolder.h"
+#include "engine/io/Device.h"
 #include "support/TempDir.h"
 
 namespace Lexiweave::App {
@@ -59,6 +62,21 @@ TEST(AppRun, WithoutADisplayAWindowedRunSaysSoInOneLine) {
     EXPECT_EQ(err, std::string(kNoDisplayLine) + "\n");
     EXPECT_NE(err.find("--headless"), std::string::npos);
     EXPECT_NE(err.find("--screenshot"), std::string::npos);
+}
+
+TEST(AppRun, FolderAndLanguageOptionsReachTheEngine) {
+    TestSupport::TempDir data, content;
+    std::string out, err;
+    EXPECT_EQ(RunWith({"--headless", "--frames", "1", "--data-dir", data.Path().string(), "--content-dir",
+                       content.Path().string(), "--lang", "es"},
+                      out, err),
+              0);
+    EXPECT_EQ(Engine::DataFolder::Root(), data.Path());
+    EXPECT_EQ(Engine::ContentFolder::Root(), content.Path());
+    EXPECT_EQ(Engine::Device::Language(), "es");
+    Engine::DataFolder::SetRoot({});
+    Engine::ContentFolder::SetRoot({});
+    Engine::Device::SetLanguageOverride("");
 }
 
 TEST(AppRun, HelpGoesToStandardOutput) {
