@@ -1,0 +1,245 @@
+#include "quiz/QuestionXmlReader.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cstdint>
+#include <optional>
+#include <utility>
+
+#include <pugixml.hpp>
+
+#include "engine/core/Log.h"
+
+namespace Brainfair {
+namespace {
+
+using Types::Answer;
+using Types::Question;
+
+constexpr std::string_view kWhiteSpace = " \t\n\v\f\r";
+
+std::string_view TrimWhiteSpace(std::string_view text) {
+    size_t first = text.find_first_not_of(kWhiteSpace);
+    if (first == std::string_view::npos) return {};
+    size_t last = text.find_last_not_of(kWhiteSpace);
+    return text.substr(first, last - first + 1);
+}
+
+// Base-10, optional sign, white space around allowed; anything else, or a value
+// outside 32 bits, is not a number.
+std::optional<std::int32_t> ParseInt32(std::string_view text) {
+    text = TrimWhiteSpace(text);
+    std::string_view digits = text;
+    if (!digits.empty() && (digits.front() == '+' || digits.front() == '-')) digits.remove_prefix(1);
+    if (digits.empty() || digits.front() < '0' || digits.front() > '9') return std::nullopt;
+    // from_chars takes a minus sign but not a plus sign.
+    std::string_view number = text.front() == '+' ? digits : text;
+    std::int32_t value = 0;
+    const char* end = number.data() + number.size();
+    auto [stop, error] = std::from_chars(number.data(), end, value);
+    if (error != std::errc{} || stop != end) return std::nullopt;
+    return value;
+}
+
+bool EqualsIgnoringAsciiCase(std::string_view a, std::string_view b) {
+    return std::ranges::equal(a, b, [](char x, char y) {
+        auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; };
+        return lower(x) == lower(y);
+    });
+}
+
+std::optional<bool> ParseBoolean(std::string_view text) {
+    text = TrimWhiteSpace(text);
+    if (EqualsIgnoringAsciiCase(text, "true")) return true;
+    if (EqualsIgnoringAsciiCase(text, "false")) return false;
+    return std::nullopt;
+}
+
+// The node after `node` in document order, staying inside `root`. Walking the
+// tree this way instead of recursing keeps a deeply nested download from
+// exhausting the stack.
+pugi::xml_node NextInDocumentOrder(pugi::xml_node node, pugi::xml_node root) {
+    if (pugi::xml_node child = node.first_child()) return child;
+    while (node && node != root) {
+        if (pugi::xml_node sibling = node.next_sibling()) return sibling;
+        node = node.parent();
+    }
+    return {};
+}
+
+// All text below the node, comments and processing instructions left out.
+std::string InnerText(pugi::xml_node element) {
+    std::string text;
+    for (pugi::xml_node n = NextInDocumentOrder(element, element); n; n = NextInDocumentOrder(n, element)) {
+        if (n.type() == pugi::node_pcdata || n.type() == pugi::node_cdata) text += n.value();
+    }
+    return text;
+}
+
+// A picture name may only pick a file inside the pictures folder: no parent
+// steps, no absolute or drive paths, no schemes, no backslashes, no control
+// characters.
+bool IsSafeImageName(std::string_view name) {
+    if (name.front() == '/') return false;
+    for (unsigned char c : name) {
+        if (c < 0x20 || c == 0x7f || c == ':' || c == '\\') return false;
+    }
+    size_t start = 0;
+    while (start <= name.size()) {
+        size_t slash = name.find('/', start);
+        if (slash == std::string_view::npos) slash = name.size();
+        if (name.substr(start, slash - start) == "..") return false;
+        start = slash + 1;
+    }
+    return true;
+}
+
+// File text echoed into log lines, with control characters shown as '?' so a
+// crafted file cannot forge extra lines.
+std::string Quoted(std::string_view text) {
+    std::string quoted = "'";
+    for (char c : text) quoted += (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) ? '?' : c;
+    return quoted + "'";
+}
+
+// Reads one file; holds the per-file bookkeeping the warnings need.
+class RecordReader {
+public:
+    RecordReader(int answerButtonCount, const QuestionXmlReader::ImageExists& imageExists)
+        : answerButtonCount_(answerButtonCount), imageExists_(imageExists) {}
+
+    // Fills `q` in place so that a failure leaves what was read before it.
+    std::string Read(pugi::xml_node record, Question& q) {
+        for (pugi::xml_node child : record.children()) {
+            if (child.type() != pugi::node_element) continue;
+            std::string_view name = child.name();
+            std::string error;
+            if (name == "Question") {
+                q.question = InnerText(child);
+            } else if (name == "Image") {
+                q.image = ResolveImage(InnerText(child));
+            } else if (name == "Video") {
+                WarnAboutVideo(InnerText(child), q);
+            } else if (name == "Bonus") {
+                error = ReadWholeNumber(child, q.bonus);
+            } else if (name == "Time") {
+                error = ReadWholeNumber(child, q.time);
+            } else if (name == "Answers") {
+                error = ReadAnswers(child, q.answers);
+            }
+            if (!error.empty()) return error;
+        }
+        return {};
+    }
+
+    void WarnAboutAnswersBeyondButtons() const {
+        if (largestPositionBeyondButtons_ < 0) return;
+        Engine::Log::Warning(
+            "Some of the questions in the Xml file have more answers than the maximum number of Answer "
+            "Objects you have in the game. Increase the number of Answer Objects to " +
+            std::to_string(largestPositionBeyondButtons_ + 1) +
+            " to accomodate the extra answers. Read more about it in the documentation file.");
+    }
+
+private:
+    std::string ResolveImage(const std::string& name) const {
+        if (name.empty()) return {};
+        if (!IsSafeImageName(name)) {
+            Engine::Log::Warning("Question picture " + Quoted(name) +
+                                 " does not name a file inside Images/; the question has no picture");
+            return {};
+        }
+        std::string path = "Images/" + name;
+        if (!imageExists_ || !imageExists_(path)) return {};
+        return path;
+    }
+
+    static void WarnAboutVideo(const std::string& text, const Question& q) {
+        if (text.empty()) return;
+        Engine::Log::Warning(
+            "You have imported a question that contains a video while using a mobile platform. "
+            "Videos are not supported on mobile platforms. The question is '" +
+            q.question + "'");
+    }
+
+    static std::string ReadWholeNumber(pugi::xml_node child, float& into) {
+        std::string text = InnerText(child);
+        std::optional<std::int32_t> value = ParseInt32(text);
+        if (!value) return Quoted(child.name()) + " text " + Quoted(text) + " is not a 32-bit whole number";
+        into = float(*value);
+        return {};
+    }
+
+    std::string ReadAnswers(pugi::xml_node answersElement, std::vector<Answer>& answers) {
+        // Every child node takes a slot, so a comment or stray text becomes an
+        // empty, incorrect answer.
+        answers.assign(size_t(std::distance(answersElement.begin(), answersElement.end())), Answer{});
+        int position = 0;
+        for (pugi::xml_node child : answersElement.children()) {
+            const int slot = position++;
+            if (child.type() != pugi::node_element || std::string_view(child.name()) != "Answer") continue;
+            if (slot >= answerButtonCount_) largestPositionBeyondButtons_ = std::max(largestPositionBeyondButtons_, slot);
+            pugi::xml_attribute first = child.first_attribute();
+            if (!first) return "an \"Answer\" has no attribute saying whether it is correct";
+            std::optional<bool> correct = ParseBoolean(first.value());
+            if (!correct) return "\"Answer\" attribute value " + Quoted(first.value()) + " is neither true nor false";
+            answers[size_t(slot)] = Answer{InnerText(child), *correct};
+        }
+        return {};
+    }
+
+    int answerButtonCount_ = 0;
+    const QuestionXmlReader::ImageExists& imageExists_;
+    int largestPositionBeyondButtons_ = -1;
+};
+
+// pugixml accepts several top-level elements; a well-formed document has one.
+bool HasSingleRoot(const pugi::xml_document& doc) {
+    int roots = 0;
+    for (pugi::xml_node n : doc.children()) {
+        if (n.type() == pugi::node_element) ++roots;
+    }
+    return roots == 1;
+}
+
+}  // namespace
+
+QuestionXmlReader::QuestionXmlReader(int answerButtonCount, ImageExists imageExists)
+    : answerButtonCount_(answerButtonCount), imageExists_(std::move(imageExists)) {}
+
+QuestionLoadResult QuestionXmlReader::Read(std::string_view xmlText) const {
+    QuestionLoadResult result;
+
+    // Comments and processing instructions are kept because they take answer
+    // slots. No DOCTYPE processing; pugixml never loads external entities.
+    constexpr unsigned kParseOptions = pugi::parse_default | pugi::parse_comments | pugi::parse_pi;
+    pugi::xml_document doc;
+    pugi::xml_parse_result parsed = doc.load_buffer(xmlText.data(), xmlText.size(), kParseOptions);
+    if (!parsed) {
+        result.error = std::string("The question file is not well-formed XML: ") + parsed.description() +
+                       " at offset " + std::to_string(parsed.offset);
+        return result;
+    }
+    if (!HasSingleRoot(doc)) {
+        result.error = "The question file is not well-formed XML: more than one root element";
+        return result;
+    }
+
+    std::vector<pugi::xml_node> records;
+    for (pugi::xml_node n = NextInDocumentOrder(doc, doc); n; n = NextInDocumentOrder(n, doc)) {
+        if (n.type() == pugi::node_element && std::string_view(n.name()) == "record") records.push_back(n);
+    }
+
+    std::vector<Question>& questions = result.questions.emplace(records.size());
+    RecordReader reader(answerButtonCount_, imageExists_);
+    for (size_t i = 0; i < records.size(); ++i) {
+        if (std::string error = reader.Read(records[i], questions[i]); !error.empty()) {
+            result.error = "Question file record " + std::to_string(i) + ": " + error;
+            return result;
+        }
+    }
+    reader.WarnAboutAnswersBeyondButtons();
+    return result;
+}
+
+}  // namespace Brainfair
