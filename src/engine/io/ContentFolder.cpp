@@ -45,6 +45,10 @@ std::filesystem::path ContentFolder::Root() {
         if (!Override().empty()) return Override();
     }
     if (const char* env = std::getenv(EnvironmentVariable); env && *env) return env;
+#ifdef __ANDROID__
+    // Relative names open the app's packaged assets through SDL_RWops.
+    return {};
+#endif
     if (auto installed = BesideExecutable(); !installed.empty()) return installed;
     return LX_SOURCE_CONTENT_DIR;
 }
@@ -56,7 +60,8 @@ std::optional<std::filesystem::path> ContentFolder::Resolve(std::string_view rel
                          "': it must stay inside the content folder");
         return std::nullopt;
     }
-    return Root() / std::filesystem::path(relative);
+    auto root = Root();
+    return root.empty() ? std::filesystem::path(relative) : root / std::filesystem::path(relative);
 }
 
 }  // namespace Engine

@@ -8,6 +8,8 @@
 //   3. <executable's folder>/../content, then <executable's folder>/content,
 //      whichever exists (an installed game)
 //   4. the source tree's content/ (running from a build folder).
+// On Android steps 3 and 4 give no folder: names are then the packaged
+// assets' own names, which SDL_RWops opens from the app package.
 // Safe to call from any thread.
 
 #include <filesystem>

@@ -12,19 +12,19 @@ namespace {
 
 // Opens the asset for reading, or nullptr. A folder of that name is not an
 // asset, though stdio would happily open it.
-SDL_RWops* Open(const std::string& relative) {
-    auto full = ContentFolder::Resolve(relative);
-    if (!full) return nullptr;
+SDL_RWops* Open(const std::filesystem::path& full) {
     std::error_code ec;
-    if (std::filesystem::is_directory(*full, ec)) return nullptr;
-    return SDL_RWFromFile(full->c_str(), "rb");
+    if (std::filesystem::is_directory(full, ec)) return nullptr;
+    return SDL_RWFromFile(full.c_str(), "rb");
 }
 
 }  // namespace
 
 bool TextAsset::Exists() const {
     if (path_.empty()) return false;
-    SDL_RWops* file = Open(path_);
+    auto full = ContentFolder::Resolve(path_);
+    if (!full) return false;
+    SDL_RWops* file = Open(*full);
     if (!file) return false;
     SDL_RWclose(file);
     return true;
@@ -32,7 +32,9 @@ bool TextAsset::Exists() const {
 
 std::optional<std::string> TextAsset::Read() const {
     if (path_.empty()) return std::nullopt;
-    SDL_RWops* file = Open(path_);
+    auto full = ContentFolder::Resolve(path_);
+    if (!full) return std::nullopt;  // refused, and said so
+    SDL_RWops* file = Open(*full);
     if (!file) {
         Log::Warning("[TextAsset] Cannot open " + path_);
         return std::nullopt;

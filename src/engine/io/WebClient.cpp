@@ -118,7 +118,12 @@ void Run(std::shared_ptr<State> state, std::string url, WebRequestOptions option
     CURLcode code = CURLE_FAILED_INIT;
     long status = 0;
     if (CURL* curl = curl_easy_init()) {
-        long timeoutMs = std::max(1L, long(options.timeoutSeconds * 1000));
+        // Out-of-range settings fall back to safe values: curl reads 0 as "no
+        // timeout" and -1 as "follow redirects for ever".
+        double seconds = options.timeoutSeconds > 0 ? std::min(options.timeoutSeconds, 3600.0)
+                                                    : WebRequestOptions{}.timeoutSeconds;
+        long timeoutMs = std::max(1L, long(seconds * 1000));
+        long maxRedirects = std::clamp(options.maxRedirects, 0L, 50L);
         curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
         curl_easy_setopt(curl, CURLOPT_HTTPGET, 1L);
 #if LIBCURL_VERSION_NUM >= 0x075500
@@ -131,7 +136,7 @@ void Run(std::shared_ptr<State> state, std::string url, WebRequestOptions option
         curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
         curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
         curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
-        curl_easy_setopt(curl, CURLOPT_MAXREDIRS, options.maxRedirects);
+        curl_easy_setopt(curl, CURLOPT_MAXREDIRS, maxRedirects);
         curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, timeoutMs);
         curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, timeoutMs);
         // Signals cannot be used for timeouts off the main thread.

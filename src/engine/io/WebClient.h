@@ -18,9 +18,10 @@
 namespace Engine {
 
 struct WebRequestOptions {
-    double timeoutSeconds = 10;                  // whole transfer, connection included
+    double timeoutSeconds = 10;                  // whole transfer, connection included; at most an hour,
+                                                 // and not positive means the default
     std::size_t maxBodyBytes = 4 * 1024 * 1024;  // a larger body fails the request
-    long maxRedirects = 5;
+    long maxRedirects = 5;                       // 0 to 50
 };
 
 class WebClient {

@@ -146,11 +146,22 @@ TEST_F(WebClientTest, RedirectsAreFollowedWithinLimitsAndOnlyToTheWeb) {
     EXPECT_EQ(moved.Error(), "");
     EXPECT_EQ(moved.Body(), "arrived");
 
-    for (const char* path : {"/loop", "/to-file"}) {
-        SCOPED_TRACE(path);
-        auto request = WebClient::Get(server.Url(path));
+    struct Case {
+        const char* path;
+        long maxRedirects;
+        const char* error;
+    } cases[] = {
+        {"/loop", 5, "redirects"},
+        {"/loop", -1, "redirects"},  // curl would read -1 as "no limit" and loop until the timeout
+        {"/to-file", 5, "file"},
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(std::string(c.path) + " " + std::to_string(c.maxRedirects));
+        WebRequestOptions options;
+        options.maxRedirects = c.maxRedirects;
+        auto request = WebClient::Get(server.Url(c.path), options);
         ASSERT_TRUE(WaitDone(request));
-        EXPECT_NE(request.Error(), "");
+        EXPECT_NE(request.Error().find(c.error), std::string::npos) << request.Error();
         EXPECT_EQ(request.Body(), "");
     }
 }
