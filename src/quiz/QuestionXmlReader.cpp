@@ -9,6 +9,7 @@
 #include <pugixml.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/io/RelativePath.h"
 
 namespace Brainfair {
 namespace {
@@ -76,22 +77,15 @@ std::string InnerText(pugi::xml_node element) {
     return text;
 }
 
-// A picture name may only pick a file inside the pictures folder: no parent
-// steps, no absolute or drive paths, no schemes, no backslashes, no control
-// characters.
+// A picture name may only pick a file inside the pictures folder. Beyond the
+// engine's folder rule (no parent steps, absolute or drive paths), a name from
+// a downloaded file may carry no scheme, no backslash and no control characters.
 bool IsSafeImageName(std::string_view name) {
-    if (name.front() == '/') return false;
-    for (unsigned char c : name) {
-        if (c < 0x20 || c == 0x7f || c == ':' || c == '\\') return false;
-    }
-    size_t start = 0;
-    while (start <= name.size()) {
-        size_t slash = name.find('/', start);
-        if (slash == std::string_view::npos) slash = name.size();
-        if (name.substr(start, slash - start) == "..") return false;
-        start = slash + 1;
-    }
-    return true;
+    if (!Engine::RelativePath::StaysInside(name)) return false;
+    return std::ranges::none_of(name, [](char c) {
+        auto u = static_cast<unsigned char>(c);
+        return u < 0x20 || u == 0x7f || c == ':' || c == '\\';
+    });
 }
 
 // File text echoed into log lines, with control characters shown as '?' so a
