@@ -32,7 +32,12 @@ std::optional<Value> ParseValue(const nlohmann::json& entry) {
         if (n < std::numeric_limits<int>::min() || n > std::numeric_limits<int>::max()) return std::nullopt;
         return Value(static_cast<int>(n));
     }
-    if (tag == "f" && value.is_number()) return Value(value.get<float>());
+    if (tag == "f" && value.is_number()) {
+        // Beyond the float range the conversion is undefined; no float we wrote is there.
+        auto d = value.get<double>();
+        if (std::fabs(d) > double(std::numeric_limits<float>::max())) return std::nullopt;
+        return Value(static_cast<float>(d));
+    }
     if (tag == "f" && value.is_string()) {
         auto& word = value.get_ref<const std::string&>();
         if (word == "nan") return Value(std::numeric_limits<float>::quiet_NaN());

@@ -120,6 +120,7 @@ TEST_F(SettingsStoreTest, UnreadableFileIsMovedAsideAndTheStoreStartsEmpty) {
         "{\"lastlevel\":{\"x\":3}}",          // unknown type
         "{\"lastlevel\":{\"i\":1.5}}",        // "int" that is not one
         "{\"lastlevel\":{\"i\":99999999999}}",  // out of range for an int
+        "{\"lastlevel\":{\"f\":1e300}}",       // out of range for a float
         "",
     };
     for (const char* text : broken) {
