@@ -3,7 +3,10 @@
 // on demand (SDL2_ttf; works without a display). Text labels measure and
 // build their glyph quads through it. The default font is DejaVu Sans (and
 // DejaVu Sans Bold), found in the system font folder or under content/fonts.
+// Glyphs are packed in rows into one atlas per font; when it is full it is
+// cleared and refilled with the glyphs asked for from then on.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -26,6 +29,7 @@ public:
     static void ClearCache();
 
     int PixelSize() const { return pixelSize_; }
+    bool Bold() const { return bold_; }
     float Ascent() const { return ascent_; }
     float Descent() const { return descent_; }  // negative
     float LineHeight() const { return lineHeight_; }
@@ -33,6 +37,9 @@ public:
     const GlyphInfo& Glyph(char32_t codePoint);
     float Kerning(char32_t left, char32_t right);
     std::shared_ptr<Texture> Atlas() const { return atlas_; }
+    // Bumped when the atlas filled up and was started afresh: glyph uvs taken
+    // before then are stale and meshes holding them must be rebuilt.
+    uint64_t Generation() const { return generation_; }
     // Width of a single line of UTF-8 text in pixels.
     float MeasureWidth(std::string_view utf8);
 
@@ -40,9 +47,14 @@ public:
 
 private:
     Font() = default;
+    bool Place(int width, int height, int& x, int& y);
+    void StartAtlasAfresh();
+
     struct Impl;
     std::unique_ptr<Impl> impl_;
     int pixelSize_ = 0;
+    bool bold_ = false;
+    uint64_t generation_ = 0;
     float ascent_ = 0, descent_ = 0, lineHeight_ = 0;
     std::shared_ptr<Texture> atlas_;
     std::unordered_map<char32_t, GlyphInfo> glyphs_;

@@ -5,6 +5,7 @@
 // the font atlas. Preferred size is measured with the real font.
 
 #include <string>
+#include <vector>
 
 #include "engine/ui/Font.h"
 #include "engine/ui/Graphic.h"
@@ -35,6 +36,10 @@ public:
     float PreferredWidth();
     float PreferredHeight();
     std::shared_ptr<Texture> MainTexture() const override;
+    // Rebuilds the glyph quads when the font's atlas was started afresh.
+    void PrepareForDraw(Vec2 worldScale) override;
+    // The font for the current size and weight (null when no font file exists).
+    Font* GetFont() const;
     // Text labels catch no touches unless asked to.
     Text() { SetRaycastTarget(false); }
 
@@ -42,12 +47,26 @@ protected:
     void PopulateMesh(VertexHelper& vh) override;
 
 private:
+    struct Line {
+        int begin = 0;  // code point indices, end exclusive
+        int end = 0;
+        float width = 0;  // without trailing spaces
+    };
+    // Splits the decoded text into lines (at '\n', and at `wrapWidth` when > 0).
+    void LayOut(Font& font, float wrapWidth);
+    void TextChanged();
+
     std::string text_;
     int fontSize_ = 48;
     bool bold_ = false;
     TextAnchor alignment_ = TextAnchor::MiddleCenter;
     bool wrap_ = false;
     float lineSpacing_ = 1;
+    // Scratch of the last layout, kept so rebuilding allocates nothing once warm.
+    std::vector<char32_t> codePoints_;
+    std::vector<Line> lines_;
+    mutable std::shared_ptr<Font> font_;
+    uint64_t builtGeneration_ = 0;
 };
 
 }  // namespace Engine

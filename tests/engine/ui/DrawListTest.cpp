@@ -8,6 +8,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/DrawList.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UiScene.h"
 
 using namespace Engine;
@@ -194,6 +195,8 @@ TEST(DrawList, SecondBuildOfASteadySceneAllocatesNothing) {
     timer.SetType(Image::Type::Filled);
     timer.SetFillAmount(0.6f);
     MakeImage("Picture", other, {100, 100}).SetSprite(PlainSprite());
+    Text& label = MakeBox("Label", other, {400, 100}).AddComponent<Text>();
+    label.SetText("ȘARPE ÎN ȚARĂ");
 
     DrawList list;
     gCounting = true;
