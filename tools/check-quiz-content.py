@@ -1,0 +1,249 @@
+#!/usr/bin/env python3
+"""Checks the quiz's question files before they ship.
+
+    tools/check-quiz-content.py [QUIZ_DIR]      (default: content/quiz)
+
+QUIZ_DIR holds one folder per language (en, ro, es) with level<N>.xml files,
+and Images/ with the pictures the questions name. Prints one line per problem
+and exits with 1 when there is any, 0 otherwise.
+
+The game reads every <record> element as a question and is forgiving where an
+author would rather hear about a slip: a misspelt child name is silently
+ignored, a comment inside <Answers> becomes an empty answer, a question with
+no <Time> times out at once. This checker turns those into errors, on top of
+the rules the game itself enforces (well-formed XML, integer Bonus and Time,
+a true/false first attribute on every Answer).
+"""
+
+import os
+import re
+import sys
+import xml.etree.ElementTree as ET
+
+LANGUAGES = ("en", "ro", "es")
+IMAGES_DIR = "Images"
+LEVEL_FILE = re.compile(r"^level([1-9][0-9]*)\.xml$")
+MIN_RECORDS = 30
+ANSWERS_PER_QUESTION = 4
+REQUIRED_CHILDREN = ("Question", "Bonus", "Time", "Answers")
+KNOWN_CHILDREN = REQUIRED_CHILDREN + ("Image", "Video")
+INTEGER = re.compile(r"^[+-]?[0-9]+$")
+INT32 = (-2**31, 2**31 - 1)
+
+
+class Report:
+    def __init__(self):
+        self.problems = []
+
+    def add(self, where, message):
+        self.problems.append(f"{where}: {message}")
+
+
+def is_blank(text):
+    return text is None or text.strip() == ""
+
+
+def short(text, limit=40):
+    text = " ".join((text or "").split())
+    return text if len(text) <= limit else text[:limit - 1] + "…"
+
+
+def parse_integer(text):
+    """The game's rule: base-10 signed 32-bit, white space around allowed."""
+    text = (text or "").strip()
+    if not INTEGER.match(text):
+        return None
+    value = int(text)
+    return value if INT32[0] <= value <= INT32[1] else None
+
+
+def parse_boolean(text):
+    value = text.strip().lower()
+    return {"true": True, "false": False}.get(value)
+
+
+def check_answers(answers, where, report):
+    """Answers the number of correct answers found, or None when unreadable."""
+    # The game gives every child node its own answer slot, so anything other
+    # than <Answer> elements (comments, processing instructions, stray text)
+    # shows up as an empty choice on screen.
+    if not is_blank(answers.text):
+        report.add(where, f"stray text {short(answers.text)!r} inside <Answers>")
+    correct = 0
+    count = 0
+    seen = set()
+    for child in answers:
+        count += 1
+        if child.tag is ET.Comment:
+            report.add(where, "comment inside <Answers> (the game shows it as an empty answer)")
+        elif child.tag is ET.ProcessingInstruction:
+            report.add(where, "processing instruction inside <Answers> (the game shows it as an empty answer)")
+        elif child.tag != "Answer":
+            report.add(where, f"<{child.tag}> inside <Answers> (the game shows it as an empty answer)")
+        else:
+            text = "".join(child.itertext()).strip()
+            if text == "":
+                report.add(where, f"answer {count} has no text")
+            elif text.casefold() in seen:
+                report.add(where, f"answer {count} repeats {text!r}")
+            seen.add(text.casefold())
+            if not child.attrib:
+                report.add(where, f"answer {count} has no correct=\"true|false\" attribute (the game fails to load the file)")
+            else:
+                # Only the first attribute counts, whatever its name.
+                value = parse_boolean(next(iter(child.attrib.values())))
+                if value is None:
+                    report.add(where, f"answer {count}: first attribute is not true or false (the game fails to load the file)")
+                elif value:
+                    correct += 1
+        if not is_blank(child.tail):
+            report.add(where, f"stray text {short(child.tail)!r} inside <Answers>")
+    if count != ANSWERS_PER_QUESTION:
+        report.add(where, f"{count} answers, expected {ANSWERS_PER_QUESTION}")
+    if correct != 1:
+        report.add(where, f"{correct} correct answers, expected exactly 1")
+
+
+def check_record(record, index, quiz_dir, where_file, report):
+    """Answers (bonus, time) when both are readable integers."""
+    question = record.find("Question")
+    where = f"{where_file}: record {index}"
+    if question is not None and not is_blank(question.text):
+        where += f" ({short(question.text)!r})"
+
+    names = [child.tag for child in record if isinstance(child.tag, str)]
+    for name in REQUIRED_CHILDREN:
+        if name not in names:
+            report.add(where, f"missing <{name}>")
+    for name in sorted(set(names)):
+        if name not in KNOWN_CHILDREN:
+            report.add(where, f"unknown element <{name}> (the game ignores it; names are case-sensitive)")
+        elif names.count(name) > 1:
+            report.add(where, f"<{name}> appears {names.count(name)} times (the game keeps only the last)")
+
+    if question is not None and is_blank(question.text):
+        report.add(where, "empty <Question>")
+
+    values = {}
+    for name in ("Bonus", "Time"):
+        element = record.find(name)
+        if element is None:
+            continue
+        value = parse_integer(element.text)
+        if value is None:
+            report.add(where, f"<{name}> {short(element.text)!r} is not a 32-bit integer (the game fails to load the file)")
+        elif value <= 0:
+            report.add(where, f"<{name}> is {value}, expected a positive number")
+        else:
+            values[name] = value
+
+    image = record.find("Image")
+    if image is not None:
+        name = image.text or ""
+        if name.strip() == "":
+            report.add(where, "empty <Image>")
+        elif name != name.strip():
+            report.add(where, f"<Image> {name!r} has white space around the file name")
+        elif not os.path.isfile(os.path.join(quiz_dir, IMAGES_DIR, name)):
+            report.add(where, f"picture {IMAGES_DIR}/{name} does not exist")
+
+    video = record.find("Video")
+    if video is not None and not is_blank(video.text):
+        report.add(where, "<Video> is not supported on phones")
+
+    answers = record.find("Answers")
+    if answers is not None:
+        check_answers(answers, where, report)
+
+    if "Bonus" in values and "Time" in values:
+        return values["Bonus"], values["Time"]
+    return None
+
+
+def check_file(path, quiz_dir, report):
+    """Answers the number of records, or None when the file cannot be read."""
+    where = os.path.relpath(path)
+    with open(path, "rb") as source:
+        data = source.read()
+    try:
+        data.decode("utf-8")
+    except UnicodeDecodeError as error:
+        report.add(where, f"not valid UTF-8 ({error})")
+        return None
+    if not data.lstrip(b"\xef\xbb\xbf").startswith(b"<?xml"):
+        report.add(where, "missing the XML declaration <?xml version=\"1.0\" encoding=\"UTF-8\"?>")
+    parser = ET.XMLParser(target=ET.TreeBuilder(insert_comments=True, insert_pis=True))
+    try:
+        root = ET.fromstring(data, parser=parser)
+    except ET.ParseError as error:
+        report.add(where, f"not well-formed XML ({error})")
+        return None
+
+    records = list(root.iter("record"))
+    if len(records) < MIN_RECORDS:
+        report.add(where, f"{len(records)} records, expected at least {MIN_RECORDS}")
+
+    # Questions are grouped into tiers by bonus and a tier's questions are
+    # asked before the next tier's, so the file reads in that order too:
+    # bonus never falls and time never grows from one record to the next.
+    previous = None
+    for index, record in enumerate(records, start=1):
+        tier = check_record(record, index, quiz_dir, where, report)
+        if tier is None:
+            continue
+        if previous is not None:
+            (bonus, time), (last_bonus, last_time) = tier, previous
+            if bonus < last_bonus:
+                report.add(f"{where}: record {index}", f"bonus {bonus} is lower than the {last_bonus} before it")
+            if time > last_time:
+                report.add(f"{where}: record {index}", f"time {time} is longer than the {last_time} before it")
+        previous = tier
+    return len(records)
+
+
+def main(argv):
+    root = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+    quiz_dir = argv[1] if len(argv) > 1 else os.path.join(root, "content", "quiz")
+    report = Report()
+
+    if not os.path.isdir(quiz_dir):
+        report.add(quiz_dir, "no such folder")
+    counts = {}  # level number -> {language: record count}
+    files = 0
+    for language in LANGUAGES:
+        folder = os.path.join(quiz_dir, language)
+        if not os.path.isdir(folder):
+            report.add(os.path.relpath(folder), "missing language folder")
+            continue
+        for name in sorted(os.listdir(folder)):
+            match = LEVEL_FILE.match(name)
+            if not match:
+                report.add(os.path.relpath(os.path.join(folder, name)), "not a level<N>.xml file")
+                continue
+            files += 1
+            count = check_file(os.path.join(folder, name), quiz_dir, report)
+            counts.setdefault(int(match.group(1)), {})[language] = count
+
+    for level in sorted(counts):
+        found = counts[level]
+        for language in LANGUAGES:
+            if language not in found:
+                report.add(os.path.relpath(os.path.join(quiz_dir, language, f"level{level}.xml")),
+                           "missing, while other languages have this level")
+        readable = {lang: n for lang, n in found.items() if n is not None}
+        if len(set(readable.values())) > 1:
+            listed = ", ".join(f"{lang} {n}" for lang, n in sorted(readable.items()))
+            report.add(f"level {level}", f"languages differ in number of records ({listed})")
+
+    for problem in report.problems:
+        print(problem)
+    if report.problems:
+        print(f"check-quiz-content: {len(report.problems)} problem(s)", file=sys.stderr)
+        return 1
+    total = sum(n for found in counts.values() for n in found.values() if n)
+    print(f"check-quiz-content: {files} files, {total} questions, no problems")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv))
