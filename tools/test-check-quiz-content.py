@@ -1,0 +1,126 @@
+#!/usr/bin/env python3
+"""Tests for check-quiz-content.py: a small valid quiz folder passes, and each
+kind of slip an author can make is reported on its own line with exit 1.
+
+    tools/test-check-quiz-content.py
+"""
+
+import os
+import subprocess
+import sys
+import tempfile
+import unittest
+
+CHECKER = os.path.join(os.path.dirname(os.path.abspath(__file__)), "check-quiz-content.py")
+RECORDS = 30
+
+ANSWERS = ('<Answer correct="false">one</Answer><Answer correct="true">two</Answer>'
+           '<Answer correct="false">three</Answer><Answer correct="false">four</Answer>')
+
+
+def record(i, answers=ANSWERS, bonus=None, time=None, extra=""):
+    # Three tiers of ten: bonus rises and time falls from tier to tier.
+    bonus = 10 * (1 + i // 10) if bonus is None else bonus
+    time = 20 - 4 * (i // 10) if time is None else time
+    return (f"<record><Question>Question {i}?</Question>{extra}<Bonus>{bonus}</Bonus>"
+            f"<Time>{time}</Time><Answers>{answers}</Answers></record>")
+
+
+def document(records):
+    return '<?xml version="1.0" encoding="UTF-8"?>\n<questions>' + "".join(records) + "</questions>\n"
+
+
+def valid_records():
+    return [record(i) for i in range(RECORDS)]
+
+
+class CheckQuizContentTest(unittest.TestCase):
+    def setUp(self):
+        self.temp = tempfile.TemporaryDirectory()
+        self.quiz = self.temp.name
+        os.makedirs(os.path.join(self.quiz, "Images"))
+        with open(os.path.join(self.quiz, "Images", "flag.png"), "wb") as picture:
+            picture.write(b"\x89PNG")
+        for language in ("en", "ro", "es"):
+            self.write(language, document(valid_records()))
+
+    def tearDown(self):
+        self.temp.cleanup()
+
+    def write(self, language, text, name="level1.xml"):
+        os.makedirs(os.path.join(self.quiz, language), exist_ok=True)
+        with open(os.path.join(self.quiz, language, name), "w", encoding="utf-8") as out:
+            out.write(text)
+
+    def run_checker(self):
+        result = subprocess.run([sys.executable, CHECKER, self.quiz], capture_output=True, text=True)
+        return result.returncode, result.stdout
+
+    def test_valid_folder_passes(self):
+        records = valid_records()
+        records[0] = record(0, extra="<Image>flag.png</Image>")
+        # The reader accepts any letter case and white space around the value.
+        records[1] = record(1, answers=ANSWERS.replace('"true"', '" True "'))
+        self.write("en", document(records))
+        code, out = self.run_checker()
+        self.assertEqual(code, 0, out)
+
+    def test_each_slip_is_reported(self):
+        def with_record(index, text):
+            records = valid_records()
+            records[index] = text
+            return document(records)
+
+        three = ANSWERS.rsplit("<Answer", 1)[0]
+        cases = [
+            ("not well-formed", document(valid_records()).replace("</questions>", ""), "not well-formed XML"),
+            ("no declaration", document(valid_records()).split("\n", 1)[1], "missing the XML declaration"),
+            ("too few records", document(valid_records()[:RECORDS - 1]), "29 records, expected at least 30"),
+            ("three answers", with_record(3, record(3, answers=three)), "3 answers, expected 4"),
+            ("two correct", with_record(3, record(3, answers=ANSWERS.replace('"false"', '"true"', 1))),
+             "2 correct answers"),
+            ("no correct", with_record(3, record(3, answers=ANSWERS.replace('"true"', '"false"'))),
+             "0 correct answers"),
+            ("comment in answers", with_record(3, record(3, answers="<!-- why -->" + three)),
+             "comment inside <Answers>"),
+            ("stray text in answers", with_record(3, record(3, answers="oops" + ANSWERS)), "stray text 'oops'"),
+            ("answer without attribute", with_record(3, record(3, answers=ANSWERS.replace(' correct="false"', "", 1))),
+             "has no correct="),
+            ("attribute not boolean", with_record(3, record(3, answers=ANSWERS.replace('"false"', '"yes"', 1))),
+             "first attribute is not true or false"),
+            ("empty answer", with_record(3, record(3, answers=ANSWERS.replace(">one<", "><"))), "answer 1 has no text"),
+            ("repeated answer", with_record(3, record(3, answers=ANSWERS.replace(">one<", ">Two<"))),
+             "answer 2 repeats 'two'"),
+            ("bonus not integer", with_record(3, record(3, bonus="1.5")), "<Bonus> '1.5' is not a 32-bit integer"),
+            ("time beyond 32 bits", with_record(3, record(3, time="4294967296")), "<Time> '4294967296'"),
+            ("zero time", with_record(0, record(0, time=0)), "<Time> is 0"),
+            ("bonus falls", with_record(15, record(15, bonus=10)), "bonus 10 is lower than the 20"),
+            ("time grows", with_record(5, record(5, time=25)), "record 6: time 25 is longer than the 20 before it"),
+            ("missing time", with_record(3, record(3).replace("<Time>20</Time>", "")), "missing <Time>"),
+            ("misspelt child", with_record(3, record(3, extra="<image>flag.png</image>")), "unknown element <image>"),
+            ("repeated child", with_record(3, record(3, extra="<Question>Again?</Question>")),
+             "<Question> appears 2 times"),
+            ("missing picture", with_record(3, record(3, extra="<Image>nowhere.png</Image>")),
+             "Images/nowhere.png does not exist"),
+        ]
+        for name, text, expected in cases:
+            with self.subTest(name):
+                self.write("ro", text)
+                code, out = self.run_checker()
+                self.assertEqual(code, 1, out)
+                self.assertIn(expected, out)
+                self.assertTrue(all(line.startswith(os.path.relpath(self.quiz)) or line.startswith("level ")
+                                    for line in out.splitlines()), out)
+        self.write("ro", document(valid_records()))
+
+    def test_languages_must_match(self):
+        self.write("es", document(valid_records() + [record(RECORDS, bonus=30, time=12)]))
+        self.write("en", document(valid_records()), name="level2.xml")
+        code, out = self.run_checker()
+        self.assertEqual(code, 1, out)
+        self.assertIn("level 1: languages differ in number of records (en 30, es 31, ro 30)", out)
+        self.assertIn(os.path.join("ro", "level2.xml") + ": missing, while other languages have this level", out)
+
+
+if __name__ == "__main__":
+    unittest.main()
