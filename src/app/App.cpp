@@ -68,14 +68,6 @@ void ApplyGlobalOptions(const Options& o) {
     if (!o.lang.empty()) Engine::Device::SetLanguageOverride(o.lang);
 }
 
-// What the frame shows, for a renderer.
-void BuildDrawList(Engine::World& world, Engine::DrawList& list) {
-    list.vertices.clear();
-    list.indices.clear();
-    list.batches.clear();
-    list.screenSize = world.ScreenSize();
-}
-
 int RunWindowless(const Options& o, Engine::World& world, const std::string& scene, std::ostream& err) {
     world.SetScreenSize({float(o.width), float(o.height)});
     FrameClock clock(world);
@@ -95,7 +87,7 @@ int RunWindowless(const Options& o, Engine::World& world, const std::string& sce
         std::string error;
         bool ok = target.Create(o.width, o.height, error);
         if (ok) {
-            BuildDrawList(world, list);
+            Engine::DrawListBuilder::Build(world, list);
             Engine::SdlRenderer renderer(target.Renderer());
             renderer.Render(list);
             ok = target.SavePng(o.screenshot, error);
@@ -154,7 +146,7 @@ int RunWindow(const Options& o, Engine::World& world, const std::string& scene, 
             last = now;
             world.Step(dt);
 
-            BuildDrawList(world, list);
+            Engine::DrawListBuilder::Build(world, list);
             renderer.Render(list);
             window.Present();
             // A hidden window gets no vsync to pace it; do not spin.

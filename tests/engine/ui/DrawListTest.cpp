@@ -1,46 +1,15 @@
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
 #include "engine/core/World.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/DrawList.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiScene.h"
+#include "support/AllocationCounter.h"
 
 using namespace Engine;
 using namespace UiTest;
-
-// Counts heap allocations while a test asks, to prove a warm frame makes none.
-namespace {
-std::atomic<bool> gCounting{false};
-std::atomic<long> gAllocations{0};
-}  // namespace
-
-namespace {
-void* CountedAlloc(std::size_t size) noexcept {
-    if (gCounting) ++gAllocations;
-    return std::malloc(size ? size : 1);
-}
-void* CountedAllocOrThrow(std::size_t size) {
-    if (void* p = CountedAlloc(size)) return p;
-    throw std::bad_alloc();
-}
-}  // namespace
-
-void* operator new(std::size_t size) { return CountedAllocOrThrow(size); }
-void* operator new[](std::size_t size) { return CountedAllocOrThrow(size); }
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept { return CountedAlloc(size); }
-void* operator new[](std::size_t size, const std::nothrow_t&) noexcept { return CountedAlloc(size); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
-void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
-void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }
 
 namespace {
 
@@ -199,19 +168,18 @@ TEST(DrawList, SecondBuildOfASteadySceneAllocatesNothing) {
     label.SetText("ȘARPE ÎN ȚARĂ");
 
     DrawList list;
-    gCounting = true;
-    DrawListBuilder::Build(world, list);
-    gCounting = false;
-    EXPECT_GT(gAllocations, 0) << "the counter must see the first build's allocations";
+    {
+        TestSupport::AllocationCounter first;
+        DrawListBuilder::Build(world, list);
+        EXPECT_GT(first.Count(), 0) << "the counter must see the first build's allocations";
+    }
     size_t vertices = list.vertices.size();
     // The timer ticks on: its mesh is rebuilt into the storage it already has.
     timer.SetFillAmount(0.55f);
     DrawListBuilder::Build(world, list);
     timer.SetFillAmount(0.6f);
-    gAllocations = 0;
-    gCounting = true;
+    TestSupport::AllocationCounter warm;
     DrawListBuilder::Build(world, list);
-    gCounting = false;
-    EXPECT_EQ(gAllocations, 0);
+    EXPECT_EQ(warm.Count(), 0);
     EXPECT_EQ(list.vertices.size(), vertices);
 }

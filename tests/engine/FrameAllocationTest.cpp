@@ -1,0 +1,103 @@
+// A running game must not touch the heap once its scene has warmed up: every
+// per-frame buffer is reused. These scenes run the whole frame (updates,
+// routines, end of frame) and build the draw list, as the app does.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/core/World.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/DrawList.h"
+#include "engine/ui/Image.h"
+#include "support/AllocationCounter.h"
+
+namespace Engine {
+namespace {
+
+// Blinks its image on a timer, as a hint arrow or cursor would.
+class Blinker : public Component {
+protected:
+    void Start() override { StartRoutine(Blink()); }
+    Routine Blink() {
+        for (;;) {
+            co_await WaitSeconds(0.25);
+            if (auto* image = Owner().GetComponent<Image>()) image->SetColor(image->GetColor().WithAlpha(on_ ? 1.f : 0.3f));
+            on_ = !on_;
+        }
+    }
+
+private:
+    bool on_ = false;
+};
+
+// Moves, turns, tints and fills its image every frame: a running animation.
+class Mover : public Component {
+public:
+    float phase = 0;
+
+protected:
+    void Update() override {
+        phase += Time::DeltaTime() * 4;  // a full cycle in about 1.6 s
+        RectTransform& t = Transform();
+        t.SetAnchoredPosition({std::sin(phase) * 100, std::cos(phase) * 50});
+        t.SetLocalRotationZ(phase * 30);
+        t.SetLocalScale({1 + 0.1f * std::sin(phase), 1, 1});
+        if (auto* image = Owner().GetComponent<Image>()) {
+            image->SetColor({0.5f + 0.5f * std::sin(phase), 0.5f, 1, 1});
+            image->SetFillAmount(0.5f + 0.5f * std::sin(phase));
+        }
+    }
+};
+
+SceneObject& BuildScene(int objects, bool animate) {
+    SceneObject& canvas = SceneObject::Create("Canvas");
+    canvas.AddComponent<Canvas>();
+    SceneObject& group = SceneObject::Create("Group", &canvas);
+    group.AddComponent<CanvasGroup>().alpha = 0.8f;
+    for (int i = 0; i < objects; ++i) {
+        SceneObject& o = SceneObject::Create("Item" + std::to_string(i), &group);
+        o.Transform().SetCentered({40, 40}, {float(i % 20) * 50 - 500, float(i / 20) * 50 - 500});
+        Image& image = o.AddComponent<Image>();
+        image.SetShape(Image::Shape(i % 4));
+        if (i % 4 == 0) {
+            image.SetType(Image::Type::Filled);
+            image.SetFillMethod(Image::FillMethod::Radial360);
+        }
+        if (i % 10 == 0) o.AddComponent<Blinker>();
+        if (animate && i % 5 == 0) o.AddComponent<Mover>().phase = float(i);
+    }
+    return canvas;
+}
+
+struct Case {
+    const char* name;
+    bool animate;
+};
+
+class FrameAllocation : public ::testing::TestWithParam<Case> {};
+
+TEST_P(FrameAllocation, WarmFramesMakeNoHeapAllocation) {
+    World world;
+    BuildScene(120, GetParam().animate);
+    DrawList list;
+    auto frame = [&] {
+        world.Step(1.0f / 60);
+        DrawListBuilder::Build(world, list);
+    };
+    // One full animation cycle: every mesh and buffer has reached its largest size.
+    for (int i = 0; i < 100; ++i) frame();
+
+    TestSupport::AllocationCounter counter;
+    for (int i = 0; i < 120; ++i) frame();
+    EXPECT_EQ(counter.Count(), 0) << "allocations in 120 frames";
+    EXPECT_GT(list.vertices.size(), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Scenes, FrameAllocation,
+                         ::testing::Values(Case{"Idle", false}, Case{"Animating", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace Engine
