@@ -4,13 +4,13 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/core/Utf8.h"
+#include "engine/io/ContentFolder.h"
 
 namespace Engine {
 namespace {
@@ -26,15 +26,10 @@ bool InitTtf() {
     return ok;
 }
 
-std::filesystem::path ContentRoot() {
-    if (const char* env = std::getenv("LEXIWEAVE_CONTENT_DIR"); env && *env) return env;
-    return LX_SOURCE_CONTENT_DIR;
-}
-
 std::string FindFontFile(bool bold) {
     const char* file = bold ? "DejaVuSans-Bold.ttf" : "DejaVuSans.ttf";
     const std::filesystem::path candidates[] = {std::filesystem::path("/usr/share/fonts/truetype/dejavu") / file,
-                                                ContentRoot() / "fonts" / file};
+                                                ContentFolder::Root() / "fonts" / file};
     std::error_code ec;
     for (const auto& path : candidates)
         if (std::filesystem::is_regular_file(path, ec)) return path.string();

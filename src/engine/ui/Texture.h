@@ -51,7 +51,9 @@ struct Sprite {
 // Image resources by path under content/ ("quiz/Images/flag.png"); loaded once and cached.
 class ImageResources {
 public:
-    // The sprite, or an empty sprite (and a warning) when the file is missing or unreadable.
+    // The sprite, or an empty sprite (and a warning, once) when the file is
+    // missing or unreadable or the path leaves the content folder ("..",
+    // absolute). An empty path is no picture: an empty sprite, quietly.
     static Sprite Load(const std::string& contentPath);
     // True when a readable picture exists at that path (no warning).
     static bool Exists(const std::string& contentPath);
