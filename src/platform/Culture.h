@@ -1,0 +1,25 @@
+#pragma once
+// Culture-aware text for the current locale (Romanian unless set otherwise):
+// comparison with the locale's collation (letter case only breaks ties;
+// Ș after S, Ț after T) and lower-casing (Ș → ș, Ă → ă, İ → i̇ …).
+// Compare runs on the main thread; ToLower is safe on any thread.
+
+#include <string>
+#include <string_view>
+
+namespace Platform {
+
+class Culture {
+public:
+    static void SetLocale(const std::string& localeName);  // "ro", "en", "es" …
+    static const std::string& Locale();
+    // <0, 0 or >0 as a sorts before, with or after b.
+    static int Compare(std::string_view a, std::string_view b);
+    static bool Less(std::string_view a, std::string_view b) { return Compare(a, b) < 0; }
+    static std::string ToLower(std::string_view text);
+    static std::string ToUpper(std::string_view text);
+    // True when lower-casing would change nothing (cheap for plain ASCII).
+    static bool IsLowerCase(std::string_view text);
+};
+
+}  // namespace Platform

@@ -1,0 +1,70 @@
+#include "platform/JsonReader.h"
+
+#include <nlohmann/json.hpp>
+
+namespace Platform {
+
+bool JsonNode::IsObject() const { return value_ && value_->is_object(); }
+bool JsonNode::IsArray() const { return value_ && value_->is_array(); }
+bool JsonNode::IsString() const { return value_ && value_->is_string(); }
+bool JsonNode::IsNumber() const { return value_ && value_->is_number(); }
+bool JsonNode::IsBool() const { return value_ && value_->is_boolean(); }
+
+JsonNode JsonNode::operator[](std::string_view key) const {
+    if (!IsObject()) return {};
+    auto it = value_->find(key);
+    if (it == value_->end()) return {};
+    return JsonNode(doc_, &*it);
+}
+
+JsonNode JsonNode::operator[](size_t index) const {
+    if (!IsArray() || index >= value_->size()) return {};
+    return JsonNode(doc_, &(*value_)[index]);
+}
+
+bool JsonNode::HasKey(std::string_view key) const { return IsObject() && value_->find(key) != value_->end(); }
+
+std::string JsonNode::Text() const {
+    if (!value_) return "";
+    if (value_->is_string()) return value_->get<std::string>();
+    if (value_->is_number() || value_->is_boolean()) return value_->dump();
+    return "";
+}
+
+int64_t JsonNode::Int() const {
+    if (!value_) return 0;
+    if (value_->is_number_integer()) return value_->get<int64_t>();
+    if (value_->is_number_float()) {
+        double d = value_->get<double>();
+        if (d != d) return 0;  // NaN
+        if (d >= 9.2e18) return INT64_MAX;
+        if (d <= -9.2e18) return INT64_MIN;
+        return int64_t(d);
+    }
+    return 0;
+}
+
+bool JsonNode::Bool() const { return value_ && value_->is_boolean() && value_->get<bool>(); }
+
+size_t JsonNode::Size() const { return IsArray() ? value_->size() : 0; }
+
+JsonNode JsonArrayIterator::operator*() const { return JsonNode(doc_, &(*array_)[index_]); }
+
+JsonArrayIterator ArrayView::begin() const {
+    return JsonArrayIterator(node_.doc_, node_.IsArray() ? node_.value_ : nullptr, 0);
+}
+
+JsonArrayIterator ArrayView::end() const { return JsonArrayIterator(node_.doc_, nullptr, node_.Size()); }
+
+std::optional<JsonNode> JsonReader::Parse(std::string_view text, std::string* error) {
+    try {
+        auto doc = std::make_shared<nlohmann::json>(nlohmann::json::parse(text.begin(), text.end()));
+        const nlohmann::json* root = doc.get();
+        return JsonNode(std::move(doc), root);
+    } catch (const nlohmann::json::exception& e) {
+        if (error) *error = e.what();
+        return std::nullopt;
+    }
+}
+
+}  // namespace Platform

@@ -1,0 +1,108 @@
+#include "platform/Record.h"
+
+#include <charconv>
+
+namespace Platform {
+
+Record& Record::Add(std::string key, Record value) {
+    auto& members = std::get<Dictionary>(value_);
+    members.emplace_back(std::move(key), std::move(value));
+    return members.back().second;
+}
+
+Record& Record::Push(Record value) {
+    auto& items = std::get<List>(value_);
+    items.push_back(std::move(value));
+    return items.back();
+}
+
+void Record::Reserve(size_t n) {
+    if (auto* d = std::get_if<Dictionary>(&value_)) d->reserve(n);
+    if (auto* l = std::get_if<List>(&value_)) l->reserve(n);
+}
+
+const Record* Record::Find(const std::string& key) const {
+    if (!IsDictionary()) return nullptr;
+    for (auto& [k, v] : Members())
+        if (k == key) return &v;
+    return nullptr;
+}
+
+namespace {
+
+void AppendQuote(std::string& out, bool addQuoteEscapes) {
+    if (addQuoteEscapes) out += '\\';
+    out += '"';
+}
+
+void AppendEscapedText(std::string& out, const std::string& text) {
+    static const char* hex = "0123456789abcdef";
+    for (char ch : text) {
+        unsigned char c = static_cast<unsigned char>(ch);
+        switch (c) {
+            case '"': out += "\\\""; break;
+            case '\\': out += "\\\\"; break;
+            case '\n': out += "\\n"; break;
+            case '\r': out += "\\r"; break;
+            case '\t': out += "\\t"; break;
+            case '\b': out += "\\b"; break;
+            case '\f': out += "\\f"; break;
+            default:
+                if (c < 0x20) {
+                    out += "\\u00";
+                    out += hex[c >> 4];
+                    out += hex[c & 15];
+                } else {
+                    out += ch;
+                }
+        }
+    }
+}
+
+void AppendString(std::string& out, const std::string& text, bool addQuoteEscapes) {
+    AppendQuote(out, addQuoteEscapes);
+    AppendEscapedText(out, text);
+    AppendQuote(out, addQuoteEscapes);
+}
+
+}  // namespace
+
+void AppendJson(std::string& out, const Record& record, bool addQuoteEscapes) {
+    if (record.IsDictionary()) {
+        out += '{';
+        bool first = true;
+        for (auto& [key, value] : record.Members()) {
+            if (!first) out += ',';
+            first = false;
+            AppendString(out, key, addQuoteEscapes);
+            out += ':';
+            AppendJson(out, value, addQuoteEscapes);
+        }
+        out += '}';
+    } else if (record.IsList()) {
+        out += '[';
+        bool first = true;
+        for (auto& item : record.Items()) {
+            if (!first) out += ',';
+            first = false;
+            AppendJson(out, item, addQuoteEscapes);
+        }
+        out += ']';
+    } else if (record.IsText()) {
+        AppendString(out, record.Text(), addQuoteEscapes);
+    } else if (record.IsBool()) {
+        out += record.Bool() ? "true" : "false";
+    } else {
+        char buf[24];
+        auto [end, ec] = std::to_chars(buf, buf + sizeof buf, record.Int());
+        out.append(buf, end);
+    }
+}
+
+std::string WriteJson(const Record& record, bool addQuoteEscapes) {
+    std::string out;
+    AppendJson(out, record, addQuoteEscapes);
+    return out;
+}
+
+}  // namespace Platform
