@@ -46,6 +46,15 @@ int64_t JsonNode::Int() const {
 
 bool JsonNode::Bool() const { return value_ && value_->is_boolean() && value_->get<bool>(); }
 
+std::vector<std::string> JsonNode::Keys() const {
+    std::vector<std::string> keys;
+    if (IsObject())
+        for (auto it = value_->begin(); it != value_->end(); ++it) keys.push_back(it.key());
+    return keys;
+}
+
+std::string JsonNode::Dump() const { return value_ ? value_->dump() : ""; }
+
 size_t JsonNode::Size() const { return IsArray() ? value_->size() : 0; }
 
 JsonNode JsonArrayIterator::operator*() const { return JsonNode(doc_, &(*array_)[index_]); }
@@ -58,8 +67,8 @@ JsonArrayIterator ArrayView::end() const { return JsonArrayIterator(node_.doc_, 
 
 std::optional<JsonNode> JsonReader::Parse(std::string_view text, std::string* error) {
     try {
-        auto doc = std::make_shared<nlohmann::json>(nlohmann::json::parse(text.begin(), text.end()));
-        const nlohmann::json* root = doc.get();
+        auto doc = std::make_shared<nlohmann::ordered_json>(nlohmann::ordered_json::parse(text.begin(), text.end()));
+        const nlohmann::ordered_json* root = doc.get();
         return JsonNode(std::move(doc), root);
     } catch (const nlohmann::json::exception& e) {
         if (error) *error = e.what();

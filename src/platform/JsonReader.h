@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <nlohmann/json_fwd.hpp>
 
@@ -36,6 +37,10 @@ public:
     bool Bool() const;
     // Elements of an array (none when missing or not an array), in order.
     size_t Size() const;
+    // The keys of an object in file order (none otherwise).
+    std::vector<std::string> Keys() const;
+    // This value as compact JSON text ("" when missing).
+    std::string Dump() const;
 
     class ArrayView Array() const;
 
@@ -43,15 +48,15 @@ private:
     friend class JsonReader;
     friend class JsonArrayIterator;
     friend class ArrayView;
-    JsonNode(std::shared_ptr<const nlohmann::json> doc, const nlohmann::json* value)
+    JsonNode(std::shared_ptr<const nlohmann::ordered_json> doc, const nlohmann::ordered_json* value)
         : doc_(std::move(doc)), value_(value) {}
-    std::shared_ptr<const nlohmann::json> doc_;  // keeps the parsed tree alive
-    const nlohmann::json* value_ = nullptr;
+    std::shared_ptr<const nlohmann::ordered_json> doc_;  // keeps the parsed tree alive
+    const nlohmann::ordered_json* value_ = nullptr;
 };
 
 class JsonArrayIterator {
 public:
-    JsonArrayIterator(std::shared_ptr<const nlohmann::json> doc, const nlohmann::json* array, size_t index)
+    JsonArrayIterator(std::shared_ptr<const nlohmann::ordered_json> doc, const nlohmann::ordered_json* array, size_t index)
         : doc_(std::move(doc)), array_(array), index_(index) {}
     JsonNode operator*() const;
     JsonArrayIterator& operator++() {
@@ -61,8 +66,8 @@ public:
     bool operator!=(const JsonArrayIterator& o) const { return index_ != o.index_; }
 
 private:
-    std::shared_ptr<const nlohmann::json> doc_;
-    const nlohmann::json* array_;
+    std::shared_ptr<const nlohmann::ordered_json> doc_;
+    const nlohmann::ordered_json* array_;
     size_t index_;
 };
 

@@ -1,0 +1,113 @@
+#include "platform/SaveManager.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/io/DataFolder.h"
+
+namespace Platform {
+
+Saveable::~Saveable() {
+    if (SaveRegistry* registry = SaveRegistry::Instance()) registry->Release(*this);
+}
+
+std::string SaveManager::FileNameForScene(const std::string& sceneName) {
+    return sceneName == "Main_Grid" ? "save.json" : sceneName + ".json";
+}
+
+void SaveManager::Awake() {
+    fileName_ = FileNameForScene(Owner().GetWorld().Scenes().ActiveName());
+    ServiceSlot<SaveRegistry>::Set(this);
+}
+
+void SaveManager::OnDestroy() {
+    Write();
+    ServiceSlot<SaveRegistry>::Clear(this);
+}
+
+void SaveManager::OnPause(bool paused) {
+    if (paused) Write();
+}
+
+void SaveManager::Register(Saveable& saveable) {
+    std::string id = saveable.SaveId();
+    for (Entry& e : entries_)
+        if (e.id == id) {
+            e.saveable = &saveable;
+            e.kept.clear();
+            return;
+        }
+    entries_.push_back({std::move(id), &saveable, {}});
+}
+
+void SaveManager::Unregister(Saveable& saveable) {
+    for (Entry& e : entries_)
+        if (e.saveable == &saveable) {
+            e.kept = WriteJson(saveable.Save());
+            e.saveable = nullptr;
+        }
+}
+
+void SaveManager::Release(Saveable& saveable) {
+    for (Entry& e : entries_)
+        if (e.saveable == &saveable) e.saveable = nullptr;
+}
+
+void SaveManager::EnsureLoaded() {
+    if (loaded_) return;
+    std::optional<std::string> text = Engine::DataFolder::ReadAllText(fileName_);
+    if (!text) return;  // no file yet: a later request looks again
+    loaded_ = true;
+    std::string error;
+    root_ = JsonReader::Parse(*text, &error);
+    if (root_ && !root_->IsObject()) {
+        error = "the top level is not an object";
+        root_.reset();
+    }
+    if (!root_) {
+        Engine::Log::Error("[SaveManager] The save file " + fileName_ + " cannot be read (" + error +
+                           "); it is kept as " + fileName_ + ".corrupt and this run starts afresh");
+        Engine::DataFolder::MoveAside(fileName_, error);
+    }
+}
+
+std::optional<JsonNode> SaveManager::GetSaveData(const std::string& saveId) {
+    EnsureLoaded();
+    if (!root_) return std::nullopt;
+    JsonNode member = (*root_)[saveId];
+    if (member.IsMissing()) return std::nullopt;
+    return member;
+}
+
+bool SaveManager::Write() {
+    std::string out = "{";
+    bool first = true;
+    auto member = [&](const std::string& id) {
+        if (!first) out += ',';
+        first = false;
+        AppendJson(out, Record(id));
+        out += ':';
+    };
+    for (Entry& e : entries_) {
+        if (e.saveable) {
+            member(e.id);
+            AppendJson(out, e.saveable->Save());
+        } else if (!e.kept.empty()) {
+            member(e.id);
+            out += e.kept;
+        }
+    }
+    if (root_) {
+        // Members nobody claimed this run (another part of the game, an older version) stay as they were.
+        for (const std::string& key : root_->Keys()) {
+            bool claimed = false;
+            for (Entry& e : entries_) claimed = claimed || e.id == key;
+            if (claimed) continue;
+            member(key);
+            out += (*root_)[key].Dump();
+        }
+    }
+    out += '}';
+    return Engine::DataFolder::WriteAllText(fileName_, out);
+}
+
+}  // namespace Platform

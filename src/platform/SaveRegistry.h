@@ -1,0 +1,43 @@
+#pragma once
+// The save file. Saveables register and answer a save id and a record; the
+// registry reads the file on the first request for a member and keeps it in
+// memory, and writes all records — one JSON object keyed by save id, in
+// registration order, no whitespace — whenever the app pauses and when the
+// registry goes away. The file is "save.json" in the scene "Main_Grid" and
+// "<scene name>.json" in any other scene, in the data folder.
+
+#include <optional>
+#include <string>
+
+#include "platform/JsonReader.h"
+#include "platform/Record.h"
+#include "platform/ServiceSlot.h"
+
+namespace Platform {
+
+class Saveable {
+public:
+    // Drops this saveable from the registry, should it still be registered.
+    virtual ~Saveable();
+    virtual std::string SaveId() const = 0;
+    virtual Record Save() = 0;
+};
+
+class SaveRegistry {
+public:
+    virtual ~SaveRegistry() = default;
+    static SaveRegistry* Instance() { return ServiceSlot<SaveRegistry>::Get(); }
+    static bool Exists() { return Instance() != nullptr; }
+
+    virtual void Register(Saveable& saveable) = 0;
+    // The saveable leaves; its record at this moment is kept for later writes.
+    virtual void Unregister(Saveable& saveable) = 0;
+    // The saveable is gone without a last record (its destructor runs).
+    virtual void Release(Saveable& saveable) = 0;
+    // The stored member for `saveId`; none when there is no file or no such member.
+    virtual std::optional<JsonNode> GetSaveData(const std::string& saveId) = 0;
+    // Writes every registered record now.
+    virtual bool Write() = 0;
+};
+
+}  // namespace Platform
