@@ -63,6 +63,17 @@ TEST_F(SdlRendererTest, ClearsThenDrawsColouredBatchesInOrder) {
     EXPECT_EQ(target.PixelAt(14, 14), kClear);
 }
 
+TEST_F(SdlRendererTest, TranslucentColoursBlendOverWhatIsBelow) {
+    ListBuilder b(16, 16);
+    b.Quad(0, 0, 16, 16, {255, 255, 255, 128});
+    SdlRenderer renderer(target.Renderer());
+    ASSERT_TRUE(renderer.Render(b.list));
+    uint32_t p = target.PixelAt(8, 8);
+    EXPECT_NEAR(int(p >> 24), (26 + 255) / 2, 2);
+    EXPECT_NEAR(int((p >> 8) & 0xFF), (31 + 255) / 2, 2);
+    EXPECT_EQ(p & 0xFF, 0xFFu) << "the picture stays opaque";
+}
+
 TEST_F(SdlRendererTest, TexturesKeepTheirByteOrderAndAreTintedByVertexColour) {
     auto texture = SolidTexture(2, 2, 200, 100, 50, 255);
     ListBuilder b(16, 16);

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <string>
 
@@ -70,32 +71,58 @@ bool SdlRenderer::Render(const DrawList& list) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a));
     SDL_RenderClear(renderer_);
+    // Untextured geometry blends with the draw blend mode, textured with the texture's.
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 
     bool ok = true;
     const int vertexCount = int(list.vertices.size());
-    if (vertexCount > 0) {
-        const auto* base = reinterpret_cast<const unsigned char*>(list.vertices.data());
-        const auto* xy = reinterpret_cast<const float*>(base + offsetof(DrawVertex, position));
-        const auto* color = reinterpret_cast<const SDL_Color*>(base + offsetof(DrawVertex, color));
-        const auto* uv = reinterpret_cast<const float*>(base + offsetof(DrawVertex, uv));
-        constexpr int stride = int(sizeof(DrawVertex));
-        for (const DrawBatch& batch : list.batches) {
-            if (batch.indexCount == 0) continue;
-            if (size_t(batch.firstIndex) + batch.indexCount > list.indices.size()) {
-                ok = false;  // a batch past the end of the indices: skip it rather than read beyond
-                continue;
-            }
-            SDL_Texture* texture = batch.texture ? Upload(*batch.texture) : nullptr;
-            if (batch.texture && !texture) {
-                ok = false;
-                continue;
-            }
-            // SDL checks every index against the vertex count, so a bad mesh fails the call instead of reading out of bounds.
-            if (SDL_RenderGeometryRaw(renderer_, texture, xy, stride, color, stride, texture ? uv : nullptr,
-                                      texture ? stride : 0, vertexCount, list.indices.data() + batch.firstIndex,
-                                      int(batch.indexCount), int(sizeof(int))) != 0)
-                ok = false;
+    const auto* base = reinterpret_cast<const unsigned char*>(list.vertices.data());
+    constexpr size_t stride = sizeof(DrawVertex);
+    for (const DrawBatch& batch : list.batches) {
+        if (batch.indexCount == 0) continue;
+        if (size_t(batch.firstIndex) + batch.indexCount > list.indices.size()) {
+            ok = false;  // a batch past the end of the indices: skip it rather than read beyond
+            continue;
         }
+        // SDL checks (and converts) every vertex it is given, so each call gets
+        // only the vertices its batch uses, with indices counted from the first.
+        const int* first = list.indices.data() + batch.firstIndex;
+        int lo = first[0], hi = first[0];
+        for (uint32_t i = 1; i < batch.indexCount; ++i) {
+            lo = std::min(lo, first[i]);
+            hi = std::max(hi, first[i]);
+        }
+        if (lo < 0 || hi >= vertexCount) {
+            ok = false;
+            continue;
+        }
+        indices_.clear();
+        for (uint32_t i = 0; i < batch.indexCount; ++i) indices_.push_back(first[i] - lo);
+        const int count = hi - lo + 1;
+        const unsigned char* v = base + size_t(lo) * stride;
+
+        SDL_Texture* texture = batch.texture ? Upload(*batch.texture) : nullptr;
+        if (batch.texture && !texture) {
+            ok = false;
+            continue;
+        }
+        const float* uv = nullptr;
+        if (texture) {
+            // SDL refuses texture coordinates outside 0 … 1; soft edges reach a
+            // hair beyond, which clamping draws the same.
+            uvs_.clear();
+            for (int i = 0; i < count; ++i) {
+                const Vec2& t = reinterpret_cast<const DrawVertex*>(v)[i].uv;
+                uvs_.push_back(std::clamp(t.x, 0.0f, 1.0f));
+                uvs_.push_back(std::clamp(t.y, 0.0f, 1.0f));
+            }
+            uv = uvs_.data();
+        }
+        if (SDL_RenderGeometryRaw(renderer_, texture, reinterpret_cast<const float*>(v + offsetof(DrawVertex, position)),
+                                  int(stride), reinterpret_cast<const SDL_Color*>(v + offsetof(DrawVertex, color)),
+                                  int(stride), uv, int(2 * sizeof(float)), count, indices_.data(),
+                                  int(indices_.size()), int(sizeof(int))) != 0)
+            ok = false;
     }
     if (!ok && !reportedFailure_) {
         reportedFailure_ = true;

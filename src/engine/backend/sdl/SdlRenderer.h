@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <unordered_map>
+#include <vector>
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -47,6 +48,8 @@ private:
 
     SDL_Renderer* renderer_;
     std::unordered_map<uint64_t, Entry> textures_;  // by Texture::Id
+    std::vector<int> indices_;  // one batch's indices, from its first vertex (reused)
+    std::vector<float> uvs_;    // one batch's texture coordinates, clamped (reused)
     uint64_t frame_ = 0;
     int uploads_ = 0;
     bool reportedFailure_ = false;

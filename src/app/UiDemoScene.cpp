@@ -1,0 +1,147 @@
+#include "app/UiDemoScene.h"
+
+#include <string>
+
+#include "app/FillSweep.h"
+#include "app/StarGraphic.h"
+#include "common/Tween.h"
+#include "common/UIAnimation.h"
+#include "engine/core/World.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+
+namespace Lexiweave::App {
+namespace {
+
+using Engine::Color;
+using Engine::Image;
+using Engine::SceneObject;
+using Engine::Text;
+using Engine::TextAnchor;
+using Engine::Vec2;
+
+// One palette for the whole screen, so it reads as designed.
+constexpr Color kBackground{0.086f, 0.106f, 0.149f, 1};
+constexpr Color kPanel{0.141f, 0.169f, 0.231f, 1};
+constexpr Color kCaption{0.56f, 0.63f, 0.76f, 1};
+constexpr Color kInk{0.95f, 0.96f, 0.98f, 1};
+constexpr Color kCoral{1.0f, 0.42f, 0.38f, 1};
+constexpr Color kAmber{1.0f, 0.76f, 0.28f, 1};
+constexpr Color kMint{0.30f, 0.85f, 0.65f, 1};
+constexpr Color kSky{0.34f, 0.62f, 1.0f, 1};
+constexpr Color kViolet{0.66f, 0.50f, 1.0f, 1};
+
+// The bottom row of three cards.
+constexpr Vec2 kCardSize{320, 380};
+constexpr float kBottomRowY = -730;
+
+SceneObject& Box(const std::string& name, SceneObject& parent, Vec2 size, Vec2 position = {}) {
+    SceneObject& o = SceneObject::Create(name, &parent);
+    o.Transform().SetCentered(size, position);
+    return o;
+}
+
+Image& Shape(const std::string& name, SceneObject& parent, Vec2 size, Vec2 position, Color color,
+             Image::Shape shape = Image::Shape::Rectangle) {
+    Image& image = Box(name, parent, size, position).AddComponent<Image>();
+    image.SetShape(shape);
+    image.SetColor(color);
+    return image;
+}
+
+Text& Label(const std::string& name, SceneObject& parent, const std::string& text, int size, Vec2 boxSize,
+            Vec2 position, Color color = kInk, TextAnchor alignment = TextAnchor::MiddleCenter) {
+    Text& label = Box(name, parent, boxSize, position).AddComponent<Text>();
+    label.SetText(text);
+    label.SetFontSize(size);
+    label.SetColor(color);
+    label.SetAlignment(alignment);
+    return label;
+}
+
+// A rounded card with a caption in its top-left corner.
+SceneObject& Panel(const std::string& name, SceneObject& parent, Vec2 size, Vec2 position, const std::string& caption) {
+    Image& card = Shape(name, parent, size, position, kPanel, Image::Shape::RoundedRectangle);
+    card.SetCornerRadius(28);
+    SceneObject& o = card.Owner();
+    Label("Caption", o, caption, 30, {size.x - 56, 40}, {0, size.y / 2 - 38}, kCaption, TextAnchor::MiddleLeft);
+    return o;
+}
+
+void BuildShapes(SceneObject& canvas) {
+    SceneObject& panel = Panel("Shapes", canvas, {1000, 280}, {0, 560}, "Shapes");
+    Shape("Rectangle", panel, {150, 150}, {-345, -25}, kCoral);
+    Shape("Rounded", panel, {150, 150}, {-115, -25}, kAmber, Image::Shape::RoundedRectangle).SetCornerRadius(36);
+    Shape("Circle", panel, {150, 150}, {115, -25}, kMint, Image::Shape::Circle);
+    Shape("Ring", panel, {150, 150}, {345, -25}, kSky, Image::Shape::Ring).SetRingThickness(22);
+}
+
+void BuildText(SceneObject& canvas) {
+    SceneObject& panel = Panel("Text", canvas, {1000, 280}, {0, 250}, "Text");
+    Label("Romanian", panel, "Ș Ț Ă Â Î", 80, {900, 96}, {0, 10}).SetBold(true);
+    Label("Spanish", panel, "¿Qué tal? ñ", 56, {900, 70}, {0, -85}, kAmber);
+}
+
+void BuildFill(SceneObject& canvas) {
+    SceneObject& panel = Panel("Fill", canvas, kCardSize, {-340, kBottomRowY}, "Radial fill");
+    Shape("Track", panel, {190, 190}, {0, 0}, kBackground, Image::Shape::Ring).SetRingThickness(26);
+    Image& timer = Shape("Timer", panel, {190, 190}, {0, 0}, kCoral, Image::Shape::Ring);
+    timer.SetRingThickness(26);
+    timer.SetType(Image::Type::Filled);
+    timer.SetFillMethod(Image::FillMethod::Radial360);
+    timer.SetFillAmount(0.3f);
+    timer.Owner().AddComponent<FillSweep>().phase = 0.3f;
+    Label("Seconds", panel, "12", 52, {120, 70}, {0, 0}).SetBold(true);
+    Shape("BarTrack", panel, {240, 24}, {0, -135}, kBackground, Image::Shape::RoundedRectangle).SetCornerRadius(12);
+    Image& bar = Shape("Bar", panel, {240, 24}, {0, -135}, kMint, Image::Shape::RoundedRectangle);
+    bar.SetCornerRadius(12);
+    bar.SetType(Image::Type::Filled);
+    bar.SetFillMethod(Image::FillMethod::Horizontal);
+    bar.SetFillAmount(0.65f);
+}
+
+void BuildGroup(SceneObject& canvas) {
+    SceneObject& panel = Panel("Group", canvas, kCardSize, {0, kBottomRowY}, "Group at 50%");
+    SceneObject& group = Box("Faded", panel, {280, 280}, {0, -20});
+    group.AddComponent<Engine::CanvasGroup>().alpha = 0.5f;
+    Shape("Back", group, {170, 170}, {-35, 35}, kViolet, Image::Shape::RoundedRectangle).SetCornerRadius(24);
+    Shape("Front", group, {120, 120}, {50, -10}, kAmber, Image::Shape::Circle);
+    Label("Word", group, "CASĂ", 44, {240, 56}, {0, -115}).SetBold(true);
+}
+
+void BuildMotion(SceneObject& canvas) {
+    SceneObject& panel = Panel("Motion", canvas, kCardSize, {340, kBottomRowY}, "Motion and mesh");
+    StarGraphic& star = Box("Star", panel, {180, 180}, {0, 5}).AddComponent<StarGraphic>();
+    star.SetColor(kAmber);
+    star.centerColor = {1, 0.95f, 0.75f, 1};
+    // UIAnimation: the star turns for ever.
+    UIAnimation& spin = UIAnimation::RotationZ(star.Transform(), 0, -360, 6);
+    spin.loopType = UIAnimation::LoopType::Repeat;
+    spin.Play();
+    // Tween: a dot slides to and fro under it, on wall-clock time.
+    Image& dot = Shape("Dot", panel, {32, 32}, {-100, -130}, kMint, Image::Shape::Circle);
+    Tween& slide = Tween::PositionX(dot.Owner(), Tween::TweenStyle::EaseOut, -100, 100, 1500, false,
+                                    Tween::LoopType::Reverse);
+    slide.SetUseRectTransform(true);
+}
+
+}  // namespace
+
+void BuildUiDemo(Engine::World&) {
+    SceneObject& canvas = SceneObject::Create("Canvas");
+    canvas.AddComponent<Engine::Canvas>();
+    Image& background = canvas.AddComponent<Image>();
+    background.SetColor(kBackground);
+
+    Label("Title", canvas, "Lexiweave UI", 76, {1000, 100}, {0, 840}).SetBold(true);
+    Label("Subtitle", canvas, "every widget, drawn by our own engine", 34, {1000, 50}, {0, 770}, kCaption);
+    BuildShapes(canvas);
+    BuildText(canvas);
+    BuildFill(canvas);
+    BuildGroup(canvas);
+    BuildMotion(canvas);
+}
+
+}  // namespace Lexiweave::App
