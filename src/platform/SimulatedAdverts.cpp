@@ -1,0 +1,166 @@
+#include "platform/SimulatedAdverts.h"
+
+#include <cmath>
+
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Text.h"
+
+namespace Platform {
+
+void SimulatedAdverts::Awake() {
+    ServiceSlot<AdvertsService>::Set(this);
+    BuildOverlay();
+}
+
+void SimulatedAdverts::OnDestroy() {
+    if (SaveRegistry* registry = SaveRegistry::Instance()) registry->Unregister(*this);
+    ServiceSlot<AdvertsService>::Clear(this);
+}
+
+Record SimulatedAdverts::Save() {
+    Record r = Record::MakeDictionary();
+    r.Add("interstitials_shown", interstitialsShown_);
+    return r;
+}
+
+void SimulatedAdverts::BuildOverlay() {
+    // Its own canvas, drawn over everything else of the scene.
+    Engine::SceneObject& root = Engine::SceneObject::Create("advert_overlay", &Owner());
+    Engine::Canvas& canvas = root.AddComponent<Engine::Canvas>();
+    canvas.sortingOrder = 1000;
+    Engine::SceneObject& shade = Engine::SceneObject::Create("shade", &root);
+    shade.Transform().StretchToParent();
+    shade.Transform().SetSizeDelta({4000, 4000});
+    shade.AddComponent<Engine::Graphic>().SetColor({0.05f, 0.05f, 0.08f, 0.96f});
+
+    Engine::SceneObject& title = Engine::SceneObject::Create("caption", &root);
+    title.Transform().SetCentered({1000, 160}, {0, 120});
+    Engine::Text& titleText = title.AddComponent<Engine::Text>();
+    titleText.SetFontSize(72);
+    titleText.SetBold(true);
+    caption_ = &titleText;
+
+    Engine::SceneObject& count = Engine::SceneObject::Create("countdown", &root);
+    count.Transform().SetCentered({1000, 120}, {0, -60});
+    Engine::Text& countText = count.AddComponent<Engine::Text>();
+    countText.SetFontSize(48);
+    countText.SetColor({0.8f, 0.8f, 0.85f, 1});
+    countdown_ = &countText;
+
+    root.SetActive(false);
+    overlay_ = &root;
+}
+
+void SimulatedAdverts::Start() {
+    if (SaveRegistry* registry = SaveRegistry::Instance()) {
+        registry->Register(*this);
+        if (auto saved = registry->GetSaveData(SaveId())) interstitialsShown_ = int((*saved)["interstitials_shown"].Int());
+    }
+    if (availability == Availability::Always) {
+        rewardState_ = RewardAdState::Loading;
+        timer_ = rewardLoadDelay;
+    }
+}
+
+bool SimulatedAdverts::IsOverlayShowing() const { return showing_ != Showing::None; }
+
+bool SimulatedAdverts::CanClose() const {
+    switch (showing_) {
+        case Showing::Interstitial: return overlayElapsed_ >= interstitialCloseDelay;
+        case Showing::Rewarded: return true;  // closing early forfeits the reward
+        case Showing::None: return false;
+    }
+    return false;
+}
+
+void SimulatedAdverts::ShowOverlay(const std::string& title) {
+    overlayElapsed_ = 0;
+    if (caption_) caption_->SetText(title);
+    if (overlay_) {
+        overlay_->SetActive(true);
+        overlay_->SetAsLastSibling();
+    }
+    RefreshCaption();
+}
+
+bool SimulatedAdverts::ShowInterstitialAd() {
+    if (availability == Availability::Never || IsOverlayShowing()) return false;
+    showing_ = Showing::Interstitial;
+    ++interstitialsShown_;
+    ShowOverlay("Reclamă");
+    return true;
+}
+
+bool SimulatedAdverts::ShowRewardAd(Closed onClosed, Granted onGranted) {
+    if (rewardState_ != RewardAdState::Loaded || IsOverlayShowing()) return false;
+    rewardState_ = RewardAdState::Showing;
+    showing_ = Showing::Rewarded;
+    rewardWatched_ = false;
+    rewardClosed_ = std::move(onClosed);
+    rewardGranted_ = std::move(onGranted);
+    ShowOverlay("Reclamă cu recompensă");
+    return true;
+}
+
+void SimulatedAdverts::RefreshCaption() {
+    if (!countdown_) return;
+    std::string text;
+    if (showing_ == Showing::Interstitial) {
+        float left = interstitialCloseDelay - overlayElapsed_;
+        text = left > 0 ? "Poți închide în " + std::to_string(int(std::ceil(left))) : "Apasă pentru a închide";
+    } else if (showing_ == Showing::Rewarded) {
+        float left = rewardLength - overlayElapsed_;
+        text = left > 0 ? "Recompensa în " + std::to_string(int(std::ceil(left))) : "Recompensă primită! Apasă pentru a închide";
+    }
+    if (countdown_->GetText() != text) countdown_->SetText(text);
+}
+
+void SimulatedAdverts::CloseOverlay() {
+    if (!CanClose()) return;
+    Showing was = showing_;
+    showing_ = Showing::None;
+    if (overlay_) overlay_->SetActive(false);
+    if (was == Showing::Rewarded) {
+        if (rewardState_ == RewardAdState::Showing) rewardState_ = RewardAdState::Shown;
+        Closed closed = std::move(rewardClosed_);
+        rewardClosed_ = nullptr;
+        rewardGranted_ = nullptr;
+        rewardState_ = RewardAdState::Wait;
+        timer_ = rewardReloadDelay;
+        if (closed) closed();
+    }
+}
+
+void SimulatedAdverts::Update() {
+    float dt = Engine::Time::UnscaledDeltaTime();
+    if (rewardState_ == RewardAdState::Loading || rewardState_ == RewardAdState::Wait) {
+        timer_ -= dt;
+        if (timer_ <= 0) {
+            if (rewardState_ == RewardAdState::Wait) {
+                rewardState_ = RewardAdState::Loading;
+                timer_ = rewardLoadDelay;
+            } else {
+                rewardState_ = RewardAdState::Loaded;
+                OnRewardAdLoaded();
+            }
+        }
+    }
+    if (showing_ == Showing::None) return;
+    overlayElapsed_ += dt;
+    if (showing_ == Showing::Rewarded && !rewardWatched_ && overlayElapsed_ >= rewardLength) {
+        rewardWatched_ = true;
+        rewardState_ = RewardAdState::Shown;
+        if (Granted granted = rewardGranted_) granted("coins", 1);
+    }
+    RefreshCaption();
+    Engine::Input& input = Owner().GetWorld().GetInput();
+    bool pressed = input.GetKeyDown(Engine::Key::Back) || input.GetKeyDown(Engine::Key::Submit);
+    for (const Engine::PointerEvent& e : input.PointerEvents())
+        if (e.kind == Engine::PointerEvent::Kind::Up) pressed = true;
+    if (pressed) CloseOverlay();
+}
+
+}  // namespace Platform

@@ -1,0 +1,72 @@
+#pragma once
+// The adverts service without an advert network: an interstitial is a
+// full-screen overlay the player can close after a couple of seconds; the
+// rewarded advert loads after a short delay (raising OnRewardAdLoaded), plays
+// as an overlay with a countdown, grants its reward only when watched to the
+// end, and loads again after it closes. Whether adverts are available at all
+// is a setting (the app's --ads always|never), so both paths can be played.
+// Timers run on real time: a paused game does not freeze an advert.
+
+#include <string>
+
+#include "engine/core/SceneObject.h"
+#include "platform/AdvertsService.h"
+#include "platform/SaveRegistry.h"
+
+namespace Engine {
+class Text;
+}
+
+namespace Platform {
+
+// Its member of the save file ("ads") keeps how many interstitials were shown.
+class SimulatedAdverts : public Engine::Component, public AdvertsService, public Saveable {
+public:
+    enum class Availability { Always, Never };
+    std::string_view TypeName() const override { return "Platform.SimulatedAdverts"; }
+
+    Availability availability = Availability::Always;
+    float interstitialCloseDelay = 2;  // seconds before an interstitial can be closed
+    float rewardLoadDelay = 1.5f;
+    float rewardLength = 5;            // seconds to watch for the reward
+    float rewardReloadDelay = 1;
+
+    bool ShowInterstitialAd() override;
+    RewardAdState GetRewardAdState() const override { return rewardState_; }
+    bool ShowRewardAd(Closed onClosed, Granted onGranted) override;
+
+    bool IsOverlayShowing() const;
+    bool CanClose() const;
+    // The overlay's close control (also the back key): closes when allowed.
+    void CloseOverlay();
+    int InterstitialsShown() const { return interstitialsShown_; }
+
+    std::string SaveId() const override { return "ads"; }
+    Record Save() override;
+
+protected:
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
+
+private:
+    enum class Showing { None, Interstitial, Rewarded };
+    void BuildOverlay();
+    void ShowOverlay(const std::string& title);
+    void RefreshCaption();
+
+    RewardAdState rewardState_ = RewardAdState::None;
+    Showing showing_ = Showing::None;
+    float timer_ = 0;          // loading / waiting countdown
+    float overlayElapsed_ = 0;
+    bool rewardWatched_ = false;
+    Closed rewardClosed_;
+    Granted rewardGranted_;
+    int interstitialsShown_ = 0;
+    Engine::Handle<Engine::SceneObject> overlay_;
+    Engine::Handle<Engine::Text> caption_;
+    Engine::Handle<Engine::Text> countdown_;
+};
+
+}  // namespace Platform
