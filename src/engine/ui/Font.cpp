@@ -26,16 +26,41 @@ bool InitTtf() {
     return ok;
 }
 
-std::string FindFontFile(bool bold) {
-    const char* file = bold ? "DejaVuSans-Bold.ttf" : "DejaVuSans.ttf";
-    const std::filesystem::path candidates[] = {std::filesystem::path("/usr/share/fonts/truetype/dejavu") / file,
-                                                ContentFolder::Root() / "fonts" / file};
+// Where the font files are, looked up once (again after ClearCache).
+struct FontFiles {
+    std::filesystem::path systemFolder = "/usr/share/fonts/truetype/dejavu";
+    bool searched = false;
+    std::string regular, bold;
+};
+
+FontFiles& Files() {
+    static FontFiles files;
+    return files;
+}
+
+std::string FindFontFile(const char* file) {
+    const std::filesystem::path candidates[] = {Files().systemFolder / file, ContentFolder::Root() / "fonts" / file};
     std::error_code ec;
     for (const auto& path : candidates)
         if (std::filesystem::is_regular_file(path, ec)) return path.string();
-    Log::Error(std::string("[Font] No font file found: looked for ") + candidates[0].string() + " and " +
-               candidates[1].string() + "; text will not be drawn");
     return {};
+}
+
+const std::string& FontFile(bool bold) {
+    FontFiles& files = Files();
+    if (!files.searched) {
+        files.searched = true;
+        files.regular = FindFontFile("DejaVuSans.ttf");
+        files.bold = FindFontFile("DejaVuSans-Bold.ttf");
+        if (files.bold.empty()) files.bold = files.regular;  // bold drawn regular beats no text
+        if (files.regular.empty()) {
+            files.regular = files.bold;
+            if (files.regular.empty())
+                Log::Error("[Font] No font file found: looked for DejaVuSans.ttf in " + files.systemFolder.string() +
+                           " and " + (ContentFolder::Root() / "fonts").string() + "; text will not be drawn");
+        }
+    }
+    return bold ? files.bold : files.regular;
 }
 
 // Fonts by (pixel size, bold); a failed open is remembered as null so it is reported once.
@@ -64,9 +89,7 @@ std::shared_ptr<Font> Font::Get(int pixelSize, bool bold) {
 
     std::shared_ptr<Font> result;
     if (InitTtf()) {
-        static const std::string regularPath = FindFontFile(false);
-        static const std::string boldPath = FindFontFile(true);
-        const std::string& path = bold ? boldPath : regularPath;
+        const std::string& path = FontFile(bold);
         if (!path.empty()) {
             if (TTF_Font* ttf = TTF_OpenFont(path.c_str(), pixelSize)) {
                 result.reset(new Font());
@@ -90,7 +113,15 @@ std::shared_ptr<Font> Font::Get(int pixelSize, bool bold) {
     return result;
 }
 
-void Font::ClearCache() { Cache().clear(); }
+void Font::ClearCache() {
+    Cache().clear();
+    Files().searched = false;
+}
+
+void Font::SetSystemFontFolder(std::filesystem::path folder) {
+    ClearCache();
+    Files().systemFolder = std::move(folder);
+}
 
 void Font::StartAtlasAfresh() {
     std::fill(atlas_->Pixels().begin(), atlas_->Pixels().end(), uint8_t(0));

@@ -7,6 +7,7 @@
 // cleared and refilled with the glyphs asked for from then on.
 
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -26,7 +27,11 @@ class Font {
 public:
     // The shared font for a pixel size (and bold); null when no font file can be opened.
     static std::shared_ptr<Font> Get(int pixelSize, bool bold = false);
+    // Forgets the fonts and where their files are (labels keep the fonts they hold).
     static void ClearCache();
+    // Where DejaVu Sans is looked for first (the system font folder by
+    // default; content/fonts comes next). Clears the cache.
+    static void SetSystemFontFolder(std::filesystem::path folder);
 
     int PixelSize() const { return pixelSize_; }
     bool Bold() const { return bold_; }

@@ -10,7 +10,10 @@
 #include "engine/ui/DrawList.h"
 #include "engine/ui/Font.h"
 #include "engine/ui/Text.h"
+#include "engine/io/ContentFolder.h"
 #include "engine/ui/UiScene.h"
+#include "support/LogCapture.h"
+#include "support/TempDir.h"
 
 using namespace Engine;
 using namespace UiTest;
@@ -213,4 +216,32 @@ TEST_F(TextTest, LabelsOfOneFontDrawInOneBatch) {
     ASSERT_EQ(list.batches.size(), 1u);
     EXPECT_EQ(list.batches[0].texture, Font::Get(48)->Atlas().get());
     EXPECT_EQ(list.batches[0].indexCount, 6u * 6);
+}
+
+TEST(TextWithoutFont, NoFontFileMeansOneErrorAndNoTextRatherThanACrash) {
+    TestSupport::TempDir empty;
+    ContentFolder::SetRoot(empty.Path());
+    Font::SetSystemFontFolder(empty.Path());
+    {
+        TestSupport::LogCapture log;
+        World world;
+        SceneObject& canvas = MakeCanvas("Canvas");
+        Text& label = MakeText(canvas, "ȘARPE");
+        Text& bold = MakeText(canvas, "ÎN");
+        bold.SetBold(true);
+        EXPECT_EQ(Font::Get(48), nullptr);
+        EXPECT_EQ(label.Mesh().CurrentVertCount(), 0);
+        EXPECT_EQ(bold.Mesh().CurrentVertCount(), 0);
+        EXPECT_EQ(label.PreferredWidth(), 0);
+        EXPECT_EQ(label.MainTexture(), nullptr);
+        MakeImage("Panel", canvas, {10, 10});
+        DrawList list;
+        DrawListBuilder::Build(world, list);
+        EXPECT_EQ(list.batches.size(), 1u);  // the panel still draws
+        EXPECT_EQ(log.Count(LogLevel::Error), 1);
+        EXPECT_TRUE(log.Contains(LogLevel::Error, "No font file found"));
+    }
+    ContentFolder::SetRoot({});
+    Font::SetSystemFontFolder("/usr/share/fonts/truetype/dejavu");
+    EXPECT_NE(Font::Get(48), nullptr);
 }
