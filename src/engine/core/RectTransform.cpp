@@ -93,15 +93,17 @@ void RectTransform::SetSizeWithCurrentAnchors(int axis, float size) {
     }
 }
 
-Rect RectTransform::GetRect() const {
-    Rect pr = ParentRect(*this);
+Rect RectTransform::GetRect() const { return GetRectIn(ParentRect(*this)); }
+
+Rect RectTransform::GetRectIn(const Rect& pr) const {
     float w = (anchorMax_.x - anchorMin_.x) * pr.width + sizeDelta_.x;
     float h = (anchorMax_.y - anchorMin_.y) * pr.height + sizeDelta_.y;
     return {-pivot_.x * w, -pivot_.y * h, w, h};
 }
 
-Vec2 RectTransform::LocalPosition() const {
-    Rect pr = ParentRect(*this);
+Vec2 RectTransform::LocalPosition() const { return LocalPositionIn(ParentRect(*this)); }
+
+Vec2 RectTransform::LocalPositionIn(const Rect& pr) const {
     float ax0 = pr.x + anchorMin_.x * pr.width;
     float ax1 = pr.x + anchorMax_.x * pr.width;
     float ay0 = pr.y + anchorMin_.y * pr.height;
@@ -114,8 +116,10 @@ void RectTransform::SetLocalPosition(Vec2 p) {
     SetAnchoredPosition(anchoredPosition_ + (p - current));
 }
 
-Matrix2D RectTransform::LocalMatrix() const {
-    return Matrix2D::TRS(LocalPosition(), rotationZ_, {localScale_.x, localScale_.y});
+Matrix2D RectTransform::LocalMatrix() const { return LocalMatrixIn(ParentRect(*this)); }
+
+Matrix2D RectTransform::LocalMatrixIn(const Rect& parentRect) const {
+    return Matrix2D::TRS(LocalPositionIn(parentRect), rotationZ_, {localScale_.x, localScale_.y});
 }
 
 Matrix2D RectTransform::LocalToWorld() const {

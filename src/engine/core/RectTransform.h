@@ -49,6 +49,11 @@ public:
 
     // The object's rectangle in its own local coordinates (pivot at 0, 0).
     Rect GetRect() const;
+    // The same, and the local matrix, given the parent's rectangle: a walk
+    // down the tree passes each rectangle on instead of climbing to the root
+    // again for every object.
+    Rect GetRectIn(const Rect& parentRect) const;
+    Matrix2D LocalMatrixIn(const Rect& parentRect) const;
     Vec2 Size() const { Rect r = GetRect(); return {r.width, r.height}; }
     float Width() const { return GetRect().width; }
     float Height() const { return GetRect().height; }
@@ -68,6 +73,7 @@ public:
 private:
     friend class SceneObject;
     void Changed(bool sizeMayChange);
+    Vec2 LocalPositionIn(const Rect& parentRect) const;
 
     SceneObject& owner_;
     Vec2 anchorMin_{0.5f, 0.5f};

@@ -18,21 +18,39 @@ struct Walk {
     void* context;
     const Canvas* canvas = nullptr;
 
-    void Object(const SceneObject& object, const Matrix2D& parentToWorld, float parentAlpha) {
+    void Object(const SceneObject& object, const Matrix2D& parentToWorld, const Rect& parentRect, float parentAlpha) {
         if (!object.ActiveSelf()) return;
-        int count = object.ComponentCount();
+        // One type test per component: a failed dynamic_cast is the costly kind.
+        constexpr int kKept = 4;
+        Graphic* graphics[kKept];
+        int graphicCount = 0;
+        bool moreGraphics = false;
         float alpha = parentAlpha;
-        for (int i = 0; i < count; ++i)
-            if (auto* group = dynamic_cast<CanvasGroup*>(&object.ComponentAt(i)); group && group->Enabled()) {
+        const int count = object.ComponentCount();
+        for (int i = 0; i < count; ++i) {
+            Component& c = object.ComponentAt(i);
+            if (auto* graphic = dynamic_cast<Graphic*>(&c)) {
+                if (graphicCount < kKept) graphics[graphicCount++] = graphic;
+                else moreGraphics = true;
+            } else if (auto* group = dynamic_cast<CanvasGroup*>(&c); group && group->Enabled()) {
                 if (group->ignoreParentGroups) alpha = parentAlpha = 1;
                 alpha *= group->alpha;
             }
+        }
         if (options.skipTransparent && alpha <= 0) return;
-        Matrix2D localToWorld = parentToWorld * object.Transform().LocalMatrix();
-        for (int i = 0; i < count; ++i)
-            if (auto* graphic = dynamic_cast<Graphic*>(&object.ComponentAt(i)); graphic && graphic->Enabled())
-                visit(context, GraphicInDrawOrder{*graphic, *canvas, localToWorld, alpha});
-        for (int i = 0; i < object.ChildCount(); ++i) Object(object.Child(i), localToWorld, alpha);
+
+        const RectTransform& t = object.Transform();
+        const Matrix2D localToWorld = parentToWorld * t.LocalMatrixIn(parentRect);
+        auto show = [&](Graphic& g) {
+            if (g.Enabled()) visit(context, GraphicInDrawOrder{g, *canvas, localToWorld, alpha});
+        };
+        for (int i = 0; i < graphicCount; ++i) show(*graphics[i]);
+        if (moreGraphics) {
+            for (int i = 0, seen = 0; i < count; ++i)
+                if (auto* graphic = dynamic_cast<Graphic*>(&object.ComponentAt(i)); graphic && ++seen > kKept) show(*graphic);
+        }
+        const Rect rect = t.GetRectIn(parentRect);
+        for (int i = 0; i < object.ChildCount(); ++i) Object(object.Child(i), localToWorld, rect, alpha);
     }
 };
 
@@ -68,9 +86,10 @@ void VisitGraphicsInDrawOrder(World& world, DrawOrderOptions options, DrawOrderV
         const SceneObject& object = canvas->Owner();
         const SceneObject* parent = object.Parent();
         Matrix2D parentToWorld = parent ? parent->Transform().LocalToWorld() : Matrix2D::Identity();
+        Rect parentRect = parent ? parent->Transform().GetRect() : Rect{};
         float alpha = parent ? CanvasGroup::EffectiveAlpha(*parent) : 1;
         walk.canvas = canvas;
-        walk.Object(object, parentToWorld, alpha);
+        walk.Object(object, parentToWorld, parentRect, alpha);
     }
 }
 

@@ -76,6 +76,22 @@ TEST(DrawList, VerticesAreScreenPixelsFromTheTopLeft) {
     }
 }
 
+TEST(DrawList, ACameraCanvasGoesThroughItsCamera) {
+    World world;
+    SceneObject& canvas = MakeCanvas("Canvas");
+    Camera camera{{10, 20}, 0.5f};
+    canvas.GetComponent<Canvas>()->renderMode = Canvas::RenderMode::ScreenSpaceCamera;
+    canvas.GetComponent<Canvas>()->worldCamera = &camera;
+    MakeImage("Tile", canvas, {100, 100}).SetSprite(PlainSprite());
+
+    DrawList list;
+    DrawListBuilder::Build(world, list);
+    ASSERT_EQ(list.vertices.size(), 4u);
+    // The top-left corner, world (490, 1010), lands at (10 + 245, 20 + 505) up from the bottom.
+    EXPECT_NEAR(list.vertices[0].position.x, 255, 1e-3f);
+    EXPECT_NEAR(list.vertices[0].position.y, 1920 - 525, 1e-3f);
+}
+
 TEST(DrawList, CanvasGroupAlphaAndMaterialColourMultiplyTheColour) {
     World world;
     SceneObject& canvas = MakeCanvas("Canvas");
