@@ -1,0 +1,42 @@
+#pragma once
+// The word puzzle's catalogue records: packs hold categories, categories
+// hold level files in play order; an ActiveLevel bundles what a level being
+// played needs. The catalogue is built once when the controller is created
+// and never changes, so these records keep their addresses for the run.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/io/TextAsset.h"
+#include "engine/ui/Texture.h"
+
+namespace Lexiweave {
+
+class LevelData;
+class LevelSaveData;
+
+struct CategoryInfo {
+    std::string displayName;
+    int coinsAwarded = 0;
+    std::vector<Engine::TextAsset> levelFiles;
+    // One per entry of levelFiles, same order; built when the controller is created.
+    std::vector<std::unique_ptr<LevelData>> LevelDatas;
+};
+
+struct PackInfo {
+    std::string packName;
+    Engine::Color color = Engine::Color::White();
+    Engine::Sprite background;
+    std::vector<CategoryInfo> categoryInfos;
+};
+
+struct ActiveLevel {
+    PackInfo* packInfo = nullptr;
+    CategoryInfo* categoryInfo = nullptr;
+    LevelData* levelData = nullptr;
+    LevelSaveData* levelSaveData = nullptr;
+};
+
+}  // namespace Lexiweave

@@ -1,0 +1,161 @@
+#pragma once
+// The single controller of the word puzzle: the catalogue and its numbering,
+// the next level to play, level starts (with the interstitial advert
+// countdown), word checking and level completion, the three hints and
+// coins, saved progress through the save registry, and the hand-off of the
+// extra-word dictionary loaded on a background thread.
+//
+// The views (boards, letter wheel, selected letters, extra-words badge, coin
+// counter, menus) hold no game state: the controller pushes to them and
+// listens to their notifications. Any view may be missing; its step is then
+// skipped.
+
+#include <any>
+#include <memory>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "common/SingletonComponent.h"
+#include "platform/JsonReader.h"
+#include "platform/PopupService.h"
+#include "platform/SaveRegistry.h"
+#include "word/model/CatalogueRecords.h"
+
+namespace Lexiweave {
+
+class LevelData;
+class WordData;
+class LevelSaveData;
+class LoadExtraWordsWorker;
+class WordBoard;
+class LetterWheel;
+class SelectedLetters;
+class ExtraWords;
+
+class GameController : public SingletonComponent<GameController>, public Platform::Saveable {
+public:
+    GameController();
+    ~GameController() override;
+    std::string_view TypeName() const override { return "Lexiweave.GameController"; }
+
+    // ---- settings authored in the scene --------------------------------------
+    Engine::Handle<WordBoard> wordBoardGrid;
+    Engine::Handle<WordBoard> wordBoardList;
+    Engine::Handle<LetterWheel> letterWheel;
+    Engine::Handle<SelectedLetters> selectedLetters;
+    Engine::Handle<ExtraWords> extraWords;
+    std::string saveFileName = "save";
+    Engine::TextAsset wordFile;
+    int coinsToStart = 500;
+    int coinsMultiplier = 1;
+    int coinCostPerHint = 10;
+    int coinCostPerTargetHint = 25;
+    int coinCostPerMultiHint = 50;
+    int numToShowForMultiHint = 5;
+    int numLevelsTillAd = 3;
+    bool debugDisableLocking = false;
+    std::vector<PackInfo> packInfos;
+
+    // ---- read-only state -------------------------------------------------------
+    const std::vector<PackInfo>& PackInfos() const { return packInfos; }
+    int CoinCostPerHint() const { return coinCostPerHint; }
+    int CoinCostPerTargetHint() const { return coinCostPerTargetHint; }
+    int CoinCostPerMultiHint() const { return coinCostPerMultiHint; }
+    const std::shared_ptr<ActiveLevel>& CurrentActiveLevel() const { return currentActiveLevel_; }
+    int NextPackIndex() const { return nextPackIndex_; }
+    int NextCategoryIndex() const { return nextCategoryIndex_; }
+    int NextLevelIndex() const { return nextLevelIndex_; }
+    int GamePoints() const { return gamePoints_; }
+    int Coins() const { return coins_; }
+    int NumLevelsTillAdShows() const { return numLevelsTillAdShows_; }
+    bool PlayerSelectingHint() const { return playerSelectingHint_; }
+    bool LastLevelCompleted() const { return lastLevelCompleted_; }
+    bool DebugDisableLocking() const { return false; }
+    bool DictionaryLoaded() const { return allWords_ != nullptr; }
+
+    // ---- catalogue and progression ---------------------------------------------
+    void StartLevel(int packIndex, int categoryIndex, int levelIndex);
+    void StartLevel(PackInfo& packInfo, CategoryInfo& categoryInfo, int levelIndex);
+    void StartLevel(PackInfo& packInfo, CategoryInfo& categoryInfo, LevelData& levelData);
+    LevelData* GetLevelData(int packIndex, int categoryIndex, int levelIndex) const;
+    LevelSaveData* GetLevelSaveData(const std::string& levelId) const;
+    void SetNextLevelIndices();
+    bool GetNextLevel(const ActiveLevel& level, PackInfo*& packInfo, CategoryInfo*& categoryInfo, int& levelIndex);
+    void PlayNextLevel(const ActiveLevel& level);
+    void OnLevelCompletePopupClosed(bool cancelled, const Platform::PopupValues& outData);
+    bool IsLastLevel(const LevelData& levelData) const;
+    bool IsCategoryCompleted(const CategoryInfo& categoryInfo) const;
+    bool FindInfos(const std::string& levelId, PackInfo*& packInfo, CategoryInfo*& categoryInfo, LevelData*& levelData);
+
+    // ---- word checking and completion ------------------------------------------
+    void OnWordSelected(const std::string& word);
+    void OnSelectedLettersUpdated(const std::string& letters);
+    void FoundWord(ActiveLevel& level, const WordData& levelWordData);
+    void FoundExtraWord(ActiveLevel& level, const std::string& word);
+    void PlaceWordOnCharacterGrid(ActiveLevel& level, const WordData& levelWordData);
+    void PlaceLetterOnCharacterGrid(ActiveLevel& level, const WordData& levelWordData, int letterIndex);
+    std::vector<const WordData*> CheckForFoundWords(ActiveLevel& level, const WordData& levelWordData);
+    bool CheckIsFoundWord(ActiveLevel& level, const WordData& levelWordData);
+    void ShowWordsOnBoard(ActiveLevel& level, const std::vector<const WordData*>& levelWordDatas);
+    void ShowWordOnBoard(ActiveLevel& level, const WordData& levelWordData);
+    bool IsBoardComplete(ActiveLevel& level) const;
+    void CompleteLevel(ActiveLevel& level);
+    int CalculateGamePointsAwardedForLevel(const ActiveLevel& level) const;
+
+    // ---- hints and coins --------------------------------------------------------
+    void ShowHint();
+    void ShowMultiHint();
+    void TogglePlayerSelectingHint();
+    void EndPlayerSelectingHint();
+    void OnWordGridCellClicked(int row, int col);
+    void ShowHint(ActiveLevel& level);
+    int GetHintIndex(ActiveLevel& level, const WordData& levelWordData);
+    void ShowMultiHint(ActiveLevel& level, int numberOfHints);
+    void ShowMultiHintForGrid(ActiveLevel& level, int numberOfHints);
+    void ShowMultiHintForList(ActiveLevel& level, int numberOfHints);
+    void ShowLetterForHint(ActiveLevel& level, const WordData& levelWordData, int letterIndex);
+    void ShowLetterForTargetHint(const WordData& wordData, int letterIndex);
+    void GiveCoins(int coins, bool applyMultiplier);
+
+    // ---- saved progress ----------------------------------------------------------
+    std::string SaveId() const override { return saveFileName; }
+    // The older stand-alone save file of this controller.
+    std::string SaveFilePath() const;
+    Platform::Record Save() override;
+    bool LoadSave();
+    void ParseSaveData(const Platform::JsonNode& json);
+
+    // ---- dictionary -------------------------------------------------------------
+    void LoadWordFile();
+    bool IsExtraWord(const std::string& word) const;
+
+protected:
+    void Awake() override;
+    void Update() override;
+    void OnDestroy() override;
+
+private:
+    void StartLevel(std::shared_ptr<ActiveLevel> level);
+    void CreateCategoryLevelDatas();
+    WordBoard* BoardFor(const ActiveLevel& level) const;
+    Engine::Routine ShowLevelCompletePopup(Platform::PopupValues popupInData);
+
+    // Saved records by level id, in insertion order.
+    std::vector<std::pair<std::string, std::unique_ptr<LevelSaveData>>> levelSaveDatas_;
+    std::unordered_map<std::string, size_t> levelSaveIndex_;
+    std::unique_ptr<LoadExtraWordsWorker> loadExtraWordsWorker_;
+    std::shared_ptr<const void> allWords_;  // the finished dictionary (owned set), none while loading
+    std::shared_ptr<ActiveLevel> currentActiveLevel_;
+    int nextPackIndex_ = 0;
+    int nextCategoryIndex_ = 0;
+    int nextLevelIndex_ = 0;
+    int gamePoints_ = 0;
+    int coins_ = 0;
+    int numLevelsTillAdShows_ = 0;
+    bool playerSelectingHint_ = false;
+    bool lastLevelCompleted_ = false;
+};
+
+}  // namespace Lexiweave
