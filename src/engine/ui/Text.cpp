@@ -53,9 +53,12 @@ void Text::SetLineSpacing(float factor) {
 }
 
 Font* Text::GetFont() const {
-    if (!font_ || font_->PixelSize() != std::max(fontSize_, 1) || font_->Bold() != bold_)
-        font_ = Font::Get(fontSize_, bold_);
+    if (!font_ || font_->PixelSize() != RasterSize() || font_->Bold() != bold_) font_ = Font::Get(RasterSize(), bold_);
     return font_.get();
+}
+
+void Text::RemapReferences(const CloneMap& /*map*/) {
+    canvas_.Reset();  // a copy finds its own canvas
 }
 
 std::shared_ptr<Texture> Text::MainTexture() const {
@@ -64,6 +67,20 @@ std::shared_ptr<Texture> Text::MainTexture() const {
 }
 
 void Text::PrepareForDraw(Vec2 /*worldScale*/) {
+    // The canvas scale, not the whole world scale: a label growing in an
+    // animation keeps its glyphs rather than opening a font per frame.
+    Canvas* canvas = canvas_.Get();
+    if (!canvas) {
+        canvas = GetCanvas();
+        canvas_ = canvas;
+    }
+    int wanted = canvas ? std::max(1, int(std::lround(float(fontSize_) * canvas->ScaleFactor()))) : fontSize_;
+    if (wanted == std::max(fontSize_, 1)) wanted = 0;
+    if (wanted != rasterSize_) {
+        rasterSize_ = wanted;
+        TextChanged();
+        return;
+    }
     Font* font = GetFont();
     if (font && font->Generation() != builtGeneration_) SetVerticesDirty();
 }
@@ -130,20 +147,25 @@ float Text::PreferredWidth() {
     LayOut(*font, 0);
     float width = 0;
     for (const Line& line : lines_) width = std::max(width, line.width);
-    return width;
+    return width / RasterRatio();
 }
 
 float Text::PreferredHeight() {
     Font* font = GetFont();
     if (!font) return 0;
-    LayOut(*font, wrap_ ? Transform().Width() : 0);
-    return font->LineHeight() * (1 + lineSpacing_ * float(lines_.size() - 1));
+    const float ratio = RasterRatio();
+    LayOut(*font, wrap_ ? Transform().Width() * ratio : 0);
+    return font->LineHeight() * (1 + lineSpacing_ * float(lines_.size() - 1)) / ratio;
 }
 
 void Text::PopulateMesh(VertexHelper& vh) {
     Font* font = GetFont();
     if (!font || text_.empty()) return;
-    const Rect r = Transform().GetRect();
+    // Laid out in the font's pixels (screen pixels), then scaled back to local units.
+    const float ratio = RasterRatio();
+    const Rect local = Transform().GetRect();
+    const Rect r{local.x * ratio, local.y * ratio, local.width * ratio, local.height * ratio};
+    const float toLocal = 1 / ratio;
     // Laying out may fill the atlas and start it afresh, leaving the quads
     // made before then pointing at wiped glyphs: then lay out once more.
     for (int attempt = 0; attempt < 2; ++attempt) {
@@ -155,7 +177,7 @@ void Text::PopulateMesh(VertexHelper& vh) {
         const float blockHeight = font->LineHeight() + lineAdvance * float(lines_.size() - 1);
         const int column = int(alignment_) % 3, row = int(alignment_) / 3;
         float top = row == 0 ? r.YMax() : (row == 1 ? r.Center().y + blockHeight / 2 : r.y + blockHeight);
-        // Whole pixels keep glyphs sharp on an unscaled canvas.
+        // Whole pixels of the font, which are screen pixels, keep glyphs sharp.
         float baseline = std::round(top - font->Ascent());
         const Color32 color = Color32::From(GetColor());
 
@@ -170,6 +192,7 @@ void Text::PopulateMesh(VertexHelper& vh) {
                 if (g.size.x > 0 && g.size.y > 0) {
                     float left = x + g.bearing.x, upper = baseline + g.bearing.y;
                     float right = left + g.size.x, lower = upper - g.size.y;
+                    left *= toLocal, upper *= toLocal, right *= toLocal, lower *= toLocal;
                     UIVertex quad[4] = {{{left, upper, 0}, color, {g.uv.x, g.uv.y}},
                                         {{right, upper, 0}, color, {g.uv.XMax(), g.uv.y}},
                                         {{right, lower, 0}, color, {g.uv.XMax(), g.uv.YMax()}},

@@ -4,10 +4,12 @@
 // vertices, two triangles) per visible glyph in text order, textured from
 // the font atlas. Preferred size is measured with the real font.
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "engine/ui/Font.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 
 namespace Engine {
@@ -36,10 +38,17 @@ public:
     float PreferredWidth();
     float PreferredHeight();
     std::shared_ptr<Texture> MainTexture() const override;
-    // Rebuilds the glyph quads when the font's atlas was started afresh.
+    // Follows the canvas's scale (glyphs are drawn at the pixel size they
+    // take on screen, so they stay sharp on any screen) and rebuilds the
+    // glyph quads when the font's atlas was started afresh.
     void PrepareForDraw(Vec2 worldScale) override;
-    // The font for the current size and weight (null when no font file exists).
+    // The font the glyphs come from: the font size times the canvas scale, in
+    // pixels (null when no font file exists). Its metrics divided by
+    // RasterRatio() are local units.
     Font* GetFont() const;
+    int RasterSize() const { return rasterSize_ > 0 ? rasterSize_ : std::max(fontSize_, 1); }
+    float RasterRatio() const { return float(RasterSize()) / float(std::max(fontSize_, 1)); }
+    void RemapReferences(const CloneMap& map) override;
     // Text labels catch no touches unless asked to.
     Text() { SetRaycastTarget(false); }
 
@@ -67,6 +76,8 @@ private:
     std::vector<Line> lines_;
     mutable std::shared_ptr<Font> font_;
     uint64_t builtGeneration_ = 0;
+    int rasterSize_ = 0;     // 0: the font size itself
+    Handle<Canvas> canvas_;  // the canvas whose scale the raster size follows
 };
 
 }  // namespace Engine

@@ -213,3 +213,23 @@ TEST(Image, SpriteUvRectMapsOntoTheQuad) {
     EXPECT_NEAR(v[2].uv0.x, 0.75f, 1e-6f);
     EXPECT_NEAR(v[2].uv0.y, 0.75f, 1e-6f);
 }
+
+TEST(Image, ARoundedPictureMapsItsSpriteOntoTheShape) {
+    World world;
+    SceneObject& canvas = MakeCanvas("Canvas");
+    Image& image = MakeImage("Avatar", canvas, {100, 100});
+    Sprite sprite = PlainSprite(64, 64);
+    sprite.uvRect = {0.5f, 0, 0.5f, 0.5f};  // the top-right quarter of the picture
+    image.SetSprite(sprite);
+    image.SetShape(Image::Shape::RoundedRectangle);
+    image.SetCornerRadius(20);
+    int soft = 0;
+    for (const UIVertex& v : image.Mesh().Vertices()) {
+        soft += v.color.a == 0;
+        // u follows x and v runs down as y goes up, across the uv rectangle.
+        EXPECT_NEAR(v.uv0.x, 0.5f + (v.position.x + 50) / 100 * 0.5f, 1e-5f);
+        EXPECT_NEAR(v.uv0.y, (50 - v.position.y) / 100 * 0.5f, 1e-5f);
+    }
+    EXPECT_GT(soft, 0);
+    EXPECT_EQ(image.MainTexture(), sprite.texture);
+}

@@ -245,3 +245,31 @@ TEST(TextWithoutFont, NoFontFileMeansOneErrorAndNoTextRatherThanACrash) {
     Font::SetSystemFontFolder("/usr/share/fonts/truetype/dejavu");
     EXPECT_NE(Font::Get(48), nullptr);
 }
+
+TEST(TextOnAScaledCanvas, GlyphsAreDrawnAtTheirScreenSizeAndLaidOutInLocalUnits) {
+    World world;
+    world.SetScreenSize({540, 960});  // the canvas is drawn at half size
+    SceneObject& canvas = MakeCanvas("Canvas");
+    Text& label = MakeText(canvas, "ȘARPE", {800, 200}, 48);
+    ASSERT_NE(Font::Get(24), nullptr);
+    const float unscaledWidth = Font::Get(48)->MeasureWidth("ȘARPE");
+
+    DrawList list;
+    DrawListBuilder::Build(world, list);
+    EXPECT_EQ(label.RasterSize(), 24);
+    EXPECT_EQ(label.MainTexture(), Font::Get(24)->Atlas());
+    ASSERT_EQ(list.batches.size(), 1u);
+    EXPECT_EQ(list.batches[0].texture, Font::Get(24)->Atlas().get());
+    // Local sizes stay those of a 48 px font, give or take the hinting of the small one.
+    EXPECT_EQ(label.PreferredWidth(), Font::Get(24)->MeasureWidth("ȘARPE") * 2);
+    EXPECT_NEAR(label.PreferredWidth(), unscaledWidth, 0.05f * unscaledWidth);
+    // On screen a glyph is as tall as the 24 px font draws it.
+    const auto& v = list.vertices;
+    EXPECT_NEAR(v[3].position.y - v[0].position.y, Font::Get(24)->Glyph(0x218).size.y, 1e-3f);
+
+    world.SetScreenSize({1080, 1920});
+    canvas.GetComponent<Canvas>()->UpdatePlacement();
+    DrawListBuilder::Build(world, list);
+    EXPECT_EQ(label.RasterSize(), 48);
+    EXPECT_EQ(list.batches[0].texture, Font::Get(48)->Atlas().get());
+}
