@@ -6,9 +6,11 @@
 
 #include <unicode/coll.h>
 #include <unicode/locid.h>
+#include <unicode/uchar.h>
 #include <unicode/unistr.h>
 
 #include "engine/core/Log.h"
+#include "engine/core/Utf8.h"
 
 namespace Platform {
 namespace {
@@ -18,9 +20,11 @@ struct State {
     std::string name = "ro";
     icu::Locale locale{"ro"};
     std::unique_ptr<icu::Collator> collator;
-    // ASCII letters lower-case by plain arithmetic, except in locales that
-    // treat I specially (Turkish, Azeri): the dictionary loader relies on this fast path.
-    std::atomic<bool> simpleAscii{true};
+    // Outside Turkish, Azeri and Lithuanian, full lower-casing is the
+    // per-character mapping except for İ and capital sigma, so most text is
+    // lower-cased without building an ICU string (the dictionary loader does
+    // this for millions of lines).
+    std::atomic<bool> perCharacter{true};
 };
 
 State& Current() {
@@ -50,7 +54,8 @@ void Culture::SetLocale(const std::string& localeName) {
     s.name = localeName;
     s.locale = icu::Locale(localeName.c_str());
     s.collator.reset();
-    s.simpleAscii = localeName.rfind("tr", 0) != 0 && localeName.rfind("az", 0) != 0;
+    std::string language = s.locale.getLanguage();
+    s.perCharacter = language != "tr" && language != "az" && language != "lt";
 }
 
 const std::string& Culture::Locale() { return Current().name; }
@@ -68,30 +73,55 @@ int Culture::Compare(std::string_view a, std::string_view b) {
 }
 
 namespace {
+
 icu::Locale LocaleCopy() {
     State& s = Current();
     std::lock_guard lock(s.mutex);
     return s.locale;
 }
-bool IsPlainAscii(std::string_view text) {
-    for (char c : text)
-        if (static_cast<unsigned char>(c) >= 0x80) return false;
-    return true;
-}
-}  // namespace
 
-std::string Culture::ToLower(std::string_view text) {
-    if (IsPlainAscii(text)) {
-        std::string out(text);
-        for (char& c : out)
-            if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
-        if (Current().simpleAscii) return out;
-    }
+std::string IcuToLower(std::string_view text) {
     icu::UnicodeString u = icu::UnicodeString::fromUTF8(icu::StringPiece(text.data(), int32_t(text.size())));
     u.toLower(LocaleCopy());
     std::string out;
     u.toUTF8String(out);
     return out;
+}
+
+// Characters whose full lower case is not their per-character mapping
+// (İ → i + dot above; Σ depends on its place in the word), and malformed
+// bytes, which are left to ICU so its replacement rules apply.
+bool NeedsFullMapping(char32_t cp) { return cp == 0x130 || cp == 0x3A3 || cp == Engine::Utf8::kReplacement; }
+
+// Lower-cases `text` character by character into `out`; false when some
+// character needs ICU's full mapping.
+bool PerCharacterLower(std::string_view text, std::string& out) {
+    out.clear();
+    out.reserve(text.size());
+    size_t pos = 0;
+    char32_t cp;
+    while (pos < text.size()) {
+        unsigned char c = static_cast<unsigned char>(text[pos]);
+        if (c < 0x80) {
+            out += (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : char(c);
+            ++pos;
+            continue;
+        }
+        Engine::Utf8::Next(text, pos, cp);
+        if (NeedsFullMapping(cp)) return false;
+        Engine::Utf8::Append(out, char32_t(u_tolower(UChar32(cp))));
+    }
+    return true;
+}
+
+}  // namespace
+
+std::string Culture::ToLower(std::string_view text) {
+    if (Current().perCharacter) {
+        std::string out;
+        if (PerCharacterLower(text, out)) return out;
+    }
+    return IcuToLower(text);
 }
 
 std::string Culture::ToUpper(std::string_view text) {
@@ -103,12 +133,17 @@ std::string Culture::ToUpper(std::string_view text) {
 }
 
 bool Culture::IsLowerCase(std::string_view text) {
-    if (IsPlainAscii(text)) {
-        for (char c : text)
-            if (c >= 'A' && c <= 'Z') return false;
-        return true;
+    if (Current().perCharacter) {
+        size_t pos = 0;
+        char32_t cp;
+        bool simple = true;
+        while (simple && Engine::Utf8::Next(text, pos, cp)) {
+            if (NeedsFullMapping(cp)) simple = false;
+            else if (char32_t(u_tolower(UChar32(cp))) != cp) return false;
+        }
+        if (simple) return true;
     }
-    return ToLower(text) == text;
+    return IcuToLower(text) == text;
 }
 
 }  // namespace Platform

@@ -2,7 +2,9 @@
 // Culture-aware text for the current locale (Romanian unless set otherwise):
 // comparison with the locale's collation (letter case only breaks ties;
 // Ș after S, Ț after T) and lower-casing (Ș → ș, Ă → ă, İ → i̇ …).
-// Compare runs on the main thread; ToLower is safe on any thread.
+// SetLocale, Locale and Compare belong to the main thread; ToLower, ToUpper
+// and IsLowerCase are safe on any thread (the dictionary loader lower-cases
+// on its own thread).
 
 #include <string>
 #include <string_view>
@@ -18,7 +20,8 @@ public:
     static bool Less(std::string_view a, std::string_view b) { return Compare(a, b) < 0; }
     static std::string ToLower(std::string_view text);
     static std::string ToUpper(std::string_view text);
-    // True when lower-casing would change nothing (cheap for plain ASCII).
+    // True when ToLower would change nothing; cheap (no ICU string) for
+    // ordinary text.
     static bool IsLowerCase(std::string_view text);
 };
 

@@ -1,5 +1,8 @@
 #include "platform/JsonReader.h"
 
+#include <cmath>
+#include <cstdint>
+
 #include <nlohmann/json.hpp>
 
 namespace Platform {
@@ -27,16 +30,25 @@ bool JsonNode::HasKey(std::string_view key) const { return IsObject() && value_-
 std::string JsonNode::Text() const {
     if (!value_) return "";
     if (value_->is_string()) return value_->get<std::string>();
+    if (value_->is_number_float()) {
+        // A whole number written with a fraction ("3.0") reads as "3", like one written without.
+        double d = value_->get<double>();
+        if (std::isfinite(d) && d == std::trunc(d) && std::fabs(d) < 1e15) return std::to_string(int64_t(d));
+    }
     if (value_->is_number() || value_->is_boolean()) return value_->dump();
     return "";
 }
 
 int64_t JsonNode::Int() const {
     if (!value_) return 0;
+    if (value_->is_number_unsigned()) {
+        uint64_t u = value_->get<uint64_t>();
+        return u > uint64_t(INT64_MAX) ? INT64_MAX : int64_t(u);
+    }
     if (value_->is_number_integer()) return value_->get<int64_t>();
     if (value_->is_number_float()) {
         double d = value_->get<double>();
-        if (d != d) return 0;  // NaN
+        if (std::isnan(d)) return 0;
         if (d >= 9.2e18) return INT64_MAX;
         if (d <= -9.2e18) return INT64_MIN;
         return int64_t(d);

@@ -5,20 +5,20 @@
 namespace Platform {
 
 Record& Record::Add(std::string key, Record value) {
-    auto& members = std::get<Dictionary>(value_);
+    auto& members = std::get<MemberList>(value_);
     members.emplace_back(std::move(key), std::move(value));
     return members.back().second;
 }
 
 Record& Record::Push(Record value) {
-    auto& items = std::get<List>(value_);
+    auto& items = std::get<ItemList>(value_);
     items.push_back(std::move(value));
     return items.back();
 }
 
 void Record::Reserve(size_t n) {
-    if (auto* d = std::get_if<Dictionary>(&value_)) d->reserve(n);
-    if (auto* l = std::get_if<List>(&value_)) l->reserve(n);
+    if (auto* d = std::get_if<MemberList>(&value_)) d->reserve(n);
+    if (auto* l = std::get_if<ItemList>(&value_)) l->reserve(n);
 }
 
 const Record* Record::Find(const std::string& key) const {
@@ -35,7 +35,9 @@ void AppendQuote(std::string& out, bool addQuoteEscapes) {
     out += '"';
 }
 
-void AppendEscapedText(std::string& out, const std::string& text) {
+bool NeedsEscape(unsigned char c) { return c == '"' || c == '\\' || c < 0x20; }
+
+void AppendEscapedText(std::string& out, std::string_view text) {
     static const char* hex = "0123456789abcdef";
     for (char ch : text) {
         unsigned char c = static_cast<unsigned char>(ch);
@@ -61,7 +63,21 @@ void AppendEscapedText(std::string& out, const std::string& text) {
 
 void AppendString(std::string& out, const std::string& text, bool addQuoteEscapes) {
     AppendQuote(out, addQuoteEscapes);
-    AppendEscapedText(out, text);
+    bool plain = true;
+    for (char ch : text)
+        if (NeedsEscape(static_cast<unsigned char>(ch))) {
+            plain = false;
+            break;
+        }
+    if (plain) {
+        out += text;
+    } else if (!addQuoteEscapes) {
+        AppendEscapedText(out, text);
+    } else {
+        std::string once;
+        AppendEscapedText(once, text);
+        AppendEscapedText(out, once);
+    }
     AppendQuote(out, addQuoteEscapes);
 }
 

@@ -4,8 +4,10 @@
 // Dictionaries keep insertion order; building one costs a vector push per
 // member.
 
+#include <concepts>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -14,20 +16,25 @@ namespace Platform {
 
 class Record {
 public:
-    using List = std::vector<Record>;
-    using Dictionary = std::vector<std::pair<std::string, Record>>;
+    using ItemList = std::vector<Record>;
+    using MemberList = std::vector<std::pair<std::string, Record>>;
 
-    Record() : value_(Dictionary{}) {}
+    Record() : value_(MemberList{}) {}  // an empty dictionary
     Record(bool b) : value_(b) {}
-    Record(int i) : value_(int64_t(i)) {}
-    Record(int64_t i) : value_(i) {}
+    // Any integer type (int, size_t, a char16_t grid code …) is stored as a 64-bit integer.
+    template <std::integral T>
+        requires(!std::same_as<T, bool>)
+    Record(T i) : value_(int64_t(i)) {}
     Record(std::string s) : value_(std::move(s)) {}
+    Record(std::string_view s) : value_(std::string(s)) {}
     Record(const char* s) : value_(std::string(s)) {}
-    static Record MakeDictionary() { return Record(Dictionary{}); }
-    static Record MakeList() { return Record(List{}); }
+    static Record Dictionary() { return Record(MemberList{}); }
+    static Record List() { return Record(ItemList{}); }
+    static Record MakeDictionary() { return Dictionary(); }
+    static Record MakeList() { return List(); }
 
-    bool IsDictionary() const { return std::holds_alternative<Dictionary>(value_); }
-    bool IsList() const { return std::holds_alternative<List>(value_); }
+    bool IsDictionary() const { return std::holds_alternative<MemberList>(value_); }
+    bool IsList() const { return std::holds_alternative<ItemList>(value_); }
     bool IsText() const { return std::holds_alternative<std::string>(value_); }
     bool IsBool() const { return std::holds_alternative<bool>(value_); }
     bool IsInt() const { return std::holds_alternative<int64_t>(value_); }
@@ -38,8 +45,9 @@ public:
     Record& Push(Record value);
     void Reserve(size_t n);
 
-    const Dictionary& Members() const { return std::get<Dictionary>(value_); }
-    const List& Items() const { return std::get<List>(value_); }
+    // Typed access; asking a record for a kind it is not throws std::bad_variant_access.
+    const MemberList& Members() const { return std::get<MemberList>(value_); }
+    const ItemList& Items() const { return std::get<ItemList>(value_); }
     const std::string& Text() const { return std::get<std::string>(value_); }
     bool Bool() const { return std::get<bool>(value_); }
     int64_t Int() const { return std::get<int64_t>(value_); }
@@ -47,9 +55,9 @@ public:
     const Record* Find(const std::string& key) const;
 
 private:
-    explicit Record(Dictionary d) : value_(std::move(d)) {}
-    explicit Record(List l) : value_(std::move(l)) {}
-    std::variant<Dictionary, List, std::string, bool, int64_t> value_;
+    explicit Record(MemberList d) : value_(std::move(d)) {}
+    explicit Record(ItemList l) : value_(std::move(l)) {}
+    std::variant<MemberList, ItemList, std::string, bool, int64_t> value_;
 };
 
 // The record as JSON text without any whitespace: members in order, keys
@@ -57,8 +65,10 @@ private:
 // Quote, backslash and control characters inside keys and texts are escaped
 // as JSON requires, so the text always reads back to the same record; other
 // characters (letters such as Ș) are written as they are. With
-// `addQuoteEscapes` every quote the writer itself puts around keys and
-// texts is written as backslash + quote (text meant to sit inside a JSON string).
+// `addQuoteEscapes` the whole text is meant to sit inside a JSON string:
+// every quote the writer itself puts around keys and texts is written as
+// backslash + quote, and the escapes inside texts are escaped once more, so
+// unquoting the string gives back the plain JSON text.
 std::string WriteJson(const Record& record, bool addQuoteEscapes = false);
 void AppendJson(std::string& out, const Record& record, bool addQuoteEscapes = false);
 

@@ -18,7 +18,29 @@ TEST(Culture, RomanianOrderAndLowerCasing) {
     EXPECT_EQ(Culture::ToLower("ĂÂÎȚ Ok"), "ăâîț ok");
     EXPECT_EQ(Culture::ToUpper("țară"), "ȚARĂ");
     EXPECT_TRUE(Culture::IsLowerCase("mere"));
+    EXPECT_TRUE(Culture::IsLowerCase("șarpe"));
     EXPECT_FALSE(Culture::IsLowerCase("Șa"));
+}
+
+// Most text is lower-cased character by character; these are the cases where
+// that would be wrong and ICU's full mapping has to run.
+TEST(Culture, LowerCasingThatNeedsTheFullMapping) {
+    struct Case {
+        const char* locale;
+        const char* text;
+        const char* lower;
+    } cases[] = {
+        {"ro", "İSTANBUL", "i\xCC\x87stanbul"},  // İ → i + combining dot above
+        {"ro", "ΟΔΟΣ ΣΑ", "οδος σα"},           // final sigma only at the end of a word
+        {"tr", "IĞDIR", "ığdır"},                // Turkish dotless i
+        {"ro", "a\xC8", "a\xEF\xBF\xBD"},      // a cut-off sequence becomes U+FFFD
+    };
+    for (const Case& c : cases) {
+        Culture::SetLocale(c.locale);
+        EXPECT_EQ(Culture::ToLower(c.text), c.lower) << c.locale << " " << c.text;
+        EXPECT_FALSE(Culture::IsLowerCase(c.text)) << c.text;
+    }
+    Culture::SetLocale("ro");
 }
 
 TEST(Utf8, CountsCharactersNotBytes) {
@@ -31,6 +53,10 @@ TEST(Utf8, CountsCharactersNotBytes) {
     EXPECT_EQ(int(Utf8::Code16("Ă")), 258);
     EXPECT_EQ(Utf8::FromCode16(536), "Ș");
     EXPECT_EQ(Utf8::Length("a\xC8"), 2u);  // a cut-off sequence still counts, once
+    EXPECT_EQ(Utf8::Split("a\xC8"), (std::vector<std::string>{"a", "\xC8"}));
+    EXPECT_EQ(int(Utf8::Code16("")), 0);
+    EXPECT_EQ(Utf8::FromCode16(Utf8::Code16("Ă")), "Ă");
+    EXPECT_EQ(Utf8::FromCode16(u'A'), "A");
 }
 
 TEST(JsonReader, MissingKeysReadAsEmptyValues) {
@@ -40,6 +66,7 @@ TEST(JsonReader, MissingKeysReadAsEmptyValues) {
     EXPECT_EQ((*root)["type"].Int(), 1);
     EXPECT_EQ((*root)["type"].Text(), "1");
     EXPECT_EQ((*root)["n"].Text(), "2.5");
+    EXPECT_EQ((*root)["n"].Int(), 2);
     EXPECT_TRUE((*root)["flag"].Bool());
     EXPECT_EQ((*root)["missing"].Text(), "");
     EXPECT_EQ((*root)["missing"].Int(), 0);
@@ -54,30 +81,50 @@ TEST(JsonReader, MissingKeysReadAsEmptyValues) {
     EXPECT_FALSE(error.empty());
 }
 
+TEST(JsonReader, NumbersReadAsWholeNumbersAndText) {
+    auto root = JsonReader::Parse(R"({"whole":3.0,"neg":-2,"huge":18446744073709551615,"text":"7"})");
+    ASSERT_TRUE(root);
+    EXPECT_EQ((*root)["whole"].Text(), "3");
+    EXPECT_EQ((*root)["whole"].Int(), 3);
+    EXPECT_EQ((*root)["neg"].Text(), "-2");
+    EXPECT_EQ((*root)["huge"].Int(), INT64_MAX);  // clamped, not wrapped to -1
+    EXPECT_EQ((*root)["text"].Int(), 0);          // a string is not a number
+    EXPECT_EQ((*root)["text"][size_t(0)].Text(), "");
+    EXPECT_EQ((*root)["list"].Size(), 0u);
+}
+
 TEST(Record, WritesCompactJsonExactly) {
-    Record r = Record::MakeDictionary();
+    Record r = Record::Dictionary();
     r.Add("a", 1);
-    Record& b = r.Add("b", Record::MakeList());
+    Record& b = r.Add("b", Record::List());
     b.Push(true);
     b.Push("x");
     EXPECT_EQ(WriteJson(r), R"({"a":1,"b":[true,"x"]})");
     EXPECT_EQ(WriteJson(r).size(), 22u);
     EXPECT_EQ(WriteJson(r, true), R"({\"a\":1,\"b\":[true,\"x\"]})");
-    EXPECT_EQ(WriteJson(Record::MakeDictionary()), "{}");
-    EXPECT_EQ(WriteJson(Record::MakeList()), "[]");
-    Record numbers = Record::MakeList();
+    EXPECT_EQ(WriteJson(Record::Dictionary()), "{}");
+    EXPECT_EQ(WriteJson(Record::List()), "[]");
+    Record numbers = Record::List();
     numbers.Push(int64_t(-2));
-    numbers.Push(536);
-    EXPECT_EQ(WriteJson(numbers), "[-2,536]");
+    numbers.Push(u'Ș');
+    numbers.Push(size_t(7));
+    numbers.Push(INT64_MIN);
+    EXPECT_EQ(WriteJson(numbers), "[-2,536,7,-9223372036854775808]");
 }
 
 TEST(Record, AnyTextSurvivesARoundTrip) {
     const std::string tricky[] = {"say \"hi\"", "back\\slash", "line\nbreak\ttab", "ȘARPE", std::string("nul\0x", 5), "\x01"};
-    Record r = Record::MakeDictionary();
+    Record r = Record::Dictionary();
     for (const std::string& t : tricky) r.Add(t, t);
     std::string text = WriteJson(r);
     EXPECT_NE(text.find("ȘARPE"), std::string::npos);  // letters are not \u-escaped
     auto root = JsonReader::Parse(text);
     ASSERT_TRUE(root);
     for (const std::string& t : tricky) EXPECT_EQ((*root)[t].Text(), t);
+
+    // With quote escapes the text is the content of a JSON string: unquoted,
+    // it is the plain text again, escapes inside texts included.
+    auto quoted = JsonReader::Parse("\"" + WriteJson(r, true) + "\"");
+    ASSERT_TRUE(quoted);
+    EXPECT_EQ(quoted->Text(), text);
 }
