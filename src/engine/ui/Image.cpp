@@ -20,11 +20,13 @@ struct EdgePoint {
     Vec2 o;
 };
 
-// Segments for an arc so that no chord strays more than a quarter of a pixel
-// from the true curve.
+// Segments for an arc so that no chord strays more than a tenth of a pixel
+// from the true curve (at a quarter pixel the corners between chords still
+// show on a large circle).
 int ArcSegments(float radiusPixels, float arcRadians, int minimum, int maximum) {
-    if (radiusPixels <= 0.25f) return minimum;
-    float step = 2 * std::acos(1 - 0.25f / radiusPixels);
+    constexpr float kTolerance = 0.1f;
+    if (radiusPixels <= kTolerance) return minimum;
+    float step = 2 * std::acos(1 - kTolerance / radiusPixels);
     int n = int(std::ceil(arcRadians / step));
     return std::clamp(n, minimum, maximum);
 }
