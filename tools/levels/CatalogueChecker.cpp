@@ -1,0 +1,114 @@
+#include "CatalogueChecker.h"
+
+#include "Catalogue.h"
+#include "LevelJson.h"
+
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
+
+namespace Levels {
+
+namespace {
+
+bool ReadFile(const std::filesystem::path& path, std::string& text)
+{
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        return false;
+    std::ostringstream buffer;
+    buffer << in.rdbuf();
+    text = buffer.str();
+    return true;
+}
+
+}  // namespace
+
+CatalogueChecker::CatalogueChecker(const LevelChecker& levels, std::string contentDir)
+    : levels(levels)
+    , contentDir(std::move(contentDir))
+{
+}
+
+void CatalogueChecker::Check(const std::string& cataloguePath, Problems& problems) const
+{
+    const std::filesystem::path root(contentDir);
+    std::string text;
+    if (!ReadFile(root / cataloguePath, text)) {
+        problems.push_back({cataloguePath, "", "cannot read the catalogue"});
+        return;
+    }
+    std::string error;
+    const auto catalogue = ParseCatalogue(text, error);
+    if (!catalogue) {
+        problems.push_back({cataloguePath, "", error});
+        return;
+    }
+    if (catalogue->packs.empty())
+        problems.push_back({cataloguePath, "", "the catalogue has no packs"});
+
+    static const std::regex colour("#[0-9A-Fa-f]{6}");
+    std::map<std::string, std::string> ids;
+    for (const CataloguePack& pack : catalogue->packs) {
+        const std::string where = cataloguePath + " (" + (pack.packName.empty() ? "unnamed pack" : pack.packName) + ")";
+        if (pack.packName.empty())
+            problems.push_back({where, "", "a pack has no name"});
+        if (!std::regex_match(pack.color, colour))
+            problems.push_back({where, "", "colour \"" + pack.color + "\" is not #RRGGBB"});
+        if (pack.background.empty())
+            problems.push_back({where, "", "the pack has no background picture"});
+        else if (!std::filesystem::is_regular_file(root / pack.background))
+            problems.push_back({where, "", "background " + pack.background + " does not exist"});
+        if (pack.categories.empty())
+            problems.push_back({where, "", "the pack has no categories"});
+
+        for (const CatalogueCategory& category : pack.categories) {
+            const std::string categoryWhere = where + " / " + (category.displayName.empty() ? "unnamed category" : category.displayName);
+            if (category.displayName.empty())
+                problems.push_back({categoryWhere, "", "a category has no name"});
+            if (category.coinsAwarded < 0)
+                problems.push_back({categoryWhere, "", "the category awards a negative number of coins"});
+            if (category.levelFiles.empty())
+                problems.push_back({categoryWhere, "", "the category has no levels"});
+            for (const std::string& file : category.levelFiles) {
+                if (file.empty()) {
+                    problems.push_back({categoryWhere, "", "an empty level file entry"});
+                    continue;
+                }
+                if (!std::filesystem::is_regular_file(root / file)) {
+                    problems.push_back({file, "", "the level file named in " + categoryWhere + " does not exist"});
+                    continue;
+                }
+                LevelChecker::CheckUniqueId(levels.CheckFile((root / file).string(), file, problems), file, ids, problems);
+            }
+        }
+    }
+}
+
+std::map<std::string, std::string> CatalogueChecker::LevelIds(const std::string& cataloguePath) const
+{
+    std::map<std::string, std::string> ids;
+    const std::filesystem::path root(contentDir);
+    std::string text;
+    std::string error;
+    if (!ReadFile(root / cataloguePath, text))
+        return ids;
+    const auto catalogue = ParseCatalogue(text, error);
+    if (!catalogue)
+        return ids;
+    for (const CataloguePack& pack : catalogue->packs) {
+        for (const CatalogueCategory& category : pack.categories) {
+            for (const std::string& file : category.levelFiles) {
+                std::string levelText;
+                if (!ReadFile(root / file, levelText))
+                    continue;
+                if (const auto level = ParseLevel(levelText, error); level && !level->id.empty())
+                    ids.emplace(level->id, file);
+            }
+        }
+    }
+    return ids;
+}
+
+}  // namespace Levels

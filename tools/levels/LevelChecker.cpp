@@ -1,0 +1,160 @@
+#include "LevelChecker.h"
+
+#include "LevelJson.h"
+#include "Text.h"
+
+#include <fstream>
+#include <set>
+#include <sstream>
+
+namespace Levels {
+
+LevelChecker::LevelChecker(const WordList& dictionary, const WordList& commonWords, BoardLimits limits)
+    : dictionary(dictionary)
+    , commonWords(commonWords)
+    , limits(limits)
+{
+}
+
+void LevelChecker::Check(const Level& level, const std::string& file, Problems& problems) const
+{
+    if (level.id.empty())
+        problems.push_back({file, "", "the level has no id"});
+    if (level.type != 0 && level.type != 1)
+        problems.push_back({file, "", "type " + std::to_string(level.type) + " is neither 0 (grid) nor 1 (list)"});
+    if (level.letters.empty())
+        problems.push_back({file, "", "the level has no letters"});
+    else if (Text::ToUpper(level.letters) != level.letters)
+        problems.push_back({file, "", "letters " + level.letters + " are not all capitals"});
+    if (level.words.empty())
+        problems.push_back({file, "", "the level has no words"});
+
+    CheckWords(level, file, problems);
+    if (level.IsGrid())
+        CheckBoard(level, file, problems);
+    else if (level.type == static_cast<int>(Level::Type::List)
+             && static_cast<int>(level.words.size()) > limits.maxListWords)
+        problems.push_back({file, "", std::to_string(level.words.size()) + " words on a list board, more than "
+                                          + std::to_string(limits.maxListWords)});
+}
+
+void LevelChecker::CheckWords(const Level& level, const std::string& file, Problems& problems) const
+{
+    const std::u32string letters = Text::ToCodePoints(level.letters);
+    std::set<std::string> seen;
+    for (const LevelWord& entry : level.words) {
+        const std::string& word = entry.word;
+        if (word.empty()) {
+            problems.push_back({file, "", "a word is empty"});
+            continue;
+        }
+        // The game finds words ignoring case, so ARE and are are the same word.
+        const std::string lower = Text::ToLower(word);
+        if (!seen.insert(lower).second)
+            problems.push_back({file, word, "the word appears twice"});
+        if (Text::ToUpper(word) != word)
+            problems.push_back({file, word, "the word is not all capitals"});
+        if (!Text::SpelledFrom(Text::ToCodePoints(word), letters))
+            problems.push_back({file, word, "cannot be spelled from the letters " + level.letters});
+        if (!dictionary.Contains(lower))
+            problems.push_back({file, word, "not in the dictionary"});
+        if (!commonWords.Contains(word))
+            problems.push_back({file, word, "not in the common-word list"});
+    }
+}
+
+void LevelChecker::CheckBoard(const Level& level, const std::string& file, Problems& problems) const
+{
+    if (level.rowCount <= 0 || level.colCount <= 0) {
+        problems.push_back({file, "", "the grid board has no rows or no columns"});
+        return;
+    }
+    if (level.rowCount > limits.maxRows || level.colCount > limits.maxCols)
+        problems.push_back({file, "", "board of " + std::to_string(level.rowCount) + " rows x "
+                                          + std::to_string(level.colCount) + " columns is larger than "
+                                          + std::to_string(limits.maxRows) + " x " + std::to_string(limits.maxCols)});
+
+    struct Cell {
+        char32_t letter = 0;
+        const LevelWord* across = nullptr;
+        const LevelWord* down = nullptr;
+    };
+    std::vector<Cell> cells(static_cast<std::size_t>(level.rowCount) * static_cast<std::size_t>(level.colCount));
+
+    for (const LevelWord& entry : level.words) {
+        const std::u32string word = Text::ToCodePoints(entry.word);
+        if (word.empty())
+            continue;
+        const int length = static_cast<int>(word.size());
+        const int endRow = entry.vertical ? entry.rowIndex + length - 1 : entry.rowIndex;
+        const int endCol = entry.vertical ? entry.colIndex : entry.colIndex + length - 1;
+        if (entry.rowIndex < 0 || entry.colIndex < 0 || endRow >= level.rowCount || endCol >= level.colCount) {
+            std::ostringstream message;
+            message << "runs from cell (" << entry.rowIndex << ", " << entry.colIndex << ") to (" << endRow << ", "
+                    << endCol << "), outside the board of " << level.rowCount << " x " << level.colCount;
+            problems.push_back({file, entry.word, message.str()});
+            continue;
+        }
+        for (int i = 0; i < length; ++i) {
+            const int row = entry.vertical ? entry.rowIndex + i : entry.rowIndex;
+            const int col = entry.vertical ? entry.colIndex : entry.colIndex + i;
+            Cell& cell = cells[static_cast<std::size_t>(row * level.colCount + col)];
+            const LevelWord*& sameDirection = entry.vertical ? cell.down : cell.across;
+            if (sameDirection) {
+                problems.push_back({file, entry.word, "overlaps " + sameDirection->word + " in the same direction at ("
+                                                          + std::to_string(row) + ", " + std::to_string(col) + ")"});
+            }
+            else if (cell.letter != 0 && cell.letter != word[static_cast<std::size_t>(i)]) {
+                const LevelWord* other = entry.vertical ? cell.across : cell.down;
+                problems.push_back({file, entry.word, "crosses " + other->word + " at (" + std::to_string(row) + ", "
+                                                          + std::to_string(col) + ") with " + Text::ToUtf8(word[static_cast<std::size_t>(i)])
+                                                          + " against " + Text::ToUtf8(cell.letter)});
+            }
+            sameDirection = &entry;
+            if (cell.letter == 0)
+                cell.letter = word[static_cast<std::size_t>(i)];
+        }
+        for (int index : entry.coinIndices) {
+            if (index < 0 || index >= length)
+                problems.push_back({file, entry.word, "coin index " + std::to_string(index) + " is not a letter of the word"});
+        }
+    }
+}
+
+std::string LevelChecker::CheckFile(const std::string& path, const std::string& name, Problems& problems) const
+{
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        problems.push_back({name, "", "cannot read the level file"});
+        return "";
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    std::string error;
+    const auto level = ParseLevel(text.str(), error);
+    if (!level) {
+        problems.push_back({name, "", error});
+        return "";
+    }
+    Check(*level, name, problems);
+    return level->id;
+}
+
+void LevelChecker::CheckFiles(const std::vector<std::string>& paths, Problems& problems) const
+{
+    std::map<std::string, std::string> ids;
+    for (const std::string& path : paths)
+        CheckUniqueId(CheckFile(path, path, problems), path, ids, problems);
+}
+
+void LevelChecker::CheckUniqueId(const std::string& id, const std::string& file,
+                                 std::map<std::string, std::string>& seen, Problems& problems)
+{
+    if (id.empty())
+        return;
+    const auto [it, inserted] = seen.emplace(id, file);
+    if (!inserted)
+        problems.push_back({file, "", "id " + id + " is also the id of " + it->second});
+}
+
+}  // namespace Levels
