@@ -40,7 +40,7 @@ void LevelChecker::Check(const Level& level, const std::string& file, Problems& 
 
 void LevelChecker::CheckWords(const Level& level, const std::string& file, Problems& problems) const
 {
-    const std::u32string letters = Text::ToCodePoints(level.letters);
+    const std::u32string letters = Text::ToCodePoints(Text::ToUpper(level.letters));
     std::set<std::string> seen;
     for (const LevelWord& entry : level.words) {
         const std::string& word = entry.word;
@@ -54,11 +54,13 @@ void LevelChecker::CheckWords(const Level& level, const std::string& file, Probl
             problems.push_back({file, word, "the word appears twice"});
         if (Text::ToUpper(word) != word)
             problems.push_back({file, word, "the word is not all capitals"});
-        if (!Text::SpelledFrom(Text::ToCodePoints(word), letters))
+        // Case is reported above; spelling and the common list compare capitals.
+        const std::string upper = Text::ToUpper(word);
+        if (!Text::SpelledFrom(Text::ToCodePoints(upper), letters))
             problems.push_back({file, word, "cannot be spelled from the letters " + level.letters});
         if (!dictionary.Contains(lower))
             problems.push_back({file, word, "not in the dictionary"});
-        if (!commonWords.Contains(word))
+        if (!commonWords.Contains(upper))
             problems.push_back({file, word, "not in the common-word list"});
     }
 }
@@ -95,14 +97,17 @@ void LevelChecker::CheckBoard(const Level& level, const std::string& file, Probl
             problems.push_back({file, entry.word, message.str()});
             continue;
         }
+        bool overlapReported = false;
         for (int i = 0; i < length; ++i) {
             const int row = entry.vertical ? entry.rowIndex + i : entry.rowIndex;
             const int col = entry.vertical ? entry.colIndex : entry.colIndex + i;
             Cell& cell = cells[static_cast<std::size_t>(row * level.colCount + col)];
             const LevelWord*& sameDirection = entry.vertical ? cell.down : cell.across;
             if (sameDirection) {
-                problems.push_back({file, entry.word, "overlaps " + sameDirection->word + " in the same direction at ("
+                if (!overlapReported)
+                    problems.push_back({file, entry.word, "overlaps " + sameDirection->word + " in the same direction at ("
                                                           + std::to_string(row) + ", " + std::to_string(col) + ")"});
+                overlapReported = true;
             }
             else if (cell.letter != 0 && cell.letter != word[static_cast<std::size_t>(i)]) {
                 const LevelWord* other = entry.vertical ? cell.across : cell.down;
