@@ -1,0 +1,37 @@
+#pragma once
+// Children in a grid of equal cells of cellSize, `spacing` apart. Cells fill
+// along startAxis from startCorner (by default row by row from the top-left).
+// The constraint fixes the number of columns or rows; without one the grid
+// takes as many columns as fit the container's width. The block of cells is
+// placed in the container by childAlignment. Every child is sized to the cell.
+
+#include "engine/ui/LayoutGroup.h"
+
+namespace Engine {
+
+class GridLayoutGroup : public LayoutGroup {
+public:
+    enum class Corner { UpperLeft, UpperRight, LowerLeft, LowerRight };
+    enum class Axis { Horizontal, Vertical };
+    enum class Constraint { Flexible, FixedColumnCount, FixedRowCount };
+
+    std::string_view TypeName() const override { return "GridLayoutGroup"; }
+    LX_CLONEABLE(GridLayoutGroup)
+
+    Vec2 cellSize{100, 100};
+    Vec2 spacing{};
+    Corner startCorner = Corner::UpperLeft;
+    Axis startAxis = Axis::Horizontal;
+    Constraint constraint = Constraint::Flexible;
+    int constraintCount = 2;  // at least 1
+
+    void CalculateLayoutInput(int axis) override;
+    void SetLayout(int axis) override;
+
+private:
+    int ConstraintCount() const { return constraintCount < 1 ? 1 : constraintCount; }
+    // Cells that fit along an axis in the container's current size.
+    int FittingCells(int axis) const;
+};
+
+}  // namespace Engine

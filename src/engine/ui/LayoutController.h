@@ -1,0 +1,49 @@
+#pragma once
+// Base of the components the layout pass drives: layout groups (which size
+// and place their children) and content-size fitters (which size their own
+// object). Enabled controllers are known to the pass without a tree walk, so
+// a frame with nothing to lay out costs nothing.
+//
+// The pass works one axis at a time, width first so heights can depend on
+// widths (wrapped text): CalculateLayoutInput runs on the deepest
+// controllers first (a group's sizes come from its children's), then
+// SetLayout runs from the top down (a parent places a child before the child
+// places its own children). On one object a fitter runs before a group.
+
+#include <vector>
+
+#include "engine/core/Component.h"
+
+namespace Engine {
+
+class World;
+
+class LayoutController : public Component {
+public:
+    LayoutController() = default;
+    LayoutController(const LayoutController& other) : Component(other) {}
+    ~LayoutController() override;
+
+    virtual void CalculateLayoutInput(int /*axis*/) {}
+    virtual void SetLayout(int axis) = 0;
+    // Lower runs first among controllers on the same object.
+    virtual int OrderOnObject() const { return 1; }
+
+    // Asks for a layout pass (after changing a public setting).
+    void SetLayoutDirty();
+
+    // The enabled controllers of every world, in no particular order.
+    static const std::vector<LayoutController*>& AllEnabled() { return enabled_; }
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnTransformChildrenChanged() override { SetLayoutDirty(); }
+
+private:
+    void Unregister();
+    static inline std::vector<LayoutController*> enabled_;
+    bool registered_ = false;
+};
+
+}  // namespace Engine

@@ -1,0 +1,58 @@
+#include "engine/ui/LayoutSystem.h"
+
+#include "engine/core/SceneObject.h"
+#include "engine/core/World.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/LayoutController.h"
+
+namespace Engine {
+
+void LayoutSystem::Run() {
+    if (world_.ScreenSize() != placedForScreen_) PlaceRootCanvases();
+    if (world_.ConsumeLayoutDirty()) LayOut();
+}
+
+void LayoutSystem::PlaceRootCanvases() {
+    placedForScreen_ = world_.ScreenSize();
+    roots_.clear();
+    world_.GetRootObjects(roots_);
+    for (SceneObject* root : roots_)
+        if (auto* canvas = root->GetComponent<Canvas>()) canvas->UpdatePlacement();
+}
+
+void LayoutSystem::LayOut() {
+    entries_.clear();
+    for (LayoutController* c : LayoutController::AllEnabled()) {
+        if (&c->Owner().GetWorld() != &world_ || !c->IsActiveAndEnabled()) continue;
+        int depth = 0;
+        for (SceneObject* p = c->Owner().Parent(); p; p = p->Parent()) ++depth;
+        entries_.push_back({c, depth});
+    }
+    ++passCount_;
+    if (!entries_.empty()) {
+        // Parents before children, fitters before groups on one object.
+        // Insertion sort: stable and allocation-free on a short list.
+        auto before = [](const Entry& a, const Entry& b) {
+            if (a.depth != b.depth) return a.depth < b.depth;
+            if (&a.controller->Owner() != &b.controller->Owner()) return false;
+            return a.controller->OrderOnObject() < b.controller->OrderOnObject();
+        };
+        for (size_t i = 1; i < entries_.size(); ++i)
+            for (size_t j = i; j > 0 && before(entries_[j], entries_[j - 1]); --j) std::swap(entries_[j], entries_[j - 1]);
+
+        for (int axis = 0; axis < 2; ++axis) {
+            for (size_t i = entries_.size(); i-- > 0;) {
+                LayoutController& c = *entries_[i].controller;
+                world_.SafeCall(c, "CalculateLayoutInput", [&] { c.CalculateLayoutInput(axis); });
+            }
+            for (Entry& e : entries_) {
+                LayoutController& c = *e.controller;
+                world_.SafeCall(c, "SetLayout", [&] { c.SetLayout(axis); });
+            }
+        }
+    }
+    // What the pass moved is laid out already.
+    world_.ConsumeLayoutDirty();
+}
+
+}  // namespace Engine

@@ -1,0 +1,44 @@
+#pragma once
+// The layout pass (run by UIRuntime after the frame's updates and
+// animations): places root canvases for the screen size when it changes,
+// then, only when the world was marked layout-dirty, runs every enabled
+// layout controller of the world once per axis. Changes the pass makes
+// itself do not ask for another pass, so a steady scene does no layout work.
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/Math.h"
+
+namespace Engine {
+
+class World;
+class LayoutController;
+class SceneObject;
+
+class LayoutSystem {
+public:
+    explicit LayoutSystem(World& world) : world_(world) {}
+
+    void Run();
+    // Lays out now, dirty or not (for code that needs sizes before the frame ends).
+    void ForceRebuild() { LayOut(); }
+    // Passes that did layout work so far (for tests of steady scenes).
+    uint64_t PassCount() const { return passCount_; }
+
+private:
+    void PlaceRootCanvases();
+    void LayOut();
+
+    struct Entry {
+        LayoutController* controller;
+        int depth;
+    };
+    World& world_;
+    Vec2 placedForScreen_{-1, -1};
+    std::vector<Entry> entries_;
+    std::vector<SceneObject*> roots_;
+    uint64_t passCount_ = 0;
+};
+
+}  // namespace Engine

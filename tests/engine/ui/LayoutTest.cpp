@@ -1,0 +1,250 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "UiScene.h"
+#include "engine/core/World.h"
+#include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/GridLayoutGroup.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
+#include "engine/ui/LayoutElement.h"
+#include "engine/ui/UIRuntime.h"
+#include "engine/ui/VerticalLayoutGroup.h"
+
+using namespace Engine;
+using UiTest::MakeBox;
+using UiTest::MakeCanvas;
+
+namespace {
+
+// A child's rectangle measured from its parent's top-left corner, y down.
+struct Placed {
+    float left, top, width, height;
+};
+
+Placed PlacedInParent(const SceneObject& child) {
+    const RectTransform& t = child.Transform();
+    Rect parent = child.Parent()->Transform().GetRect();
+    Rect own = t.GetRect();
+    Vec2 p = t.LocalPosition();
+    return {p.x + own.x - parent.x, parent.YMax() - (p.y + own.YMax()), own.width, own.height};
+}
+
+SceneObject& AddSized(const std::string& name, SceneObject& parent, float preferredWidth, float preferredHeight) {
+    SceneObject& child = MakeBox(name, parent, {preferredWidth, preferredHeight});
+    auto& element = child.AddComponent<LayoutElement>();
+    element.preferredWidth = preferredWidth;
+    element.preferredHeight = preferredHeight;
+    return child;
+}
+
+class LayoutTest : public ::testing::Test {
+protected:
+    World world;
+    UIRuntime ui{world};
+    SceneObject& canvas = MakeCanvas("Canvas");
+};
+
+TEST_F(LayoutTest, GridFillsRowsFromTheTopLeftWithSpacing) {
+    SceneObject& grid = MakeBox("Grid", canvas, {400, 400});
+    auto& layout = grid.AddComponent<GridLayoutGroup>();
+    layout.cellSize = {100, 100};
+    layout.spacing = {10, 10};
+    layout.constraint = GridLayoutGroup::Constraint::FixedColumnCount;
+    layout.constraintCount = 3;
+    std::vector<SceneObject*> cells;
+    for (int i = 0; i < 7; ++i) cells.push_back(&MakeBox("Cell" + std::to_string(i), grid, {30, 30}));
+    world.Step(0.016f);
+
+    for (int i = 0; i < 7; ++i) {
+        Placed p = PlacedInParent(*cells[size_t(i)]);
+        SCOPED_TRACE(i);
+        EXPECT_FLOAT_EQ(p.left, float(i % 3) * 110);
+        EXPECT_FLOAT_EQ(p.top, float(i / 3) * 110);
+        EXPECT_FLOAT_EQ(p.width, 100);
+        EXPECT_FLOAT_EQ(p.height, 100);
+    }
+}
+
+TEST_F(LayoutTest, GridBlockIsAlignedInsideItsPadding) {
+    SceneObject& grid = MakeBox("Grid", canvas, {400, 400});
+    auto& layout = grid.AddComponent<GridLayoutGroup>();
+    layout.cellSize = {100, 50};
+    layout.padding = {20, 0, 10, 0};
+    layout.constraint = GridLayoutGroup::Constraint::FixedColumnCount;
+    layout.constraintCount = 2;
+    layout.childAlignment = TextAnchor::UpperCenter;
+    SceneObject& first = MakeBox("A", grid, {1, 1});
+    MakeBox("B", grid, {1, 1});
+    world.Step(0.016f);
+    // 200 wide block in 380 of inner width: 90 each side, after the 20 left inset.
+    EXPECT_FLOAT_EQ(PlacedInParent(first).left, 110);
+    EXPECT_FLOAT_EQ(PlacedInParent(first).top, 10);
+}
+
+struct LineCase {
+    const char* name;
+    bool vertical;
+    bool controlSize;
+    bool forceExpand;
+    float spacing;
+    float containerLength;  // along the line
+    std::vector<float> lengths;  // children's preferred (and current) lengths along the line
+    std::vector<float> expectedStarts;
+    std::vector<float> expectedLengths;
+};
+
+class LineLayoutTest : public LayoutTest, public ::testing::WithParamInterface<LineCase> {};
+
+TEST_P(LineLayoutTest, PlacesChildrenAlongTheLine) {
+    const LineCase& c = GetParam();
+    Vec2 size = c.vertical ? Vec2{300, c.containerLength} : Vec2{c.containerLength, 300};
+    SceneObject& box = MakeBox("Box", canvas, size);
+    HorizontalOrVerticalLayoutGroup* group = nullptr;
+    if (c.vertical) group = &box.AddComponent<VerticalLayoutGroup>();
+    else group = &box.AddComponent<HorizontalLayoutGroup>();
+    group->spacing = c.spacing;
+    group->padding = {5, 5, 5, 5};
+    group->childControlWidth = group->childControlHeight = c.controlSize;
+    group->childForceExpandWidth = group->childForceExpandHeight = c.forceExpand;
+    std::vector<SceneObject*> children;
+    for (size_t i = 0; i < c.lengths.size(); ++i) {
+        float l = c.lengths[i];
+        children.push_back(&(c.vertical ? AddSized("C", box, 40, l) : AddSized("C", box, l, 40)));
+    }
+    world.Step(0.016f);
+
+    for (size_t i = 0; i < children.size(); ++i) {
+        SCOPED_TRACE(i);
+        Placed p = PlacedInParent(*children[i]);
+        EXPECT_FLOAT_EQ(c.vertical ? p.top : p.left, c.expectedStarts[i]);
+        EXPECT_FLOAT_EQ(c.vertical ? p.height : p.width, c.expectedLengths[i]);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LineLayoutTest,
+    ::testing::Values(
+        LineCase{"HorizontalPreferredSizes", false, true, false, 10, 600, {100, 200}, {5, 115}, {100, 200}},
+        LineCase{"HorizontalForceExpandSharesTheSurplus", false, true, true, 10, 500, {100, 100}, {5, 255}, {240, 240}},
+        LineCase{"HorizontalKeepsSizesWithoutControl", false, false, false, 20, 600, {50, 70, 30}, {5, 75, 165}, {50, 70, 30}},
+        LineCase{"VerticalPreferredSizes", true, true, false, 15, 600, {80, 60}, {5, 100}, {80, 60}},
+        LineCase{"VerticalExpandedCellsWithoutControl", true, false, true, 0, 410, {100, 100}, {5, 205}, {100, 100}},
+        LineCase{"VerticalShrinksTowardsMinimumWhenShort", true, true, false, 10, 110, {100, 100}, {5, 60}, {45, 45}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(LayoutTest, ChildrenFillTheCrossAxisOrAlignInIt) {
+    SceneObject& box = MakeBox("Row", canvas, {600, 200});
+    auto& row = box.AddComponent<HorizontalLayoutGroup>();
+    row.padding = {0, 0, 20, 20};
+    row.childForceExpandWidth = false;
+    row.childControlHeight = false;
+    row.childForceExpandHeight = false;
+    row.childAlignment = TextAnchor::MiddleLeft;
+    SceneObject& small = AddSized("Small", box, 100, 60);
+    world.Step(0.016f);
+    EXPECT_FLOAT_EQ(PlacedInParent(small).top, 70);  // centred in the 160 inner height
+    EXPECT_FLOAT_EQ(PlacedInParent(small).height, 60);
+
+    row.childControlHeight = true;
+    row.childForceExpandHeight = true;
+    row.SetLayoutDirty();
+    world.Step(0.016f);
+    EXPECT_FLOAT_EQ(PlacedInParent(small).top, 20);
+    EXPECT_FLOAT_EQ(PlacedInParent(small).height, 160);
+}
+
+TEST_F(LayoutTest, InactiveAndIgnoredChildrenTakeNoPlace) {
+    SceneObject& box = MakeBox("Column", canvas, {300, 600});
+    auto& column = box.AddComponent<VerticalLayoutGroup>();
+    column.childForceExpandHeight = false;
+    column.spacing = 10;
+    SceneObject& a = AddSized("A", box, 100, 50);
+    SceneObject& hidden = AddSized("Hidden", box, 100, 50);
+    SceneObject& ignored = AddSized("Ignored", box, 100, 50);
+    ignored.GetComponent<LayoutElement>()->ignoreLayout = true;
+    ignored.Transform().SetAnchoredPosition({7, 7});
+    SceneObject& b = AddSized("B", box, 100, 50);
+    hidden.SetActive(false);
+    world.Step(0.016f);
+    EXPECT_FLOAT_EQ(PlacedInParent(a).top, 0);
+    EXPECT_FLOAT_EQ(PlacedInParent(b).top, 60);
+    EXPECT_EQ(ignored.Transform().AnchoredPosition(), (Vec2{7, 7}));
+
+    hidden.SetActive(true);
+    world.Step(0.016f);
+    EXPECT_FLOAT_EQ(PlacedInParent(hidden).top, 60);
+    EXPECT_FLOAT_EQ(PlacedInParent(b).top, 120);
+}
+
+TEST_F(LayoutTest, ContentSizeFitterShrinksAContainerToItsGrid) {
+    SceneObject& grid = MakeBox("Grid", canvas, {1000, 1000});
+    auto& layout = grid.AddComponent<GridLayoutGroup>();
+    layout.cellSize = {100, 100};
+    layout.spacing = {10, 10};
+    layout.padding = {5, 5, 5, 5};
+    layout.constraint = GridLayoutGroup::Constraint::FixedColumnCount;
+    layout.constraintCount = 3;
+    auto& fitter = grid.AddComponent<ContentSizeFitter>();
+    fitter.horizontalFit = fitter.verticalFit = ContentSizeFitter::FitMode::PreferredSize;
+    std::vector<SceneObject*> cells;
+    for (int i = 0; i < 5; ++i) cells.push_back(&MakeBox("Cell", grid, {1, 1}));
+    world.Step(0.016f);
+
+    EXPECT_FLOAT_EQ(grid.Transform().Width(), 330);
+    EXPECT_FLOAT_EQ(grid.Transform().Height(), 220);
+    EXPECT_FLOAT_EQ(PlacedInParent(*cells[4]).left, 115);
+    EXPECT_FLOAT_EQ(PlacedInParent(*cells[4]).top, 115);
+
+    cells[4]->SetActive(false);
+    cells[3]->SetActive(false);
+    world.Step(0.016f);
+    EXPECT_FLOAT_EQ(grid.Transform().Height(), 110);
+}
+
+TEST_F(LayoutTest, NestedGroupsReportTheirPreferredSizeUpwards) {
+    SceneObject& columnObject = MakeBox("Column", canvas, {10, 10});
+    auto& column = columnObject.AddComponent<VerticalLayoutGroup>();
+    column.spacing = 10;
+    column.childForceExpandWidth = column.childForceExpandHeight = false;
+    auto& fitter = columnObject.AddComponent<ContentSizeFitter>();
+    fitter.horizontalFit = fitter.verticalFit = ContentSizeFitter::FitMode::PreferredSize;
+    for (int r = 0; r < 2; ++r) {
+        SceneObject& rowObject = MakeBox("Row", columnObject, {10, 10});
+        auto& row = rowObject.AddComponent<HorizontalLayoutGroup>();
+        row.spacing = 5;
+        row.childForceExpandWidth = row.childForceExpandHeight = false;
+        for (int i = 0; i < 2 + r; ++i) AddSized("Cell", rowObject, 100, 50);
+    }
+    world.Step(0.016f);
+    EXPECT_FLOAT_EQ(columnObject.Transform().Width(), 310);  // the wider row: 3 × 100 + 2 × 5
+    EXPECT_FLOAT_EQ(columnObject.Transform().Height(), 110);
+    EXPECT_FLOAT_EQ(PlacedInParent(columnObject.Child(1)).top, 60);
+}
+
+TEST_F(LayoutTest, SteadySceneDoesNoLayoutAfterSettling) {
+    SceneObject& grid = MakeBox("Grid", canvas, {500, 500});
+    grid.AddComponent<GridLayoutGroup>().constraint = GridLayoutGroup::Constraint::FixedColumnCount;
+    auto& fitter = grid.AddComponent<ContentSizeFitter>();
+    fitter.verticalFit = ContentSizeFitter::FitMode::PreferredSize;
+    for (int i = 0; i < 5; ++i) MakeBox("Cell", grid, {1, 1});
+    for (int i = 0; i < 3; ++i) world.Step(0.016f);
+    uint64_t settled = ui.Layout().PassCount();
+    for (int i = 0; i < 10; ++i) world.Step(0.016f);
+    EXPECT_EQ(ui.Layout().PassCount(), settled);
+
+    MakeBox("Cell", grid, {1, 1});
+    world.Step(0.016f);
+    world.Step(0.016f);
+    EXPECT_EQ(ui.Layout().PassCount(), settled + 1);
+    EXPECT_FLOAT_EQ(grid.Transform().Height(), 300);
+}
+
+TEST_F(LayoutTest, RootCanvasFollowsTheScreenSize) {
+    world.SetScreenSize({540, 960});
+    world.Step(0.016f);
+    EXPECT_FLOAT_EQ(canvas.Transform().LocalScale().x, 0.5f);
+    EXPECT_EQ(canvas.Transform().WorldPosition(), (Vec2{270, 480}));
+}
+
+}  // namespace
