@@ -16,6 +16,7 @@ namespace Engine {
 namespace {
 
 constexpr int kPadding = 1;  // empty pixels around each glyph, so neighbours never bleed in
+constexpr int kMaxAtlasSide = 2048;  // beyond it the atlas is started afresh instead
 
 bool InitTtf() {
     static const bool ok = [] {
@@ -100,8 +101,9 @@ std::shared_ptr<Font> Font::Get(int pixelSize, bool bold) {
                 result->ascent_ = float(TTF_FontAscent(ttf));
                 result->descent_ = float(TTF_FontDescent(ttf));
                 result->lineHeight_ = float(TTF_FontLineSkip(ttf));
-                // Room for a few hundred glyphs of body text; huge titles refill it more often.
-                int side = pixelSize <= 64 ? 1024 : 2048;
+                // Room for the letters of a few words to start with; it grows
+                // as more are asked for.
+                int side = pixelSize <= 24 ? 256 : (pixelSize <= 64 ? 512 : 1024);
                 result->atlas_ = std::make_shared<Texture>(side, side);
                 result->atlas_->SetName("font atlas " + std::to_string(pixelSize) + (bold ? " bold" : ""));
             } else {
@@ -130,6 +132,22 @@ void Font::StartAtlasAfresh() {
     impl_->penX = impl_->penY = kPadding;
     impl_->rowHeight = 0;
     ++generation_;
+}
+
+bool Font::GrowAtlas() {
+    const int side = atlas_->Width();
+    if (side >= kMaxAtlasSide) return false;
+    auto grown = std::make_shared<Texture>(side * 2, side * 2);
+    grown->SetName(atlas_->Name());
+    const size_t row = size_t(side) * 4;
+    for (int y = 0; y < side; ++y)
+        std::copy_n(atlas_->Pixels().data() + size_t(y) * row, row, grown->Pixels().data() + size_t(y) * row * 2);
+    atlas_ = std::move(grown);
+    // The glyphs keep their pixels, so their uvs halve; meshes built before must be rebuilt.
+    for (auto& [cp, glyph] : glyphs_)
+        glyph.uv = {glyph.uv.x / 2, glyph.uv.y / 2, glyph.uv.width / 2, glyph.uv.height / 2};
+    ++generation_;
+    return true;
 }
 
 bool Font::Place(int width, int height, int& x, int& y) {
@@ -181,6 +199,7 @@ const GlyphInfo& Font::Glyph(char32_t codePoint) {
         if (x1 >= x0) {
             int w = x1 - x0 + 1, h = y1 - y0 + 1, ax = 0, ay = 0;
             bool placed = Place(w, h, ax, ay);
+            while (!placed && GrowAtlas()) placed = Place(w, h, ax, ay);
             if (!placed && !glyphs_.empty()) {
                 StartAtlasAfresh();
                 placed = Place(w, h, ax, ay);

@@ -3,8 +3,9 @@
 // on demand (SDL2_ttf; works without a display). Text labels measure and
 // build their glyph quads through it. The default font is DejaVu Sans (and
 // DejaVu Sans Bold), found in the system font folder or under content/fonts.
-// Glyphs are packed in rows into one atlas per font; when it is full it is
-// cleared and refilled with the glyphs asked for from then on.
+// Glyphs are packed in rows into one atlas per font, which starts small and
+// doubles when full; at its largest size it is cleared instead and refilled
+// with the glyphs asked for from then on.
 
 #include <cstdint>
 #include <filesystem>
@@ -41,8 +42,9 @@ public:
     // The glyph for a code point, rendered into the atlas when first needed.
     const GlyphInfo& Glyph(char32_t codePoint);
     float Kerning(char32_t left, char32_t right);
+    // The atlas texture; a new one when the atlas grows.
     std::shared_ptr<Texture> Atlas() const { return atlas_; }
-    // Bumped when the atlas filled up and was started afresh: glyph uvs taken
+    // Bumped when the atlas grew or was started afresh: glyph uvs taken
     // before then are stale and meshes holding them must be rebuilt.
     uint64_t Generation() const { return generation_; }
     // Width of a single line of UTF-8 text in pixels.
@@ -53,6 +55,7 @@ public:
 private:
     Font() = default;
     bool Place(int width, int height, int& x, int& y);
+    bool GrowAtlas();
     void StartAtlasAfresh();
 
     struct Impl;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "engine/core/World.h"
 #include "engine/ui/DrawList.h"
@@ -272,4 +273,26 @@ TEST(TextOnAScaledCanvas, GlyphsAreDrawnAtTheirScreenSizeAndLaidOutInLocalUnits)
     DrawListBuilder::Build(world, list);
     EXPECT_EQ(label.RasterSize(), 48);
     EXPECT_EQ(list.batches[0].texture, Font::Get(48)->Atlas().get());
+}
+
+TEST(FontAtlas, GrowsWhenFullAndKeepsTheGlyphsItHas) {
+    std::shared_ptr<Font> font = Font::Get(20);
+    ASSERT_NE(font, nullptr);
+    auto inkOf = [&](char32_t cp) {
+        const GlyphInfo g = font->Glyph(cp);
+        const Texture& atlas = *font->Atlas();
+        int x0 = int(std::lround(g.uv.x * float(atlas.Width()))), y0 = int(std::lround(g.uv.y * float(atlas.Height())));
+        std::vector<uint8_t> ink;
+        for (int y = 0; y < int(g.size.y); ++y)
+            for (int x = 0; x < int(g.size.x); ++x)
+                ink.push_back(atlas.Pixels()[(size_t(y0 + y) * size_t(atlas.Width()) + size_t(x0 + x)) * 4 + 3]);
+        return ink;
+    };
+    const std::vector<uint8_t> before = inkOf(0x218);
+    const int side = font->Atlas()->Width();
+    const uint64_t generation = font->Generation();
+    for (char32_t cp = 0x100; cp < 0x250 && font->Atlas()->Width() == side; ++cp) font->Glyph(cp);
+    ASSERT_EQ(font->Atlas()->Width(), 2 * side);
+    EXPECT_EQ(font->Generation(), generation + 1);
+    EXPECT_EQ(inkOf(0x218), before);
 }
