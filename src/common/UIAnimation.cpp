@@ -170,6 +170,11 @@ void UIAnimation::Finish() {
 void UIAnimation::DestroyAnimation() {
     if (isDestroyed_) return;
     isDestroyed_ = true;
+    // The component lives until the end of the frame: it must neither write
+    // its property nor report finishing in that time, or an object reused at
+    // once (a pooled coin or cell) would be moved or returned by its old run.
+    isPlaying_ = false;
+    StopAllRoutines();
     Engine::World& world = Owner().GetWorld();
     world.Destroy(*this);
     if (canvasGroupAdded_)

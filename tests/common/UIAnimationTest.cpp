@@ -151,3 +151,22 @@ TEST_F(UIAnimationTest, PlayAndStopById) {
     EXPECT_EQ(UIAnimation::GetAnimationsById(object, "current").size(), 1u);
     EXPECT_EQ(UIAnimation::GetAnimation(object, UIAnimation::Type::ScaleX), &pulse);
 }
+
+TEST_F(UIAnimationTest, DestroyedAnimationNeitherWritesNorFinishesInItsLastFrame) {
+    // A pooled object is cleaned and reused in the same frame: the old run
+    // must not move it again or report finishing (which would hand it back).
+    UIAnimation& running = UIAnimation::PositionX(rect, 0, 100, 0.1f);
+    UIAnimation& delayed = UIAnimation::PositionY(rect, 0, 100, 0.1f);
+    delayed.startDelay = 0.05f;
+    int finishes = 0;
+    running.OnAnimationFinished = delayed.OnAnimationFinished = [&](SceneObject&) { ++finishes; };
+    running.Play();
+    delayed.Play();
+    Frames(1);
+    UIAnimation::DestroyAllAnimations(object);
+    rect.SetAnchoredPosition({-5, -5});
+    Frames(4);
+    EXPECT_EQ(rect.AnchoredPosition(), (Vec2{-5, -5}));
+    EXPECT_EQ(finishes, 0);
+    EXPECT_EQ(AnimationCount(), 0);
+}
