@@ -33,7 +33,9 @@ struct DrawOrderOptions {
 using DrawOrderVisitor = void (*)(void* context, const GraphicInDrawOrder& graphic);
 void VisitGraphicsInDrawOrder(World& world, DrawOrderOptions options, DrawOrderVisitor visit, void* context);
 
-// Calls fn(const GraphicInDrawOrder&) for every graphic, bottom first.
+// Calls fn(const GraphicInDrawOrder&) for every graphic, bottom first. The
+// walk reads the tree as it goes: fn must not add, remove or move objects
+// (collect them and act afterwards).
 template <class F>
 void ForEachGraphicInDrawOrder(World& world, F&& fn, DrawOrderOptions options = {}) {
     using Fn = std::remove_reference_t<F>;
