@@ -1,0 +1,95 @@
+#include "word/model/LevelData.h"
+
+#include <algorithm>
+#include <climits>
+
+#include "engine/core/Log.h"
+#include "platform/Culture.h"
+#include "platform/JsonReader.h"
+
+namespace Lexiweave {
+
+LevelData::LevelData(std::string contents) : levelFileContents(std::move(contents)) {}
+
+const std::string& LevelData::Id() {
+    EnsureLoaded();
+    return id;
+}
+
+LevelData::Type LevelData::LevelType() {
+    EnsureLoaded();
+    return levelType;
+}
+
+const std::string& LevelData::Letters() {
+    EnsureLoaded();
+    return letters;
+}
+
+const std::vector<WordData>& LevelData::Words() {
+    EnsureLoaded();
+    return words;
+}
+
+int LevelData::BoardRows() {
+    EnsureLoaded();
+    return boardRows;
+}
+
+int LevelData::BoardCols() {
+    EnsureLoaded();
+    return boardCols;
+}
+
+bool LevelData::ParseLevelFile() {
+    isLoaded = true;
+    std::string error;
+    std::optional<Platform::JsonNode> root = Platform::JsonReader::Parse(levelFileContents, &error);
+    if (!root) {
+        parseError = error.empty() ? "not JSON" : error;
+        Engine::Log::Error("[LevelData] The level file of " + (description.empty() ? "a level" : description) +
+                           " cannot be read: " + parseError);
+        return false;
+    }
+    const Platform::JsonNode& json = *root;
+    id = json["id"].Text();
+    // Any other number is an authoring fault; it is kept as it is (no board is set up for it).
+    levelType = Type(int(std::clamp<int64_t>(json["type"].Int(), INT_MIN, INT_MAX)));
+    letters = json["letters"].Text();
+    words.clear();
+    for (const Platform::JsonNode& word : json["words"].Array()) words.emplace_back(word, levelType);
+    std::stable_sort(words.begin(), words.end(), [](const WordData& a, const WordData& b) {
+        if (a.Length() != b.Length()) return a.Length() < b.Length();
+        return Platform::Culture::Compare(a.Word(), b.Word()) < 0;
+    });
+    if (levelType == Type::Grid) {
+        boardRows = int(std::clamp<int64_t>(json["rowCount"].Int(), 0, INT_MAX / 2));
+        boardCols = int(std::clamp<int64_t>(json["colCount"].Int(), 0, INT_MAX / 2));
+    }
+    return true;
+}
+
+const WordData* LevelData::GetLevelWordData(std::string_view word) {
+    std::string wanted = Platform::Culture::ToLower(word);
+    for (const WordData& w : Words())
+        if (Platform::Culture::ToLower(w.Word()) == wanted) return &w;
+    return nullptr;
+}
+
+const WordData* LevelData::GetLevelWordData(bool isVertical, int rIndex, int cIndex) {
+    for (const WordData& w : Words())
+        if (w.IsVerticalOnBoard() == isVertical && w.Covers(rIndex, cIndex)) return &w;
+    return nullptr;
+}
+
+const WordData* LevelData::GetLevelWordData(int row, int col, int& letterIndex) {
+    letterIndex = 0;
+    for (const WordData& w : Words()) {
+        if (!w.Covers(row, col)) continue;
+        letterIndex = w.IsVerticalOnBoard() ? row - w.BoardRowStartIndex() : col - w.BoardColStartIndex();
+        return &w;
+    }
+    return nullptr;
+}
+
+}  // namespace Lexiweave

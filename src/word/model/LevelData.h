@@ -1,0 +1,74 @@
+#pragma once
+// One level file of the word puzzle and the words it holds. The catalogue
+// creates a LevelData per file with only the raw text; the text is parsed
+// on the first read of Id, LevelType, Letters, Words, BoardRows or
+// BoardCols, once, and the record never changes after that. Words are kept
+// shortest first, words of equal length in the culture's alphabetical order;
+// that order is the list board's row order, the order hints search in and
+// the order of the look-ups below. Main thread only (the parse collates).
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Lexiweave {
+
+class WordData;
+
+class LevelData {
+public:
+    enum class Type { Grid = 0, List = 1 };
+
+    explicit LevelData(std::string contents = "");
+
+    std::string levelFileContents;
+    bool isLoaded = false;  // set before parsing, so a level is parsed at most once
+    std::string id;
+    Type levelType = Type::Grid;
+    std::string letters;
+    std::vector<WordData> words;
+    int boardRows = 0;  // Grid levels only; 0 for List
+    int boardCols = 0;
+
+    // Catalogue numbers, set when the catalogue is built.
+    int PackIndex = 0;
+    int CategoryIndex = 0;
+    int LevelIndex = 0;
+    int GameLevelNumber = 0;
+    int PackLevelNumber = 0;
+    int CategoryLevelNumber = 0;
+
+    // How log lines name this level (for example "level 3 of category Animale").
+    std::string description;
+    // The parser's message when the text is not JSON ("" otherwise); the
+    // fields then stay empty and the level counts as parsed.
+    std::string parseError;
+
+    const std::string& Id();
+    Type LevelType();
+    const std::string& Letters();
+    const std::vector<WordData>& Words();
+    int BoardRows();
+    int BoardCols();
+
+    // Fills the fields from the text. False (with parseError set and an
+    // error logged naming `description`) when the text is not JSON.
+    bool ParseLevelFile();
+
+    // The first word equal to `word` ignoring letter case (Romanian capitals included).
+    const WordData* GetLevelWordData(std::string_view word);
+    // The first word running in that direction whose cells include (rIndex, cIndex).
+    const WordData* GetLevelWordData(bool isVertical, int rIndex, int cIndex);
+    // The first word of either direction whose cells include (row, col), and
+    // which of its letters sits there (0 when there is none).
+    const WordData* GetLevelWordData(int row, int col, int& letterIndex);
+
+private:
+    void EnsureLoaded() {
+        if (!isLoaded) ParseLevelFile();
+    }
+};
+
+}  // namespace Lexiweave
+
+#include "word/model/WordData.h"

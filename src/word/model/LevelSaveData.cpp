@@ -1,0 +1,128 @@
+#include "word/model/LevelSaveData.h"
+
+#include <algorithm>
+#include <climits>
+
+#include "word/model/LevelData.h"
+
+namespace Lexiweave {
+
+LevelSaveData::LevelSaveData(LevelData& levelData) { Initialize(levelData); }
+
+LevelSaveData::LevelSaveData(const Platform::JsonNode& savedData) { LoadSave(savedData); }
+
+LevelSaveData::HintFlags* LevelSaveData::HintIndicesFor(std::string_view word) {
+    for (auto& [key, flags] : hintIndicesUsed)
+        if (key == word) return &flags;
+    return nullptr;
+}
+
+void LevelSaveData::SetHintIndices(std::string word, HintFlags flags) {
+    if (HintFlags* existing = HintIndicesFor(word)) {
+        *existing = std::move(flags);
+        return;
+    }
+    hintIndicesUsed.emplace_back(std::move(word), std::move(flags));
+}
+
+void LevelSaveData::Reset(LevelData& levelData) {
+    foundWords.clear();
+    hintIndicesUsed.clear();
+    characterGrid.clear();
+    extraWords = 0;
+    Initialize(levelData);
+}
+
+void LevelSaveData::Initialize(LevelData& levelData) {
+    InitializeHintIndices(levelData);
+    if (levelData.LevelType() == LevelData::Type::Grid) InitializeCharacterGrid(levelData);
+}
+
+void LevelSaveData::InitializeHintIndices(LevelData& levelData) {
+    for (const WordData& word : levelData.Words()) SetHintIndices(word.Word(), HintFlags(size_t(word.Length()), false));
+}
+
+void LevelSaveData::InitializeCharacterGrid(LevelData& levelData) {
+    const int rows = levelData.BoardRows(), cols = levelData.BoardCols();
+    for (int r = 0; r < rows; ++r) characterGrid.emplace_back(size_t(cols), kNoCell);
+    // A word reaching past the board is an authoring fault; its outside cells are skipped.
+    for (const WordData& word : levelData.Words())
+        for (int i = 0; i < word.Length(); ++i) {
+            int r = word.CellRow(i), c = word.CellCol(i);
+            if (r >= 0 && r < rows && c >= 0 && c < cols) characterGrid[size_t(r)][size_t(c)] = kEmptyCell;
+        }
+}
+
+Platform::Record LevelSaveData::Save() const {
+    Platform::Record record = Platform::Record::Dictionary();
+    record.Reserve(5);
+    Platform::Record& found = record.Add("found_words", Platform::Record::List());
+    found.Reserve(foundWords.size());
+    for (const std::string& word : foundWords) found.Push(word);
+    record.Add("hint_indices", SaveHintIndices());
+    record.Add("character_grid", SaveCharacterGrid());
+    record.Add("completed", completed);
+    record.Add("extra_words", extraWords);
+    return record;
+}
+
+Platform::Record LevelSaveData::SaveHintIndices() const {
+    Platform::Record list = Platform::Record::List();
+    list.Reserve(hintIndicesUsed.size());
+    for (const auto& [word, flags] : hintIndicesUsed) {
+        Platform::Record entry = Platform::Record::Dictionary();
+        entry.Add("key", word);
+        Platform::Record& value = entry.Add("value", Platform::Record::List());
+        value.Reserve(flags.size());
+        for (bool flag : flags) value.Push(flag);
+        list.Push(std::move(entry));
+    }
+    return list;
+}
+
+Platform::Record LevelSaveData::SaveCharacterGrid() const {
+    Platform::Record rows = Platform::Record::List();
+    rows.Reserve(characterGrid.size());
+    for (const std::u16string& row : characterGrid) {
+        Platform::Record& codes = rows.Push(Platform::Record::List());
+        codes.Reserve(row.size());
+        for (char16_t code : row) codes.Push(int(code));
+    }
+    return rows;
+}
+
+void LevelSaveData::LoadSave(const Platform::JsonNode& json) {
+    LoadSavedFoundWords(json["found_words"]);
+    LoadSavedHintIndices(json["hint_indices"]);
+    LoadSavedCharacterGrid(json["character_grid"]);
+    completed = json["completed"].Bool();
+    extraWords = int(std::clamp<int64_t>(json["extra_words"].Int(), INT_MIN, INT_MAX));
+}
+
+void LevelSaveData::LoadSavedFoundWords(const Platform::JsonNode& array) {
+    foundWords.clear();
+    for (const Platform::JsonNode& word : array.Array()) foundWords.push_back(word.Text());
+}
+
+void LevelSaveData::LoadSavedHintIndices(const Platform::JsonNode& array) {
+    hintIndicesUsed.clear();
+    for (const Platform::JsonNode& entry : array.Array()) {
+        HintFlags flags;
+        for (const Platform::JsonNode& flag : entry["value"].Array()) flags.push_back(flag.Bool());
+        SetHintIndices(entry["key"].Text(), std::move(flags));
+    }
+}
+
+void LevelSaveData::LoadSavedCharacterGrid(const Platform::JsonNode& array) {
+    characterGrid.clear();
+    for (const Platform::JsonNode& row : array.Array()) {
+        std::u16string& codes = characterGrid.emplace_back();
+        for (const Platform::JsonNode& code : row.Array()) {
+            int64_t value = code.Int();
+            // A code outside 16 bits is not a character the game wrote; it reads as an empty letter cell.
+            codes.push_back(value >= 0 && value <= 0xFFFF ? char16_t(value) : kEmptyCell);
+        }
+    }
+}
+
+}  // namespace Lexiweave
