@@ -2,6 +2,7 @@
 
 #include "Catalogue.h"
 #include "LevelJson.h"
+#include "Text.h"
 
 #include <filesystem>
 #include <fstream>
@@ -54,6 +55,8 @@ void CatalogueChecker::Check(const std::string& cataloguePath, Problems& problem
         const std::string where = cataloguePath + " (" + (pack.packName.empty() ? "unnamed pack" : pack.packName) + ")";
         if (pack.packName.empty())
             problems.push_back({where, "", "a pack has no name"});
+        else if (Text::ToUpper(pack.packName) != pack.packName)
+            problems.push_back({where, "", "the pack name is not all capitals"});
         if (!std::regex_match(pack.color, colour))
             problems.push_back({where, "", "colour \"" + pack.color + "\" is not #RRGGBB"});
         if (pack.background.empty())
@@ -67,6 +70,8 @@ void CatalogueChecker::Check(const std::string& cataloguePath, Problems& problem
             const std::string categoryWhere = where + " / " + (category.displayName.empty() ? "unnamed category" : category.displayName);
             if (category.displayName.empty())
                 problems.push_back({categoryWhere, "", "a category has no name"});
+            else if (Text::ToUpper(category.displayName) != category.displayName)
+                problems.push_back({categoryWhere, "", "the category name is not all capitals"});
             if (category.coinsAwarded < 0)
                 problems.push_back({categoryWhere, "", "the category awards a negative number of coins"});
             if (category.levelFiles.empty())

@@ -58,6 +58,8 @@ void LevelChecker::CheckWords(const Level& level, const std::string& file, Probl
         const std::string upper = Text::ToUpper(word);
         if (!Text::SpelledFrom(Text::ToCodePoints(upper), letters))
             problems.push_back({file, word, "cannot be spelled from the letters " + level.letters});
+        if (Text::ToCodePoints(upper) == letters)
+            problems.push_back({file, word, "the wheel's letters spell the word in order"});
         if (!dictionary.Contains(lower))
             problems.push_back({file, word, "not in the dictionary"});
         if (!commonWords.Contains(upper))
@@ -76,6 +78,7 @@ void LevelChecker::CheckBoard(const Level& level, const std::string& file, Probl
                                           + std::to_string(level.colCount) + " columns is larger than "
                                           + std::to_string(limits.maxRows) + " x " + std::to_string(limits.maxCols)});
 
+    const std::size_t problemsBefore = problems.size();
     struct Cell {
         char32_t letter = 0;
         const LevelWord* across = nullptr;
@@ -124,6 +127,44 @@ void LevelChecker::CheckBoard(const Level& level, const std::string& file, Probl
                 problems.push_back({file, entry.word, "coin index " + std::to_string(index) + " is not a letter of the word"});
         }
     }
+    if (problems.size() != problemsBefore)
+        return;
+
+    // Every run of two or more letters across or down must be one of the
+    // level's words; words that touch end to end, or run side by side, spell
+    // something the player cannot enter.
+    const auto at = [&](int row, int col) -> const Cell& { return cells[static_cast<std::size_t>(row * level.colCount + col)]; };
+    const auto scan = [&](bool vertical) {
+        const int lines = vertical ? level.colCount : level.rowCount;
+        const int length = vertical ? level.rowCount : level.colCount;
+        for (int line = 0; line < lines; ++line) {
+            int start = 0;
+            for (int k = 0; k <= length; ++k) {
+                const bool filled = k < length && at(vertical ? k : line, vertical ? line : k).letter != 0;
+                if (filled)
+                    continue;
+                if (k - start >= 2) {
+                    const int row = vertical ? start : line;
+                    const int col = vertical ? line : start;
+                    const Cell& first = at(row, col);
+                    const LevelWord* word = vertical ? first.down : first.across;
+                    const bool listed = word && word->rowIndex == row && word->colIndex == col
+                                        && static_cast<int>(Text::LetterCount(word->word)) == k - start;
+                    if (!listed) {
+                        std::u32string run;
+                        for (int j = start; j < k; ++j)
+                            run += at(vertical ? j : line, vertical ? line : j).letter;
+                        problems.push_back({file, Text::ToUtf8(run), std::string("spelled ") + (vertical ? "down" : "across")
+                                                                          + " from (" + std::to_string(row) + ", " + std::to_string(col)
+                                                                          + ") but not one of the level's words"});
+                    }
+                }
+                start = k + 1;
+            }
+        }
+    };
+    scan(false);
+    scan(true);
 }
 
 std::string LevelChecker::CheckFile(const std::string& path, const std::string& name, Problems& problems) const

@@ -115,6 +115,12 @@ std::optional<Level> LevelGenerator::Build(const std::string& letters, const std
     level.id = request.id;
     level.type = static_cast<int>(request.type);
     level.letters = Shuffle(letters, words);
+    // Short wheels can have every order be a word; such a wheel gives the
+    // answer away, so the level is not made.
+    if (std::find(words.begin(), words.end(), level.letters) != words.end()) {
+        error = "every order of the letters " + letters + " spells one of the words";
+        return std::nullopt;
+    }
 
     if (request.type == Level::Type::List) {
         if (words.size() > request.maxWords) {

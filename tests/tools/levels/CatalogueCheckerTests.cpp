@@ -9,7 +9,7 @@ namespace {
 
 using namespace Levels;
 
-constexpr const char* GoodLevel = R"({"id":"%ID%","type":1,"letters":"ERA","words":[{"word":"ARE"},{"word":"ERA"}]})";
+constexpr const char* GoodLevel = R"({"id":"%ID%","type":1,"letters":"EAR","words":[{"word":"ARE"},{"word":"ERA"}]})";
 
 std::string Level(const std::string& id)
 {
@@ -77,6 +77,8 @@ TEST_F(CatalogueCheck, ReportsBrokenReferencesAndSharedIds)
          "word/levels/bad.json: RAE: not in the dictionary"},
         {Catalogue("#2E9E62", "word/backgrounds/green.png", ""),
          "word/catalogue.json (ÎNCEPĂTOR) / PRIMII PAȘI: the category has no levels"},
+        {R"({"packs":[{"packName":"Începător","color":"#2E9E62","background":"word/backgrounds/green.png","categories":[]}]})",
+         "word/catalogue.json (Începător): the pack name is not all capitals"},
         {R"({"packs":[{"packName":"X"}]})", "word/catalogue.json: missing \"color\""},
         {"not json", "word/catalogue.json: the catalogue is not a JSON object"},
     };

@@ -47,7 +47,7 @@ std::string Joined(const Problems& problems)
 
 TEST(LevelChecker, AcceptsASoundGridAndListLevel)
 {
-    EXPECT_EQ("", Joined(CheckText(R"({"id":"demo-7","type":0,"letters":"MARE","rowCount":3,"colCount":4,"words":[
+    EXPECT_EQ("", Joined(CheckText(R"({"id":"demo-7","type":0,"letters":"RAME","rowCount":3,"colCount":4,"words":[
         {"word":"MARE","vertical":false,"rowIndex":0,"colIndex":0,"coinIndices":[]},
         {"word":"ARE","vertical":true,"rowIndex":0,"colIndex":1,"coinIndices":[2]}]})")));
     EXPECT_EQ("", Joined(CheckText(R"({"id":"l","type":1,"letters":"ĂȚRA","words":[{"word":"ȚARĂ"},{"word":"RAȚĂ","awardCoins":true}]})")));
@@ -78,40 +78,49 @@ TEST_P(LevelCheckerFaults, ReportsTheFaultWithItsFileAndWord)
 INSTANTIATE_TEST_SUITE_P(
     Cases, LevelCheckerFaults,
     testing::Values(
-        FaultCase{"WordTwiceIgnoringCase", R"({"id":"a","type":1,"letters":"MARE","words":[{"word":"MARE"},{"word":"ARE"},{"word":"MARE"}]})",
+        FaultCase{"WordTwiceIgnoringCase", R"({"id":"a","type":1,"letters":"RAME","words":[{"word":"MARE"},{"word":"ARE"},{"word":"MARE"}]})",
                   "MARE: the word appears twice"},
-        FaultCase{"SmallLetters", R"({"id":"a","type":1,"letters":"MARE","words":[{"word":"MARE"},{"word":"are"}]})",
+        FaultCase{"SmallLetters", R"({"id":"a","type":1,"letters":"RAME","words":[{"word":"MARE"},{"word":"are"}]})",
                   "are: the word is not all capitals"},
         FaultCase{"LetterUsedTwice", R"({"id":"a","type":1,"letters":"RAE","words":[{"word":"ARE"},{"word":"RAR"}]})",
                   "RAR: cannot be spelled from the letters RAE"},
         // Ț and Ș share their first byte; a byte count would let one stand for the other.
         FaultCase{"DiacriticIsOneLetter", R"({"id":"a","type":1,"letters":"ȘARĂ","words":[{"word":"ȚARĂ"}]})",
                   "ȚARĂ: cannot be spelled from the letters ȘARĂ"},
-        FaultCase{"NotInDictionary", R"({"id":"a","type":1,"letters":"REA","words":[{"word":"ARE"},{"word":"REA"}]})",
+        FaultCase{"NotInDictionary", R"({"id":"a","type":1,"letters":"EAR","words":[{"word":"ARE"},{"word":"REA"}]})",
                   "REA: not in the dictionary"},
-        FaultCase{"NotCommon", R"({"id":"a","type":1,"letters":"MERE","words":[{"word":"MERE"}]})",
+        FaultCase{"NotCommon", R"({"id":"a","type":1,"letters":"EMER","words":[{"word":"MERE"}]})",
                   "MERE: not in the common-word list"},
-        FaultCase{"WordLeavesTheBoard", R"({"id":"a","type":0,"letters":"MARE","rowCount":3,"colCount":3,"words":[
+        FaultCase{"WordLeavesTheBoard", R"({"id":"a","type":0,"letters":"RAME","rowCount":3,"colCount":3,"words":[
                       {"word":"MARE","rowIndex":0,"colIndex":0}]})",
                   "MARE: runs from cell (0, 0) to (0, 3), outside the board of 3 x 3"},
-        FaultCase{"NegativeStart", R"({"id":"a","type":0,"letters":"ARE","rowCount":3,"colCount":3,"words":[
+        FaultCase{"NegativeStart", R"({"id":"a","type":0,"letters":"REA","rowCount":3,"colCount":3,"words":[
                       {"word":"ARE","vertical":true,"rowIndex":-1,"colIndex":0}]})",
                   "ARE: runs from cell (-1, 0)"},
-        FaultCase{"CrossingDisagrees", R"({"id":"a","type":0,"letters":"MARE","rowCount":3,"colCount":4,"words":[
+        FaultCase{"CrossingDisagrees", R"({"id":"a","type":0,"letters":"RAME","rowCount":3,"colCount":4,"words":[
                       {"word":"MARE","rowIndex":0,"colIndex":0},{"word":"ARE","vertical":true,"rowIndex":0,"colIndex":2}]})",
                   "ARE: crosses MARE at (0, 2) with A against R"},
-        FaultCase{"SameDirectionOverlap", R"({"id":"a","type":0,"letters":"MARE","rowCount":1,"colCount":4,"words":[
+        FaultCase{"SameDirectionOverlap", R"({"id":"a","type":0,"letters":"RAME","rowCount":1,"colCount":4,"words":[
                       {"word":"MARE","rowIndex":0,"colIndex":0},{"word":"ARE","rowIndex":0,"colIndex":1}]})",
                   "ARE: overlaps MARE in the same direction at (0, 1)"},
-        FaultCase{"CoinOffTheWord", R"({"id":"a","type":0,"letters":"ARE","rowCount":1,"colCount":3,"words":[
+        FaultCase{"CoinOffTheWord", R"({"id":"a","type":0,"letters":"REA","rowCount":1,"colCount":3,"words":[
                       {"word":"ARE","coinIndices":[3]}]})",
                   "ARE: coin index 3 is not a letter of the word"},
-        FaultCase{"BoardTooLarge", R"({"id":"a","type":0,"letters":"ARE","rowCount":9,"colCount":3,"words":[{"word":"ARE"}]})",
+        FaultCase{"BoardTooLarge", R"({"id":"a","type":0,"letters":"REA","rowCount":9,"colCount":3,"words":[{"word":"ARE"}]})",
                   "board of 9 rows x 3 columns is larger than 8 x 8"},
-        FaultCase{"NoBoard", R"({"id":"a","letters":"ARE","words":[{"word":"ARE"}]})", "the grid board has no rows or no columns"},
-        FaultCase{"UnknownType", R"({"id":"a","type":2,"letters":"ARE","words":[{"word":"ARE"}]})", "type 2 is neither"},
-        FaultCase{"NoId", R"({"type":1,"letters":"ARE","words":[{"word":"ARE"}]})", "the level has no id"},
-        FaultCase{"NoWords", R"({"id":"a","type":1,"letters":"ARE","words":[]})", "the level has no words"}),
+        FaultCase{"NoBoard", R"({"id":"a","letters":"REA","words":[{"word":"ARE"}]})", "the grid board has no rows or no columns"},
+        FaultCase{"UnknownType", R"({"id":"a","type":2,"letters":"REA","words":[{"word":"ARE"}]})", "type 2 is neither"},
+        FaultCase{"NoId", R"({"type":1,"letters":"REA","words":[{"word":"ARE"}]})", "the level has no id"},
+        FaultCase{"WheelSpellsAWord", R"({"id":"a","type":1,"letters":"ARE","words":[{"word":"ARE"},{"word":"ERA"}]})",
+                  "ARE: the wheel's letters spell the word in order"},
+        FaultCase{"WordsTouchEndToEnd", R"({"id":"a","type":0,"letters":"MARE","rowCount":1,"colCount":6,"words":[
+                      {"word":"RAM","rowIndex":0,"colIndex":0},{"word":"ARE","rowIndex":0,"colIndex":3}]})",
+                  "RAMARE: spelled across from (0, 0) but not one of the level's words"},
+        FaultCase{"WordRunsIntoAnother", R"({"id":"a","type":0,"letters":"RAME","rowCount":3,"colCount":5,"words":[
+                      {"word":"MARE","rowIndex":0,"colIndex":0},{"word":"ARE","vertical":true,"rowIndex":0,"colIndex":1},
+                      {"word":"RAM","rowIndex":2,"colIndex":2}]})",
+                  "ERAM: spelled across from (2, 1) but not one of the level's words"},
+        FaultCase{"NoWords", R"({"id":"a","type":1,"letters":"REA","words":[]})", "the level has no words"}),
     [](const testing::TestParamInfo<FaultCase>& info) { return info.param.name; });
 
 TEST(LevelChecker, ListBoardHoldsAtMostTwelveWords)
