@@ -16,6 +16,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,12 @@ constexpr int kObjects = 500;
 constexpr int kAnimated = 200;
 constexpr float kFrame = 1.0f / 60;
 const char* const kTarget = "target 0.833 ms (5% of a 60 Hz frame)";
+
+// LX_BENCH_ITERATIONS=N runs exactly N iterations, so an instruction count
+// (valgrind --tool=callgrind) can be divided by a known number of frames.
+void FixedIterations(benchmark::internal::Benchmark* b) {
+    if (const char* n = std::getenv("LX_BENCH_ITERATIONS")) b->Iterations(std::atoll(n));
+}
 
 // 50 cards of ten objects each: the card, a title, six pictures, a caption
 // and an empty holder; 200 of the pictures and titles animate.
@@ -93,7 +100,7 @@ void UIFrame_Engine(benchmark::State& state) {
     state.counters["graphics"] = double(graphics.size());
     state.SetLabel(kTarget);
 }
-BENCHMARK(UIFrame_Engine)->Name("UIFrame/Engine")->Unit(benchmark::kMicrosecond);
+BENCHMARK(UIFrame_Engine)->Apply(FixedIterations)->Name("UIFrame/Engine")->Unit(benchmark::kMicrosecond);
 
 struct PlainItem {
     float x = 0, y = 0, scale = 1, rotation = 0;
@@ -133,7 +140,7 @@ void UIFrame_Baseline(benchmark::State& state) {
         benchmark::ClobberMemory();
     }
 }
-BENCHMARK(UIFrame_Baseline)->Name("UIFrame/Baseline")->Unit(benchmark::kMicrosecond);
+BENCHMARK(UIFrame_Baseline)->Apply(FixedIterations)->Name("UIFrame/Baseline")->Unit(benchmark::kMicrosecond);
 
 // The ui-demo scene, warmed up, with an offscreen target of its size.
 struct DemoFixture {
@@ -161,7 +168,7 @@ void UIDraw_Engine(benchmark::State& state) {
     state.counters["batches"] = double(list.batches.size());
     state.counters["triangles"] = double(list.indices.size() / 3);
 }
-BENCHMARK(UIDraw_Engine)->Name("UIDraw/Engine")->Unit(benchmark::kMillisecond);
+BENCHMARK(UIDraw_Engine)->Apply(FixedIterations)->Name("UIDraw/Engine")->Unit(benchmark::kMillisecond);
 
 // The draw list alone (no baseline): how much of UIDraw is ours and how much is SDL's rasteriser.
 void UIDrawList_Build(benchmark::State& state) {
@@ -173,7 +180,7 @@ void UIDrawList_Build(benchmark::State& state) {
     }
     state.counters["vertices"] = double(list.vertices.size());
 }
-BENCHMARK(UIDrawList_Build)->Name("UIDrawList/Build")->Unit(benchmark::kMicrosecond);
+BENCHMARK(UIDrawList_Build)->Apply(FixedIterations)->Name("UIDrawList/Build")->Unit(benchmark::kMicrosecond);
 
 void UIDraw_Baseline(benchmark::State& state) {
     DemoFixture demo;
@@ -200,6 +207,6 @@ void UIDraw_Baseline(benchmark::State& state) {
     }
     state.counters["rectangles"] = double(fills.size());
 }
-BENCHMARK(UIDraw_Baseline)->Name("UIDraw/Baseline")->Unit(benchmark::kMillisecond);
+BENCHMARK(UIDraw_Baseline)->Apply(FixedIterations)->Name("UIDraw/Baseline")->Unit(benchmark::kMillisecond);
 
 }  // namespace
