@@ -1,7 +1,7 @@
 // Frame costs of the UI.
 //
-// UIFrame: one frame (World::Step: updates, animations, routines, end of
-// frame; the layout pass too once a UI runtime is registered) of a scene of
+// UIFrame: one frame (World::Step: event dispatch, updates, animations,
+// routines, the layout pass, end of frame) of a scene of
 // 500 UI objects of which 200 run looping UIAnimations, no drawing. The
 // baseline is what a hand-written game loop would do for the same work: 500
 // plain structs in one array, 200 of them animated with the same easing
@@ -30,8 +30,10 @@
 #include "engine/ui/DrawList.h"
 #include "engine/ui/DrawOrder.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UIRuntime.h"
 
 namespace {
 
@@ -49,15 +51,22 @@ void FixedIterations(benchmark::internal::Benchmark* b) {
     if (const char* n = std::getenv("LX_BENCH_ITERATIONS")) b->Iterations(std::atoll(n));
 }
 
-// 50 cards of ten objects each: the card, a title, six pictures, a caption
-// and an empty holder; 200 of the pictures and titles animate.
+// A canvas holding a grid of cards (laid out by a GridLayoutGroup, so the
+// layout pass runs whenever something moved), each card with a title, six
+// pictures and an empty holder: 500 objects, of which 200 animate.
 void BuildFrameScene() {
     SceneObject& canvas = SceneObject::Create("Canvas");
     canvas.AddComponent<Canvas>();
-    int objects = 1, animated = 0;
+    SceneObject& grid = SceneObject::Create("Cards", &canvas);
+    grid.Transform().StretchToParent();
+    auto& layout = grid.AddComponent<GridLayoutGroup>();
+    layout.cellSize = {200, 150};
+    layout.spacing = {10, 10};
+    layout.constraint = GridLayoutGroup::Constraint::FixedColumnCount;
+    layout.constraintCount = 5;
+    int objects = 2, animated = 0;
     for (int card = 0; objects < kObjects; ++card) {
-        SceneObject& c = SceneObject::Create("Card" + std::to_string(card), &canvas);
-        c.Transform().SetCentered({200, 150}, {float(card % 5) * 210 - 420, float(card / 5) * 160 - 800});
+        SceneObject& c = SceneObject::Create("Card" + std::to_string(card), &grid);
         c.AddComponent<Image>().SetShape(Image::Shape::RoundedRectangle);
         ++objects;
         for (int i = 0; i < 9 && objects < kObjects; ++i, ++objects) {
@@ -87,6 +96,7 @@ void BuildFrameScene() {
 void UIFrame_Engine(benchmark::State& state) {
     Log::SetQuiet(true);
     World world;
+    UIRuntime ui(world);
     BuildFrameScene();
     for (int i = 0; i < 120; ++i) world.Step(kFrame);  // warm: starts done, buffers at size
     for (auto _ : state) world.Step(kFrame);
@@ -145,6 +155,7 @@ BENCHMARK(UIFrame_Baseline)->Apply(FixedIterations)->Name("UIFrame/Baseline")->U
 // The ui-demo scene, warmed up, with an offscreen target of its size.
 struct DemoFixture {
     World world;
+    UIRuntime ui{world};
     SdlOffscreenTarget target;
     DemoFixture() {
         Log::SetQuiet(true);

@@ -24,6 +24,7 @@
 #include "engine/io/DataFolder.h"
 #include "engine/io/Device.h"
 #include "engine/ui/DrawList.h"
+#include "engine/ui/UIRuntime.h"
 
 namespace Lexiweave::App {
 namespace {
@@ -173,6 +174,7 @@ int Run(const Options& o, std::ostream& out, std::ostream& err) {
     ApplyGlobalOptions(o);
 
     Engine::World world;
+    Engine::UIRuntime ui(world);
     RegisterScenes(world);
     const std::string scene = o.scene.empty() ? kDefaultScene : o.scene;
     if (!world.Scenes().HasScene(scene)) {

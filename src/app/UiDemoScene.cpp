@@ -9,7 +9,11 @@
 #include "engine/core/World.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/GridLayoutGroup.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/LayoutElement.h"
+#include "engine/ui/VerticalLayoutGroup.h"
 #include "engine/ui/Text.h"
 
 namespace Lexiweave::App {
@@ -84,6 +88,52 @@ void BuildText(SceneObject& canvas) {
     Label("Spanish", panel, "¿Qué tal? ñ", 56, {900, 70}, {0, -85}, kAmber);
 }
 
+void BuildLayouts(SceneObject& canvas) {
+    SceneObject& panel = Panel("Layout", canvas, {1000, 280}, {0, -370}, "Grid, row and column layouts");
+
+    // Grid: letter tiles, three to a row, filled from the top-left.
+    SceneObject& grid = Box("Grid", panel, {3 * 70 + 2 * 10, 2 * 70 + 10}, {-300, -25});
+    auto& g = grid.AddComponent<Engine::GridLayoutGroup>();
+    g.cellSize = {70, 70};
+    g.spacing = {10, 10};
+    g.constraint = Engine::GridLayoutGroup::Constraint::FixedColumnCount;
+    g.constraintCount = 3;
+    const char* letters[] = {"C", "A", "S", "Ă", "Ș", "I"};
+    for (const char* letter : letters) {
+        Image& tile = Shape(std::string("Tile") + letter, grid, {70, 70}, {}, kSky, Image::Shape::RoundedRectangle);
+        tile.SetCornerRadius(14);
+        Text& t = Label("Letter", tile.Owner(), letter, 40, {70, 70}, {});
+        t.SetBold(true);
+    }
+
+    // Row: bars sized by the group, wider where they ask for more.
+    SceneObject& row = Box("Row", panel, {280, 150}, {20, -25});
+    auto& h = row.AddComponent<Engine::HorizontalLayoutGroup>();
+    h.spacing = 12;
+    h.childForceExpandHeight = false;
+    h.childAlignment = Engine::TextAnchor::LowerLeft;
+    const float heights[] = {60, 110, 150, 90};
+    const Color colours[] = {kCoral, kAmber, kMint, kViolet};
+    for (int i = 0; i < 4; ++i) {
+        Image& bar = Shape("Bar" + std::to_string(i), row, {10, 10}, {}, colours[i], Image::Shape::RoundedRectangle);
+        bar.SetCornerRadius(10);
+        auto& e = bar.Owner().AddComponent<Engine::LayoutElement>();
+        e.preferredHeight = heights[i];
+        e.flexibleWidth = i == 2 ? 2.f : 1.f;
+    }
+
+    // Column: list rows stacked with even gaps.
+    SceneObject& column = Box("Column", panel, {260, 170}, {340, -25});
+    auto& v = column.AddComponent<Engine::VerticalLayoutGroup>();
+    v.spacing = 10;
+    for (int i = 0; i < 3; ++i) {
+        Image& item = Shape("Item" + std::to_string(i), column, {10, 10}, {}, kBackground, Image::Shape::RoundedRectangle);
+        item.SetCornerRadius(12);
+        Label("Text", item.Owner(), std::string("Nivelul ") + std::to_string(i + 1), 30, {220, 50}, {}, kInk,
+              TextAnchor::MiddleLeft);
+    }
+}
+
 void BuildFill(SceneObject& canvas) {
     SceneObject& panel = Panel("Fill", canvas, kCardSize, {-340, kBottomRowY}, "Radial fill");
     Shape("Track", panel, {190, 190}, {0, 0}, kBackground, Image::Shape::Ring).SetRingThickness(26);
@@ -139,6 +189,7 @@ void BuildUiDemo(Engine::World&) {
     Label("Subtitle", canvas, "every widget, drawn by our own engine", 34, {1000, 50}, {0, 770}, kCaption);
     BuildShapes(canvas);
     BuildText(canvas);
+    BuildLayouts(canvas);
     BuildFill(canvas);
     BuildGroup(canvas);
     BuildMotion(canvas);

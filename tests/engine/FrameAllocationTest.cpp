@@ -1,6 +1,7 @@
 // A running game must not touch the heap once its scene has warmed up: every
 // per-frame buffer is reused. These scenes run the whole frame (updates,
-// routines, end of frame) and build the draw list, as the app does.
+// routines, the layout pass, end of frame) and build the draw list, as the
+// app does.
 
 #include <gtest/gtest.h>
 
@@ -10,7 +11,9 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/DrawList.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/UIRuntime.h"
 #include "support/AllocationCounter.h"
 
 namespace Engine {
@@ -56,6 +59,11 @@ SceneObject& BuildScene(int objects, bool animate) {
     canvas.AddComponent<Canvas>();
     SceneObject& group = SceneObject::Create("Group", &canvas);
     group.AddComponent<CanvasGroup>().alpha = 0.8f;
+    // A laid-out row: the layout pass runs whenever something moved.
+    SceneObject& row = SceneObject::Create("Row", &canvas);
+    row.Transform().SetCentered({1000, 80}, {0, 800});
+    row.AddComponent<HorizontalLayoutGroup>().spacing = 4;
+    for (int i = 0; i < 10; ++i) SceneObject::Create("Cell" + std::to_string(i), &row).AddComponent<Image>();
     for (int i = 0; i < objects; ++i) {
         SceneObject& o = SceneObject::Create("Item" + std::to_string(i), &group);
         o.Transform().SetCentered({40, 40}, {float(i % 20) * 50 - 500, float(i / 20) * 50 - 500});
