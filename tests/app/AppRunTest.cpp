@@ -79,6 +79,14 @@ TEST(AppRun, FolderAndLanguageOptionsReachTheEngine) {
     Engine::Device::SetLanguageOverride("");
 }
 
+TEST(AppRun, AWindowedRunStepsItsFramesAndCloses) {
+    // SDL's dummy video driver gives a window and renderer without a display.
+    ScopedEnv driver("SDL_VIDEODRIVER", "dummy");
+    std::string out, err;
+    EXPECT_EQ(RunWith({"--frames", "5", "--scene", "ui-demo"}, out, err), 0);
+    EXPECT_EQ(err, "");
+}
+
 TEST(AppRun, HelpGoesToStandardOutput) {
     std::string out, err;
     EXPECT_EQ(RunWith({"--help"}, out, err), 0);
