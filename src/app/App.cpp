@@ -139,7 +139,10 @@ int RunWindow(const Options& o, Engine::World& world, const std::string& scene, 
         for (int frame = 0; limit == 0 || frame < limit; ++frame) {
             syncScreen();
             SDL_Event event;
-            while (SDL_PollEvent(&event)) input.Handle(event);
+            while (SDL_PollEvent(&event)) {
+                if (event.type == SDL_RENDER_DEVICE_RESET) renderer.ForgetTextures();
+                input.Handle(event);
+            }
             if (input.QuitRequested()) break;
 
             Uint64 now = SDL_GetPerformanceCounter();

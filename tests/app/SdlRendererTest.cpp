@@ -103,6 +103,11 @@ TEST_F(SdlRendererTest, UploadsATextureOnceAndAgainOnlyWhenItChanges) {
     renderer.Render(b.list);
     EXPECT_EQ(renderer.UploadCount(), 2);
     EXPECT_EQ(target.PixelAt(8, 8), 0x0000FFFFu);
+
+    renderer.ForgetTextures();  // the GPU lost them
+    renderer.Render(b.list);
+    EXPECT_EQ(renderer.UploadCount(), 3);
+    EXPECT_EQ(target.PixelAt(8, 8), 0x0000FFFFu);
 }
 
 TEST_F(SdlRendererTest, ReleasesTexturesNoLongerDrawn) {

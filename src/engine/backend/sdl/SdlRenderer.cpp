@@ -22,9 +22,7 @@ Uint8 ToByte(float v) { return Uint8(v <= 0 ? 0 : v >= 1 ? 255 : v * 255.0f + 0.
 
 }  // namespace
 
-SdlRenderer::~SdlRenderer() {
-    for (auto& [id, entry] : textures_) SDL_DestroyTexture(entry.texture);
-}
+SdlRenderer::~SdlRenderer() { ForgetTextures(); }
 
 SDL_Texture* SdlRenderer::Upload(Texture& texture) {
     Entry& entry = textures_[texture.Id()];
@@ -52,6 +50,11 @@ SDL_Texture* SdlRenderer::Upload(Texture& texture) {
     entry.version = texture.Version();
     ++uploads_;
     return entry.texture;
+}
+
+void SdlRenderer::ForgetTextures() {
+    for (auto& [id, entry] : textures_) SDL_DestroyTexture(entry.texture);
+    textures_.clear();
 }
 
 void SdlRenderer::EvictUnused() {

@@ -30,6 +30,10 @@ public:
     // Draws the whole list; false when SDL refused a batch (logged once per run).
     bool Render(const DrawList& list);
 
+    // Drops every upload, so each texture is uploaded again on its next draw
+    // (after SDL_RENDER_DEVICE_RESET, when the GPU lost them).
+    void ForgetTextures();
+
     // Uploads so far (first uploads and re-uploads), and textures held now.
     int UploadCount() const { return uploads_; }
     size_t CachedTextureCount() const { return textures_.size(); }

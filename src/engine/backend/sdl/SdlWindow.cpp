@@ -8,6 +8,8 @@ SdlWindow::~SdlWindow() { Close(); }
 
 bool SdlWindow::Open(const Settings& settings, std::string& error) {
     Close();
+    // A phone keeps the game upright; desktops ignore this.
+    SDL_SetHint(SDL_HINT_ORIENTATIONS, "Portrait PortraitUpsideDown");
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     window_ = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                settings.width, settings.height, flags);

@@ -1,0 +1,168 @@
+#include "engine/backend/sdl/SdlAudioDevice.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/io/ContentFolder.h"
+
+namespace Engine {
+namespace {
+
+// What a clip carries for this device: its decoded sound, and resampled
+// copies for the pitches it has been played at (by pitch in hundredths).
+struct ClipChunks {
+    Mix_Chunk* base = nullptr;
+    bool failed = false;  // decoding failed once: do not retry (and warn) on every play
+    std::map<int, Mix_Chunk*> pitched;
+    std::vector<std::vector<Uint8>> pitchedBuffers;
+    ~ClipChunks() {
+        for (auto& [key, chunk] : pitched) Mix_FreeChunk(chunk);  // buffers are ours, freed below
+        if (base) Mix_FreeChunk(base);
+    }
+};
+
+// A mono 16-bit PCM WAV file image of the samples.
+std::vector<Uint8> MakeWav(const std::vector<int16_t>& samples, int sampleRate) {
+    const Uint32 dataBytes = Uint32(samples.size() * sizeof(int16_t));
+    std::vector<Uint8> wav(44 + dataBytes);
+    auto put32 = [&](size_t at, Uint32 v) { for (int i = 0; i < 4; ++i) wav[at + size_t(i)] = Uint8(v >> (8 * i)); };
+    auto put16 = [&](size_t at, Uint16 v) { wav[at] = Uint8(v); wav[at + 1] = Uint8(v >> 8); };
+    std::memcpy(&wav[0], "RIFF", 4);
+    put32(4, 36 + dataBytes);
+    std::memcpy(&wav[8], "WAVEfmt ", 8);
+    put32(16, 16);
+    put16(20, 1);  // PCM
+    put16(22, 1);  // mono
+    put32(24, Uint32(sampleRate));
+    put32(28, Uint32(sampleRate) * 2);
+    put16(32, 2);
+    put16(34, 16);
+    std::memcpy(&wav[36], "data", 4);
+    put32(40, dataBytes);
+    for (size_t i = 0; i < samples.size(); ++i) put16(44 + 2 * i, Uint16(samples[i]));
+    return wav;
+}
+
+}  // namespace
+
+SdlAudioDevice::~SdlAudioDevice() { Close(); }
+
+bool SdlAudioDevice::Open(std::string& error) {
+    if (open_) return true;
+    auto tryOpen = [&]() -> bool {
+        if (!SDL_WasInit(SDL_INIT_AUDIO)) {
+            if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+            initialisedAudio_ = true;
+        }
+        return Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) == 0;
+    };
+    if (!tryOpen()) {
+        std::string reason = SDL_GetError();
+        if (initialisedAudio_ || SDL_WasInit(SDL_INIT_AUDIO)) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        initialisedAudio_ = false;
+        // No audio device here: play into SDL's silent driver so the game runs the same.
+        SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+        if (!tryOpen()) {
+            error = "no audio output (" + reason + "), and the silent driver failed too: " + SDL_GetError();
+            return false;
+        }
+        silent_ = true;
+        Log::Info("Audio: no audio device (" + reason + "); playing silently");
+    }
+    Mix_AllocateChannels(kChannels);
+    open_ = true;
+    return true;
+}
+
+void SdlAudioDevice::Close() {
+    if (!open_) return;
+    Mix_HaltChannel(-1);
+    Mix_CloseAudio();
+    if (initialisedAudio_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    initialisedAudio_ = false;
+    open_ = false;
+}
+
+Mix_Chunk* SdlAudioDevice::ChunkFor(const AudioClip& clip, float pitch) {
+    // The clip keeps what the device decoded for it, so the sound is decoded
+    // once and goes away with the clip.
+    auto& slot = const_cast<AudioClip&>(clip).backendData;
+    if (!slot) slot = std::make_shared<ClipChunks>();
+    auto& chunks = *static_cast<ClipChunks*>(slot.get());
+    if (!chunks.base && !chunks.failed) {
+        if (!clip.Samples().empty()) {
+            std::vector<Uint8> wav = MakeWav(clip.Samples(), clip.SampleRate());
+            chunks.base = Mix_LoadWAV_RW(SDL_RWFromConstMem(wav.data(), int(wav.size())), 1);
+        } else if (auto path = ContentFolder::Resolve(clip.Path()); path && !clip.Path().empty()) {
+            chunks.base = Mix_LoadWAV_RW(SDL_RWFromFile(path->string().c_str(), "rb"), 1);
+        }
+        if (!chunks.base) {
+            chunks.failed = true;
+            Log::Warning("Audio: cannot play '" + clip.Name() + "': " + Mix_GetError());
+        }
+    }
+    if (!chunks.base) return nullptr;
+
+    int key = int(std::lround(std::clamp(pitch, 0.1f, 4.0f) * 100));
+    int channels = 0, frequency = 0;
+    Uint16 format = 0;
+    if (key == 100 || !Mix_QuerySpec(&frequency, &format, &channels) ||
+        format != AUDIO_S16SYS || channels <= 0)
+        return chunks.base;  // unpitched, or a device format we do not resample
+    if (auto it = chunks.pitched.find(key); it != chunks.pitched.end()) return it->second;
+
+    // Linear resampling of the decoded frames: a higher pitch plays faster and higher.
+    const auto* in = reinterpret_cast<const int16_t*>(chunks.base->abuf);
+    const size_t inFrames = chunks.base->alen / (sizeof(int16_t) * size_t(channels));
+    const double step = key / 100.0;
+    const size_t outFrames = std::max<size_t>(1, size_t(double(inFrames) / step));
+    std::vector<Uint8> buffer(outFrames * size_t(channels) * sizeof(int16_t));
+    auto* out = reinterpret_cast<int16_t*>(buffer.data());
+    for (size_t f = 0; f < outFrames; ++f) {
+        double at = double(f) * step;
+        size_t i = std::min(size_t(at), inFrames ? inFrames - 1 : 0);
+        size_t j = std::min(i + 1, inFrames ? inFrames - 1 : 0);
+        double t = at - double(i);
+        for (int c = 0; c < channels; ++c)
+            out[f * size_t(channels) + size_t(c)] = int16_t(std::lround(
+                (1 - t) * in[i * size_t(channels) + size_t(c)] + t * in[j * size_t(channels) + size_t(c)]));
+    }
+    Mix_Chunk* chunk = Mix_QuickLoad_RAW(buffer.data(), Uint32(buffer.size()));
+    if (!chunk) return chunks.base;
+    chunks.pitchedBuffers.push_back(std::move(buffer));  // the chunk points into it; moving keeps the storage
+    chunks.pitched[key] = chunk;
+    return chunk;
+}
+
+int SdlAudioDevice::Play(const AudioClip& clip, float volume, float pitch, bool loop) {
+    history_.push_back({clip.Name(), volume, pitch, loop});
+    if (!open_) return -1;
+    Mix_Chunk* chunk = ChunkFor(clip, pitch);
+    if (!chunk) return -1;
+    int channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
+    if (channel >= 0) Mix_Volume(channel, int(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
+    return channel;
+}
+
+void SdlAudioDevice::Stop(int channel) {
+    if (open_ && channel >= 0 && channel < kChannels) Mix_HaltChannel(channel);
+}
+
+void SdlAudioDevice::SetChannelVolume(int channel, float volume) {
+    if (open_ && channel >= 0 && channel < kChannels)
+        Mix_Volume(channel, int(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
+}
+
+bool SdlAudioDevice::IsPlaying(int channel) const {
+    return open_ && channel >= 0 && channel < kChannels && Mix_Playing(channel) != 0;
+}
+
+}  // namespace Engine
