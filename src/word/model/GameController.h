@@ -9,10 +9,21 @@
 // counter, menus) hold no game state: the controller pushes to them and
 // listens to their notifications. Any view may be missing; its step is then
 // skipped.
+//
+// Set-up runs when the component wakes: build its object switched off, set
+// the fields (catalogue, views, settings), then switch the object on.
+//
+// The "level_complete" popup receives 11 values: 0 std::shared_ptr<ActiveLevel>
+// (the level just completed), 1 bool (it was a replay), 2 int points before,
+// 3 int points awarded, 4 int category coins (before the multiplier), 5 and 6
+// int balance before and after the category reward, 7 int extra words found,
+// 8 and 9 int balance before and after the extra-word reward, 10 bool (the last
+// level of the catalogue). It closes with one std::string, "play_next" or "back".
 
 #include <any>
 #include <memory>
 #include <optional>
+#include <thread>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -29,6 +40,7 @@ class LevelData;
 class WordData;
 class LevelSaveData;
 class LoadExtraWordsWorker;
+class ExtraWordSet;
 class WordBoard;
 class LetterWheel;
 class SelectedLetters;
@@ -139,6 +151,7 @@ protected:
 private:
     void StartLevel(std::shared_ptr<ActiveLevel> level);
     void CreateCategoryLevelDatas();
+    void StoreLevelSaveData(const std::string& levelId, std::unique_ptr<LevelSaveData> record);
     WordBoard* BoardFor(const ActiveLevel& level) const;
     Engine::Routine ShowLevelCompletePopup(Platform::PopupValues popupInData);
 
@@ -146,7 +159,8 @@ private:
     std::vector<std::pair<std::string, std::unique_ptr<LevelSaveData>>> levelSaveDatas_;
     std::unordered_map<std::string, size_t> levelSaveIndex_;
     std::unique_ptr<LoadExtraWordsWorker> loadExtraWordsWorker_;
-    std::shared_ptr<const void> allWords_;  // the finished dictionary (owned set), none while loading
+    std::thread loaderThread_;
+    std::unique_ptr<ExtraWordSet> allWords_;  // the finished dictionary, none while it loads
     std::shared_ptr<ActiveLevel> currentActiveLevel_;
     int nextPackIndex_ = 0;
     int nextCategoryIndex_ = 0;
