@@ -1,0 +1,90 @@
+#include "platform/SoundManager.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
+#include "engine/io/SettingsStore.h"
+#include "engine/ui/Audio.h"
+#include "platform/SoundSynth.h"
+
+namespace Platform {
+
+void SoundManager::Awake() {
+    ServiceSlot<SoundService>::Set(this);
+    struct Made {
+        const char* id;
+        std::vector<int16_t> (*make)();
+    };
+    const Made made[] = {{"letter-selected", SoundSynth::LetterSelected}, {"word-correct", SoundSynth::WordCorrect},
+                         {"word-already-found", SoundSynth::WordAlreadyFound}, {"word-invalid", SoundSynth::WordInvalid},
+                         {"word-extra", SoundSynth::WordExtra},         {"hint-used", SoundSynth::HintUsed},
+                         {"coins-awarded", SoundSynth::CoinsAwarded}};
+    for (const Made& m : made) clips_[m.id] = Engine::AudioClip::FromSamples(m.id, m.make(), SoundSynth::SampleRate);
+    music_ = Engine::AudioClip::FromSamples("music", SoundSynth::BackgroundMusic(), SoundSynth::SampleRate);
+    effectsSource_ = &Owner().AddComponent<Engine::AudioSource>();
+    Engine::AudioSource& music = Owner().AddComponent<Engine::AudioSource>();
+    music.clip = music_;
+    music.loop = true;
+    music.volume = musicVolume;
+    musicSource_ = &music;
+    Engine::SettingsStore& settings = Engine::SettingsStore::Instance();
+    effectsOn_ = settings.GetInt(EffectsKey, 1) != 0;
+    musicOn_ = settings.GetInt(MusicKey, 1) != 0;
+}
+
+void SoundManager::Start() {
+    BindToSaveRegistry();
+    UpdateMusic();
+}
+
+void SoundManager::OnDestroy() {
+    if (SaveRegistry* registry = SaveRegistry::Instance(); registry && registry == boundRegistry_)
+        registry->Unregister(*this);
+    ServiceSlot<SoundService>::Clear(this);
+}
+
+void SoundManager::BindToSaveRegistry() {
+    SaveRegistry* registry = SaveRegistry::Instance();
+    if (!registry || registry == boundRegistry_) return;
+    boundRegistry_ = registry;
+    registry->Register(*this);
+}
+
+void SoundManager::SetClip(const std::string& soundId, std::shared_ptr<Engine::AudioClip> clip) {
+    clips_[soundId] = std::move(clip);
+}
+
+void SoundManager::Play(const std::string& soundId) {
+    auto it = clips_.find(soundId);
+    if (it == clips_.end() || !it->second) {
+        Engine::Log::Warning("[SoundManager] No sound with id \"" + soundId + "\"");
+        return;
+    }
+    if (!effectsOn_) return;
+    if (Engine::AudioSource* source = effectsSource_.Get()) source->PlayOneShot(*it->second, effectsVolume);
+}
+
+void SoundManager::SetSoundTypeOn(SoundType type, bool on) {
+    (type == SoundType::Music ? musicOn_ : effectsOn_) = on;
+    Engine::SettingsStore& settings = Engine::SettingsStore::Instance();
+    settings.SetInt(type == SoundType::Music ? MusicKey : EffectsKey, on ? 1 : 0);
+    settings.Save();
+    UpdateMusic();
+}
+
+bool SoundManager::IsSoundTypeOn(SoundType type) const { return type == SoundType::Music ? musicOn_ : effectsOn_; }
+
+void SoundManager::UpdateMusic() {
+    Engine::AudioSource* music = musicSource_.Get();
+    if (!music || !IsActiveAndEnabled()) return;
+    if (musicOn_ && !music->IsPlaying()) music->Play();
+    if (!musicOn_ && music->IsPlaying()) music->Stop();
+}
+
+Record SoundManager::Save() {
+    Record r = Record::MakeDictionary();
+    r.Add("sound_effects_on", effectsOn_);
+    r.Add("music_on", musicOn_);
+    return r;
+}
+
+}  // namespace Platform
