@@ -40,7 +40,7 @@ class LevelData;
 class WordData;
 class LevelSaveData;
 class LoadExtraWordsWorker;
-class ExtraWordSet;
+class WordSet;
 class WordBoard;
 class LetterWheel;
 class SelectedLetters;
@@ -160,7 +160,7 @@ private:
     std::unordered_map<std::string, size_t> levelSaveIndex_;
     std::unique_ptr<LoadExtraWordsWorker> loadExtraWordsWorker_;
     std::thread loaderThread_;
-    std::unique_ptr<ExtraWordSet> allWords_;  // the finished dictionary, none while it loads
+    std::unique_ptr<WordSet> allWords_;  // the finished dictionary, none while it loads
     std::shared_ptr<ActiveLevel> currentActiveLevel_;
     int nextPackIndex_ = 0;
     int nextCategoryIndex_ = 0;
