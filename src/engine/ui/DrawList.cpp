@@ -36,7 +36,7 @@ void DrawListBuilder::Build(World& world, DrawList& out) {
 
     ForEachGraphicInDrawOrder(world, [&](const GraphicInDrawOrder& item) {
         Graphic& graphic = item.graphic;
-        Color material = graphic.MaterialColor();
+        Color material = graphic.DrawnMaterialColor();
         float alpha = material.a * item.groupAlpha;
         if (alpha * graphic.GetColor().a <= 0) return;
 

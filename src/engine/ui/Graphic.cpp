@@ -18,6 +18,10 @@ void Graphic::SetMaterialColor(Color c) {
     SetVerticesDirty();
 }
 
+Color Graphic::DrawnMaterialColor() const {
+    return {materialColor_.r * tint_.r, materialColor_.g * tint_.g, materialColor_.b * tint_.b, materialColor_.a * tint_.a};
+}
+
 void Graphic::SetVerticesDirty() { dirty_ = true; }
 
 const VertexHelper& Graphic::Mesh() {

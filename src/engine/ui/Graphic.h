@@ -23,6 +23,13 @@ public:
     // Colour of the graphic's material (white unless set); multiplied into the drawn colour.
     Color MaterialColor() const { return materialColor_; }
     void SetMaterialColor(Color c);
+    // A second multiplier on the drawn colour, owned by the selectable that uses
+    // this graphic for its state colours (normal, highlighted, pressed,
+    // disabled), so those tints never overwrite the colour the game sets.
+    Color TintColor() const { return tint_; }
+    void SetTintColor(Color c) { tint_ = c; }
+    // Material colour × tint: what the draw-list builder multiplies into the mesh's colours.
+    Color DrawnMaterialColor() const;
     bool RaycastTarget() const { return raycastTarget_; }
     void SetRaycastTarget(bool on) { raycastTarget_ = on; }
 
@@ -52,6 +59,7 @@ protected:
 private:
     Color color_ = Color::White();
     Color materialColor_ = Color::White();
+    Color tint_ = Color::White();
     bool raycastTarget_ = true;
     bool dirty_ = true;
     VertexHelper mesh_;

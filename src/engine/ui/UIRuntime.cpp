@@ -30,7 +30,7 @@ UIRuntime* UIRuntime::For(const World& world) {
     return nullptr;
 }
 
-void UIRuntime::BeforeUpdate() {}
+void UIRuntime::BeforeUpdate() { events_.Process(); }
 
 void UIRuntime::AfterUpdate() { layout_.Run(); }
 

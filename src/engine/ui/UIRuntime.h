@@ -9,6 +9,7 @@
 // runtime before its world.
 
 #include "engine/core/World.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/LayoutSystem.h"
 
 namespace Engine {
@@ -24,6 +25,7 @@ public:
     static UIRuntime* For(const World& world);
 
     World& GetWorld() const { return world_; }
+    EventSystem& Events() { return events_; }
     LayoutSystem& Layout() { return layout_; }
 
     void BeforeUpdate() override;
@@ -31,6 +33,7 @@ public:
 
 private:
     World& world_;
+    EventSystem events_{world_};
     LayoutSystem layout_{world_};
 };
 
