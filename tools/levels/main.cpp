@@ -122,8 +122,14 @@ bool WriteText(const fs::path& path, const std::string& text)
 int GenerateCatalogue(const Arguments& arguments, const fs::path& content, const WordList& commonWords)
 {
     CatalogueBuilder::Plan plan = CatalogueBuilder::DefaultPlan();
-    if (const std::string seed = arguments.Option("seed"); !seed.empty())
-        plan.seed = static_cast<unsigned>(std::stoul(seed));
+    if (const std::string seed = arguments.Option("seed"); !seed.empty()) {
+        try {
+            plan.seed = static_cast<unsigned>(std::stoul(seed));
+        }
+        catch (const std::exception&) {
+            return Usage();
+        }
+    }
     CatalogueBuilder::Output output;
     std::string error;
     if (!CatalogueBuilder::Build(plan, commonWords, output, error)) {
@@ -175,6 +181,7 @@ int Generate(const Arguments& arguments)
         return Usage();
 
     LevelGenerator::Request request;
+    unsigned seed = 1;
     const std::string type = arguments.Option("type", "grid");
     if (type != "grid" && type != "list")
         return Usage();
@@ -183,6 +190,7 @@ int Generate(const Arguments& arguments)
         request.minWords = std::stoul(arguments.Option("min", "2"));
         request.maxWords = std::stoul(arguments.Option("max", request.type == Level::Type::List ? "12" : "10"));
         request.gridCoins = std::stoi(arguments.Option("coins", "2"));
+        seed = static_cast<unsigned>(std::stoul(arguments.Option("seed", "1")));
     }
     catch (const std::exception&) {
         return Usage();
@@ -207,7 +215,7 @@ int Generate(const Arguments& arguments)
         return 1;
     }
 
-    std::mt19937 random(static_cast<unsigned>(std::stoul(arguments.Option("seed", "1"))));
+    std::mt19937 random(seed);
     LevelGenerator generator(commonWords, random);
     std::string error;
     std::optional<Level> level;
