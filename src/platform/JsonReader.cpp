@@ -77,7 +77,38 @@ JsonArrayIterator ArrayView::begin() const {
 
 JsonArrayIterator ArrayView::end() const { return JsonArrayIterator(node_.doc_, nullptr, node_.Size()); }
 
+namespace {
+
+// Whether brackets outside strings nest deeper than `limit`. Exact for JSON
+// text; for other text it only ever turns one refusal into another.
+bool NestsDeeperThan(std::string_view text, int limit) {
+    int depth = 0;
+    bool inString = false;
+    for (size_t i = 0; i < text.size(); ++i) {
+        char c = text[i];
+        if (inString) {
+            if (c == '\\') ++i;
+            else if (c == '"') inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > limit) return true;
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
 std::optional<JsonNode> JsonReader::Parse(std::string_view text, std::string* error) {
+    // The parser itself copes with any depth, but writing such a tree back
+    // (Dump, a save's unclaimed members) recurses once per level.
+    if (NestsDeeperThan(text, MaxDepth)) {
+        if (error) *error = "nested deeper than " + std::to_string(MaxDepth) + " levels";
+        return std::nullopt;
+    }
     try {
         auto doc = std::make_shared<nlohmann::ordered_json>(nlohmann::ordered_json::parse(text.begin(), text.end()));
         const nlohmann::ordered_json* root = doc.get();

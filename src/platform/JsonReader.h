@@ -87,8 +87,12 @@ inline ArrayView JsonNode::Array() const { return ArrayView(*this); }
 
 class JsonReader {
 public:
-    // The root of the parsed text; none (and the parser's message in `error`) when it is not JSON.
+    // The root of the parsed text; none (and the parser's message in `error`)
+    // when it is not JSON or nests arrays and objects deeper than MaxDepth,
+    // far beyond any level file or save.
     static std::optional<JsonNode> Parse(std::string_view text, std::string* error = nullptr);
+
+    static constexpr int MaxDepth = 512;
 };
 
 }  // namespace Platform

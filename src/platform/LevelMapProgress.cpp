@@ -54,7 +54,9 @@ void LevelMapProgress::Write() const {
     }
     // A failed write is logged by the data folder; the progress stays in memory
     // and the next change tries again.
-    Engine::DataFolder::WriteAllText(FileName, root.dump());
+    // A name or text that is not UTF-8 is written with U+FFFD in its place
+    // instead of throwing out of the setter that changed it.
+    Engine::DataFolder::WriteAllText(FileName, root.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
 }
 
 int LevelMapProgress::IndexOf(const std::string& level) const {

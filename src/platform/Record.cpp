@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "engine/core/Utf8.h"
+
 namespace Platform {
 
 Record& Record::Add(std::string key, Record value) {
@@ -35,12 +37,27 @@ void AppendQuote(std::string& out, bool addQuoteEscapes) {
     out += '"';
 }
 
-bool NeedsEscape(unsigned char c) { return c == '"' || c == '\\' || c < 0x20; }
+// Bytes from 0x80 take the careful path too: they must form UTF-8 characters.
+bool NeedsEscape(unsigned char c) { return c == '"' || c == '\\' || c < 0x20 || c >= 0x80; }
 
+// Letters such as Ș are written as they are; a byte that is not part of a
+// UTF-8 character becomes U+FFFD, since a JSON reader refuses the whole
+// document for one such byte and a save must stay readable.
 void AppendEscapedText(std::string& out, std::string_view text) {
     static const char* hex = "0123456789abcdef";
-    for (char ch : text) {
-        unsigned char c = static_cast<unsigned char>(ch);
+    size_t pos = 0;
+    while (pos < text.size()) {
+        unsigned char c = static_cast<unsigned char>(text[pos]);
+        char ch = text[pos];
+        if (c >= 0x80) {
+            size_t start = pos;
+            char32_t decoded;
+            Engine::Utf8::Next(text, pos, decoded);
+            if (pos - start == 1) Engine::Utf8::Append(out, Engine::Utf8::kReplacement);  // a stray byte
+            else out.append(text.substr(start, pos - start));
+            continue;
+        }
+        ++pos;
         switch (c) {
             case '"': out += "\\\""; break;
             case '\\': out += "\\\\"; break;

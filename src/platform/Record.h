@@ -64,7 +64,8 @@ private:
 // and texts in quotes, booleans as true/false, integers in plain decimal.
 // Quote, backslash and control characters inside keys and texts are escaped
 // as JSON requires, so the text always reads back to the same record; other
-// characters (letters such as Ș) are written as they are. With
+// characters (letters such as Ș) are written as they are, and a byte that is
+// not UTF-8 as U+FFFD, so one bad text cannot make the file unreadable. With
 // `addQuoteEscapes` the whole text is meant to sit inside a JSON string:
 // every quote the writer itself puts around keys and texts is written as
 // backslash + quote, and the escapes inside texts are escaped once more, so

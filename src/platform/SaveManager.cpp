@@ -79,6 +79,9 @@ std::optional<JsonNode> SaveManager::GetSaveData(const std::string& saveId) {
 }
 
 bool SaveManager::Write() {
+    // A pause can come before any saveable asked for its member; the file's
+    // members must be known by then, or this write would drop them.
+    EnsureLoaded();
     std::string out = "{";
     bool first = true;
     auto member = [&](const std::string& id) {
