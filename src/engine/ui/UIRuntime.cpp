@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/ui/Animation.h"
+
 namespace Engine {
 namespace {
 // Main thread only, like the worlds themselves.
@@ -32,6 +34,13 @@ UIRuntime* UIRuntime::For(const World& world) {
 
 void UIRuntime::BeforeUpdate() { events_.Process(); }
 
-void UIRuntime::AfterUpdate() { layout_.Run(); }
+void UIRuntime::AfterUpdate() {
+    // Clips first, so the layout pass sees where they moved things this frame.
+    const float dt = world_.Time().deltaTime;
+    const auto& animations = Animation::AllEnabled();
+    for (size_t i = 0; i < animations.size(); ++i)
+        if (Animation* a = animations[i]; &a->Owner().GetWorld() == &world_) a->Advance(dt);
+    layout_.Run();
+}
 
 }  // namespace Engine
