@@ -1,0 +1,174 @@
+#pragma once
+// One quiz round in a quiz scene. At start it does the level bookkeeping,
+// hides the result panels, seats the players and starts StartGame, which gets
+// the question list (authored, shared with another controller, or downloaded
+// once per run), orders it by bonus tier and asks the first question.
+//
+// A question is asked against a countdown. A correct answer scores the
+// question's remaining bonus and counts toward the tier; a wrong one shrinks
+// the bonus by bonusLoss and leaves the question open (for the next seat when
+// playing in turns) until maximumMistakes, which costs a life. Running out of
+// time costs a life too. After questionsPerGroup correct answers in a tier the
+// rest of that tier is skipped. When a seat runs out of lives the round ends
+// in GameOver (fewer than 10 correct answers) or Victory; using up the list
+// is a Victory at once. Both write stars and completion to the level map,
+// keep the high score and ask for an interstitial every second round end.
+//
+// Everything waits on scaled time, so a time scale of 0 freezes the round.
+// Missing optional scene elements skip their step.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+#include "engine/core/Routine.h"
+#include "engine/ui/Audio.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "quiz/Player.h"
+#include "quiz/Question.h"
+
+namespace Engine {
+class AnimationClip;
+class EventSystem;
+}  // namespace Engine
+
+namespace Brainfair {
+
+using QuestionList = std::vector<Types::Question>;
+
+class BRFGameController : public Engine::Component {
+public:
+    std::string_view TypeName() const override { return "Brainfair.BRFGameController"; }
+
+    // Seats and rules.
+    std::vector<Types::Player> players;
+    int numberOfPlayers = 4;  // clamped to the seats authored
+    bool playInTurns = true;
+    float lives = 3;
+    // Correct answers per bonus tier before the rest of the tier is skipped;
+    // multiplied by the seat count when the seats are set.
+    int questionsPerGroup = 2;
+    int maximumMistakes = 2;
+    float bonusLoss = 0.5f;
+    float timeLeft = 10;
+    // Width of the lives bar per life; measured from seat 0's bar when seating.
+    float livesBarWidth = 128;
+    std::string mainMenuLevelName = "CS_StartMenu";
+    // Tag of the object whose audio source plays the round's sounds.
+    std::string soundSourceTag = "GameController";
+
+    // Where the questions come from. A list object may be shared with another
+    // controller or with the download cache: shuffles reorder it for all.
+    std::shared_ptr<QuestionList> questions = std::make_shared<QuestionList>();
+    Engine::Handle<BRFGameController> GetQuestionsFromOtherQuiz;
+    // A question file to download instead (once per run, see questionsFromWeb).
+    std::string xmlWebAddress;
+    // Seconds of waiting for the download before it counts as failed ("Timeout").
+    // Not positive: only the web client's own limit applies.
+    float xmlLoadTimeout = 3;
+    // Content folder that question pictures ("Images/<name>") are found under.
+    std::string imageFolder = "quiz/";
+    // The last non-empty list downloaded in this process, whatever the address;
+    // reused by every later round instead of downloading again.
+    static std::shared_ptr<QuestionList> questionsFromWeb;
+
+    // Scene elements.
+    Engine::Handle<Engine::SceneObject> questionObject;  // children "Text", "Image", "Video"
+    std::vector<Engine::Handle<Engine::SceneObject>> answerObjects;  // child "Text" each
+    Engine::Handle<Engine::SceneObject> bonusObject;  // child "Text"
+    Engine::Handle<Engine::SceneObject> startCanvas;
+    Engine::Handle<Engine::SceneObject> largerImageCanvas;  // children "Image", "Video"
+    Engine::Handle<Engine::SceneObject> gameOverCanvas;     // "TextScore", "TextHighScore"
+    // "TextScore", "TextHighScore", "TextResult", the table "ScoreTexts/Players"
+    Engine::Handle<Engine::SceneObject> victoryCanvas;
+    Engine::Handle<Engine::SceneObject> xmlLoadErrorCanvas;  // child "Text"
+    Engine::Handle<Engine::Text> numhearts;
+    Engine::Handle<Engine::Text> leveltitle;
+
+    std::shared_ptr<Engine::AnimationClip> animationShow;
+    std::shared_ptr<Engine::AnimationClip> animationHide;
+    std::shared_ptr<Engine::AnimationClip> animationCorrect;
+    std::shared_ptr<Engine::AnimationClip> animationWrong;
+    std::shared_ptr<Engine::AnimationClip> animationQuestion;
+
+    std::shared_ptr<Engine::AudioClip> soundQuestion;
+    std::shared_ptr<Engine::AudioClip> soundCorrect;
+    std::shared_ptr<Engine::AudioClip> soundWrong;
+    std::shared_ptr<Engine::AudioClip> soundTimeUp;
+    std::shared_ptr<Engine::AudioClip> soundGameOver;
+    std::shared_ptr<Engine::AudioClip> soundVictory;
+
+    // Round state.
+    int currentPlayer = 0;
+    int currentQuestion = -1;
+    bool askingQuestion = false;
+    int questionCount = 0;  // correct answers in the current tier
+    int defaultQuestionsPerGroup = 0;
+    int mistakeCount = 0;
+    bool timerRunning = false;
+    float bonus = 0;
+    int counter = 0;  // correct answers in the round, all seats
+    bool isGameOver = false;
+    bool keyboardControls = false;
+    int levelindex = 0;
+    int lastlevel = 0;
+    float highScore = 0;
+
+    // The start panel's seat-count slider.
+    void SetNumberOfPlayers(float setValue);
+    void UpdatePlayers();
+    Engine::Routine AskQuestion();
+    // An answer button was pressed; the index picks both the answer and the button.
+    void ChooseAnswer(int answerIndex);
+    Engine::Routine ResetQuestion(float delay, bool isCorrectAnswer);
+    void UpdateTime();
+    void UpdateScore();
+    void Updatelives();
+    void ShowLargerImage();
+
+    Engine::Routine StartGame();
+    // Reads a question file's text (not a path) into `questions`; false when it
+    // could not be read, and the round does not start.
+    bool LoadXml(const std::string& xmlPath);
+
+    Engine::Routine GameOver(float delay);
+    Engine::Routine Victory(float delay);
+    void EarnStar(const std::string& name);
+    void EarnMedal(const std::string& name);
+    void MarkLevelCompleted();
+    // Result panel buttons.
+    void LoadNextLevel();
+    void Restart();
+    void MainMenu();
+
+    // The question being asked, or null before the first and past the end.
+    const Types::Question* CurrentQuestion() const;
+
+protected:
+    void Start() override;
+    void Update() override;
+
+private:
+    void LevelBookkeeping();
+    void PassTurn();
+    void PlaySound(const std::shared_ptr<Engine::AudioClip>& clip) const;
+    void SetBonusLabel() const;
+    void ShowScores(Engine::SceneObject& panel);
+    void FillResultsTable(Engine::SceneObject& table);
+    void EarnStars();
+    void CountFinishedRound(int& previousCount);
+    void RequestAdvertWhenDue(int previousCount);
+    // The UI's selection, for keyboard and game-pad play; null without a UI runtime.
+    Engine::EventSystem* Selection() const;
+
+    Engine::Handle<Engine::SceneObject> timerIcon_;
+    Engine::Handle<Engine::Image> timerCircle_;
+    Engine::Handle<Engine::Text> timerText_;
+    Engine::Handle<Engine::SceneObject> playersObject_;
+    Engine::Handle<Engine::AudioSource> soundSource_;
+};
+
+}  // namespace Brainfair

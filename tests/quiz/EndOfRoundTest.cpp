@@ -1,0 +1,300 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+#include <thread>
+
+#include "quiz/QuizScene.h"
+#include "support/HttpTestServer.h"
+#include "support/LogCapture.h"
+
+using namespace QuizTest;
+
+namespace {
+
+class EndOfRoundTest : public QuizScene {
+protected:
+    // Every seat down to its last life, then the current seat times out.
+    void LoseTheLastLife() {
+        for (Player& p : controller->players) p.lives = 1;
+        controller->timeLeft = 0;
+        world.Step(frame);
+        StepSeconds(1.5f);  // the end routine waits a second before its panel
+    }
+};
+
+}  // namespace
+
+TEST_F(EndOfRoundTest, StarsFollowTheCorrectAnswersOfTheRound) {
+    struct Case {
+        int counter;
+        bool star1, star2, star3, completed, victory;
+    };
+    const Case cases[] = {
+        {7, false, false, false, false, false},
+        {8, true, false, false, true, false},
+        {9, true, true, false, true, false},
+        {10, true, true, true, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.counter);
+        levelMap.reset();
+        std::filesystem::remove(dir / Platform::LevelMapProgress::FileName);
+        levelMap = std::make_unique<Platform::LevelMapProgress>(std::vector<std::string>{"Level1", "Level2", "Level3"});
+        Build();
+        *controller->questions = MakeQuestions({10, 10, 10});
+        ASSERT_TRUE(StepUntilAsking());
+        controller->counter = c.counter;
+        LoseTheLastLife();
+        EXPECT_TRUE(controller->isGameOver);
+        EXPECT_EQ(levelMap->GetLevelBool("Level1", "star_1"), c.star1);
+        EXPECT_EQ(levelMap->GetLevelBool("Level1", "star_2"), c.star2);
+        EXPECT_EQ(levelMap->GetLevelBool("Level1", "star_3"), c.star3);
+        EXPECT_EQ(levelMap->IsLevelCompleted("Level1"), c.completed);
+        EXPECT_EQ(controller->victoryCanvas->ActiveSelf(), c.victory);
+        EXPECT_EQ(controller->gameOverCanvas->ActiveSelf(), !c.victory);
+    }
+}
+
+TEST_F(EndOfRoundTest, EverySecondRoundEndRequestsAnInterstitial) {
+    Engine::SettingsStore& store = Engine::SettingsStore::Instance();
+    const int expectedCount[] = {1, 0, 1, 0};
+    const int expectedAdverts[] = {0, 1, 1, 2};
+    for (int round = 0; round < 4; ++round) {
+        SCOPED_TRACE(round);
+        Build();
+        *controller->questions = MakeQuestions({10, 10});
+        ASSERT_TRUE(StepUntilAsking());
+        LoseTheLastLife();
+        EXPECT_EQ(store.GetInt("count", -1), expectedCount[round]);
+        EXPECT_EQ(adverts.interstitials, expectedAdverts[round]);
+    }
+    // Each write of "count" reached the file at once.
+    Engine::SettingsStore::ResetInstance();
+    EXPECT_EQ(Engine::SettingsStore::Instance().GetInt("count", -1), 0);
+}
+
+TEST_F(EndOfRoundTest, TheHighScoreIsReplacedOnlyByAGreaterScore) {
+    struct Case {
+        bool stored;
+        float storedScore, score;
+        const char* shown;
+        bool keyAfter;
+        float after;
+    };
+    const Case cases[] = {
+        {false, 0, 0, "HIGH SCORE 0", false, 0},    // an equal score writes nothing
+        {true, 10, 10, "HIGH SCORE 10", true, 10},
+        {true, 10, 15, "HIGH SCORE 15", true, 15},
+        {true, 10, 4, "HIGH SCORE 10", true, 10},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.score);
+        Engine::SettingsStore& store = Engine::SettingsStore::Instance();
+        store.DeleteAll();
+        if (c.stored) store.SetFloat("HighScore", c.storedScore);
+        Build();
+        *controller->questions = MakeQuestions({10, 10});
+        ASSERT_TRUE(StepUntilAsking());
+        controller->players[0].score = controller->players[0].scoreCount = c.score;
+        LoseTheLastLife();
+        EXPECT_EQ(LabelText(controller->gameOverCanvas.Get(), "TextScore"), "SCORE " + std::to_string(int(c.score)));
+        EXPECT_EQ(LabelText(controller->gameOverCanvas.Get(), "TextHighScore"), c.shown);
+        EXPECT_EQ(store.HasKey("HighScore"), c.keyAfter);
+        EXPECT_EQ(store.GetFloat("HighScore"), c.after);
+    }
+}
+
+TEST_F(EndOfRoundTest, AVictoryListsTheSeatsAndWritesTheDrawText) {
+    Build({.seats = 3});
+    controller->numberOfPlayers = 3;
+    *controller->questions = MakeQuestions({10, 10, 10});
+    ASSERT_TRUE(StepUntilAsking());
+    controller->players[0].name = "A";
+    controller->players[1].name = "B";
+    controller->players[2].name = "C";
+    const float scores[] = {7, 3, 7};
+    for (int i = 0; i < 3; ++i) controller->players[size_t(i)].score = controller->players[size_t(i)].scoreCount = scores[i];
+    controller->counter = 10;
+    LoseTheLastLife();
+
+    ASSERT_TRUE(controller->victoryCanvas->ActiveSelf());
+    const std::string result = LabelText(controller->victoryCanvas.Get(), "TextResult");
+    EXPECT_TRUE(result == "It's a draw between C, and A, each with 7 points!" ||
+                result == "It's a draw between A, and C, each with 7 points!")
+        << result;
+    SceneObject* table = controller->victoryCanvas->Find("ScoreTexts/Players");
+    const std::string leaders = table->Child(0).GetComponent<Engine::Text>()->GetText() +
+                                table->Child(1).GetComponent<Engine::Text>()->GetText();
+    EXPECT_TRUE(leaders == "AC" || leaders == "CA") << leaders;
+    EXPECT_EQ(table->Child(2).GetComponent<Engine::Text>()->GetText(), "B");
+    EXPECT_EQ(LabelText(&table->Child(2), "Score"), "3");
+    EXPECT_TRUE(table->Child(0).Find("WinnerIcon")->ActiveSelf());
+    EXPECT_TRUE(table->Child(1).Find("WinnerIcon")->ActiveSelf());
+    EXPECT_FALSE(table->Child(2).Find("WinnerIcon")->ActiveSelf());
+}
+
+TEST_F(EndOfRoundTest, ResultsTableWinnerAndDrawWithoutPoints) {
+    struct Case {
+        float a, b;
+        const char* result;
+        bool mark0, mark1;
+    };
+    const Case cases[] = {
+        {9, 4, "A wins with 9 points!", true, false},
+        {0, 0, "It's a draw between B, and A, each with 0 points!", false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.result);
+        Build({.seats = 2});
+        *controller->questions = MakeQuestions({10, 10, 10});
+        ASSERT_TRUE(StepUntilAsking());
+        controller->players[0].name = "A";
+        controller->players[1].name = "B";
+        controller->players[0].score = controller->players[0].scoreCount = c.a;
+        controller->players[1].score = controller->players[1].scoreCount = c.b;
+        controller->counter = 10;
+        LoseTheLastLife();
+        SceneObject* victory = controller->victoryCanvas.Get();
+        const std::string result = LabelText(victory, "TextResult");
+        if (c.a == c.b)  // equal scores come out of the sort in either order
+            EXPECT_TRUE(result == c.result || result == "It's a draw between A, and B, each with 0 points!") << result;
+        else
+            EXPECT_EQ(result, c.result);
+        SceneObject* table = victory->Find("ScoreTexts/Players");
+        EXPECT_EQ(table->Child(0).Find("WinnerIcon")->ActiveSelf(), c.mark0);
+        EXPECT_EQ(table->Child(1).Find("WinnerIcon")->ActiveSelf(), c.mark1);
+    }
+}
+
+TEST_F(EndOfRoundTest, AVictoryAdvancesLastLevelAndAFewAnswersEarnNoStar) {
+    Build();
+    *controller->questions = MakeQuestions({10, 10, 10, 10, 10});
+    for (int i = 0; i < 5; ++i) {
+        ASSERT_TRUE(StepUntilAsking());
+        controller->ChooseAnswer(AnswerIndex(true));
+    }
+    StepSeconds(3);
+    EXPECT_TRUE(controller->victoryCanvas->ActiveSelf());
+    EXPECT_FALSE(levelMap->GetLevelBool("Level1", "star_1"));
+    EXPECT_FALSE(levelMap->IsLevelCompleted("Level1"));
+    EXPECT_EQ(controller->lastlevel, 2);
+    Engine::SettingsStore::ResetInstance();
+    EXPECT_EQ(Engine::SettingsStore::Instance().GetInt("lastlevel"), 2);
+}
+
+TEST_F(EndOfRoundTest, LoadNextLevelGoesToTheNextBuildIndexOrBackToTheMenu) {
+    world.Scenes().Register("Level2", 2, [](Engine::World&) {});
+    struct Case {
+        const char* scene;
+        int index;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"Level1", 1, "Level2"},
+        {"Hub", 100, "CS_StartMenu"},
+        {"LastLevel", 3, "CS_StartMenu"},  // no scene at 4: the engine falls back to 0
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.scene);
+        Build({}, c.scene, c.index);
+        world.Step(frame);
+        TestSupport::LogCapture log;
+        controller->LoadNextLevel();
+        world.Step(frame);
+        EXPECT_EQ(world.Scenes().ActiveName(), c.expected);
+    }
+}
+
+TEST_F(EndOfRoundTest, RestartAndMainMenuChangeScene) {
+    Build();
+    world.Step(frame);
+    controller->MainMenu();
+    world.Step(frame);
+    EXPECT_EQ(world.Scenes().ActiveName(), "CS_StartMenu");
+    Build();
+    world.Step(frame);
+    BRFGameController* before = controller;
+    before->Restart();
+    world.Step(frame);
+    EXPECT_EQ(world.Scenes().ActiveName(), "Level1");
+    EXPECT_NE(controller, nullptr);
+}
+
+// ---------------------------------------------------------------- the question file from the web
+
+namespace {
+
+const char* kGoodFile = R"(<?xml version="1.0"?>
+<quiz>
+  <record><Question>Two plus two?</Question><Bonus>10</Bonus><Time>20</Time>
+    <Answers><Answer correct="true">4</Answer><Answer correct="false">5</Answer></Answers></record>
+  <record><Question>Capital of Romania?</Question><Bonus>20</Bonus><Time>20</Time>
+    <Answers><Answer c="TRUE">Bucharest</Answer><Answer c="false">Cluj</Answer></Answers></record>
+</quiz>)";
+
+class WebQuestionsTest : public EndOfRoundTest {
+protected:
+    WebQuestionsTest() { frame = 0.02f; }
+    // Frames slow enough for the loopback server to answer within them.
+    void StepFor(int frames) {
+        for (int i = 0; i < frames; ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            world.Step(frame);
+        }
+    }
+    bool StepUntilAskingSlowly(int frames) {
+        for (int i = 0; i < frames && !(controller->askingQuestion && controller->timerRunning); ++i) StepFor(1);
+        return controller->askingQuestion && controller->timerRunning;
+    }
+    TestSupport::HttpTestServer server;
+};
+
+}  // namespace
+
+TEST_F(WebQuestionsTest, AGoodFileIsAskedAndCachedForTheNextScene) {
+    server.Route("/quiz.xml", TestSupport::HttpTestServer::Answer(200, "OK", kGoodFile));
+    Build();
+    controller->xmlWebAddress = server.Url("/quiz.xml");
+    *controller->questions = MakeQuestions({50});
+    ASSERT_TRUE(StepUntilAskingSlowly(100));
+    ASSERT_EQ(controller->questions->size(), 2u);
+    EXPECT_EQ(controller->CurrentQuestion()->question, "Two plus two?");
+    EXPECT_EQ(BRFGameController::questionsFromWeb, controller->questions);
+    EXPECT_FALSE(controller->xmlLoadErrorCanvas->ActiveSelf());
+    EXPECT_EQ(server.RequestCount(), 1);
+
+    // A second scene, even with another address, takes the cached list.
+    world.Scenes().Register("Level2", 2, [this](Engine::World&) { BuildLevel(); });
+    world.Scenes().LoadImmediate("Level2");
+    controller->xmlWebAddress = server.Url("/elsewhere.xml");
+    ASSERT_TRUE(StepUntilAskingSlowly(100));
+    EXPECT_EQ(controller->questions, BRFGameController::questionsFromWeb);
+    EXPECT_EQ(server.RequestCount(), 1);
+}
+
+TEST_F(WebQuestionsTest, AMissingFileShowsTheErrorPanelAndAsksNothing) {
+    TestSupport::LogCapture log;
+    Build();
+    controller->xmlWebAddress = server.Url("/missing.xml");
+    StepFor(100);
+    EXPECT_FALSE(controller->askingQuestion);
+    EXPECT_EQ(controller->currentQuestion, -1);
+    ASSERT_TRUE(controller->xmlLoadErrorCanvas->ActiveSelf());
+    EXPECT_EQ(LabelText(controller->xmlLoadErrorCanvas.Get()), "Error: Question list can't be found (404)");
+    EXPECT_TRUE(BRFGameController::questionsFromWeb->empty());
+    EXPECT_TRUE(log.Contains("404"));
+}
+
+TEST_F(WebQuestionsTest, ASlowServerTimesOutAfterXmlLoadTimeout) {
+    server.Route("/slow.xml", TestSupport::HttpTestServer::Slow(30, kGoodFile));
+    Build();
+    controller->xmlWebAddress = server.Url("/slow.xml");
+    StepFor(int(2.9f / frame));
+    EXPECT_FALSE(controller->xmlLoadErrorCanvas->ActiveSelf());
+    StepFor(int(0.2f / frame));
+    ASSERT_TRUE(controller->xmlLoadErrorCanvas->ActiveSelf());
+    EXPECT_EQ(LabelText(controller->xmlLoadErrorCanvas.Get()), "Error: Timeout");
+    StepFor(20);
+    EXPECT_FALSE(controller->askingQuestion);
+}

@@ -1,0 +1,303 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/Time.h"
+#include "quiz/QuizScene.h"
+#include "support/LogCapture.h"
+
+using namespace QuizTest;
+
+namespace {
+
+class RoundTest : public QuizScene {};
+
+}  // namespace
+
+TEST_F(RoundTest, StartUpTitlesTheLevelHidesThePanelsAndClearsTheDisplays) {
+    Build();
+    *controller->questions = MakeQuestions({10, 10, 10});
+    world.Step(frame);
+    EXPECT_EQ(controller->leveltitle->GetText(), "Level 1");
+    EXPECT_FALSE(controller->gameOverCanvas->ActiveSelf());
+    EXPECT_FALSE(controller->victoryCanvas->ActiveSelf());
+    EXPECT_FALSE(controller->largerImageCanvas->ActiveSelf());
+    EXPECT_FALSE(controller->xmlLoadErrorCanvas->ActiveSelf());
+    EXPECT_TRUE(controller->startCanvas->ActiveSelf());
+    EXPECT_FALSE(world.GetInput().MultiTouchEnabled());
+    EXPECT_EQ(controller->numhearts->GetText(), "3");
+    EXPECT_EQ(Engine::SettingsStore::Instance().GetInt("lastlevel"), 1);
+
+    ASSERT_TRUE(StepUntilAsking());
+    EXPECT_EQ(controller->currentQuestion, 0);
+    EXPECT_EQ(LabelText(controller->bonusObject.Get()), "10");
+    EXPECT_EQ(LabelText(controller->questionObject.Get()), controller->CurrentQuestion()->question);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(LabelText(controller->answerObjects[size_t(i)].Get()), controller->CurrentQuestion()->answers[size_t(i)].answer);
+}
+
+TEST_F(RoundTest, AWrongAnswerHalvesTheBonusAndKeepsTheQuestionOpenTheSecondCostsALife) {
+    Build();
+    *controller->questions = MakeQuestions({10, 10, 10, 10});
+    ASSERT_TRUE(StepUntilAsking());
+    const int first = controller->currentQuestion;
+
+    controller->ChooseAnswer(PressableWrongIndex());
+    EXPECT_EQ(controller->bonus, 5);
+    EXPECT_EQ(LabelText(controller->bonusObject.Get()), "5");
+    EXPECT_TRUE(controller->askingQuestion);
+    EXPECT_EQ(controller->players[0].lives, 3);
+
+    controller->ChooseAnswer(PressableWrongIndex());
+    EXPECT_EQ(controller->bonus, 0);
+    EXPECT_FALSE(controller->askingQuestion);
+    EXPECT_EQ(controller->players[0].lives, 2);
+    EXPECT_EQ(controller->numhearts->GetText(), "2");
+
+    ASSERT_TRUE(StepUntilAsking());
+    EXPECT_EQ(controller->currentQuestion, first + 1);
+
+    // A correct answer on the second try earns half the bonus.
+    controller->ChooseAnswer(PressableWrongIndex());
+    controller->ChooseAnswer(AnswerIndex(true));
+    EXPECT_EQ(controller->players[0].scoreCount, 5);
+    StepSeconds(1);
+    EXPECT_EQ(controller->players[0].score, 5);
+    EXPECT_EQ(controller->players[0].scoreText->GetText(), "5");
+}
+
+TEST_F(RoundTest, TwoSeatsInTurnsShareTheQuestionAndTheHalvedBonus) {
+    Build({.seats = 2});
+    *controller->questions = MakeQuestions({10, 10, 10});
+    ASSERT_TRUE(StepUntilAsking());
+    EXPECT_EQ(controller->numberOfPlayers, 2);
+    EXPECT_EQ(controller->currentPlayer, 0);
+
+    controller->ChooseAnswer(PressableWrongIndex());
+    EXPECT_EQ(controller->currentPlayer, 1);
+    EXPECT_EQ(controller->bonus, 5);
+    EXPECT_TRUE(controller->askingQuestion);
+
+    controller->ChooseAnswer(PressableWrongIndex());
+    EXPECT_EQ(controller->players[0].lives, 3);
+    EXPECT_EQ(controller->players[1].lives, 2);
+    EXPECT_EQ(controller->currentPlayer, 0);
+
+    ASSERT_TRUE(StepUntilAsking());
+    EXPECT_EQ(controller->currentPlayer, 0);
+    controller->ChooseAnswer(AnswerIndex(true));
+    EXPECT_EQ(controller->players[0].scoreCount, 10);
+    ASSERT_TRUE(StepUntilAsking());
+    // A correct answer passes the turn once the reveal is over.
+    EXPECT_EQ(controller->currentPlayer, 1);
+}
+
+TEST_F(RoundTest, ATimeOutCostsALifeAndPassesTheTurnBeforeTheReveal) {
+    Build({.seats = 2});
+    *controller->questions = MakeQuestions({10, 10, 10}, 2);
+    ASSERT_TRUE(StepUntilAsking());
+    auto* circle = world.Find("TimerIcon")->Find("Circle")->GetComponent<Engine::Image>();
+    world.Step(frame);
+    EXPECT_NEAR(circle->FillAmount(), (2 - 0.1f) / 2, 1e-4f);
+    EXPECT_EQ(LabelText(world.Find("TimerIcon")), "2");
+
+    StepSeconds(2);
+    EXPECT_EQ(controller->players[0].lives, 2);
+    EXPECT_EQ(controller->players[1].lives, 3);
+    EXPECT_EQ(controller->currentPlayer, 1);
+    EXPECT_FALSE(controller->askingQuestion);
+    EXPECT_EQ(LabelText(world.Find("TimerIcon")), "");
+    ASSERT_TRUE(StepUntilAsking());
+    EXPECT_EQ(controller->currentPlayer, 1);
+}
+
+TEST_F(RoundTest, WithoutATimerIconAQuestionNeverTimesOut) {
+    Build({.timer = false});
+    *controller->questions = MakeQuestions({10, 10}, 1);
+    ASSERT_TRUE(StepUntilAsking());
+    StepSeconds(3);
+    EXPECT_LE(controller->timeLeft, 0);
+    EXPECT_TRUE(controller->askingQuestion);
+    EXPECT_EQ(controller->players[0].lives, 3);
+}
+
+TEST_F(RoundTest, AQuestionWithNoTimeTimesOutOnTheNextFrame) {
+    Build();
+    *controller->questions = MakeQuestions({10, 10}, 0);
+    ASSERT_TRUE(StepUntilAsking());
+    world.Step(frame);
+    EXPECT_FALSE(controller->askingQuestion);
+    EXPECT_EQ(controller->players[0].lives, 2);
+}
+
+TEST_F(RoundTest, TwoCorrectAnswersInATierSkipTheRestOfIt) {
+    Build();
+    controller->numberOfPlayers = 1;  // a tier of 2
+    *controller->questions = MakeQuestions({10, 10, 10, 20, 20});
+    for (int i = 0; i < 2; ++i) {
+        ASSERT_TRUE(StepUntilAsking());
+        EXPECT_EQ(controller->bonus, 10);
+        controller->ChooseAnswer(AnswerIndex(true));
+    }
+    ASSERT_TRUE(StepUntilAsking());
+    EXPECT_EQ(controller->currentQuestion, 3);
+    EXPECT_EQ(controller->bonus, 20);
+    EXPECT_EQ(controller->questionCount, 0);
+}
+
+TEST_F(RoundTest, TheShownScoreCountsUpToAWholeNumber) {
+    Build();
+    *controller->questions = MakeQuestions({10});
+    ASSERT_TRUE(StepUntilAsking());
+    controller->players[0].scoreCount = 12.5f;
+    StepSeconds(2);
+    EXPECT_EQ(controller->players[0].score, 13);
+    EXPECT_EQ(controller->players[0].scoreText->GetText(), "13");
+}
+
+TEST_F(RoundTest, FourSeatsAskedWithOneAuthoredPlaysAloneWithTheTierOfFour) {
+    Build({.seats = 1});
+    *controller->questions = MakeQuestions({10, 10});
+    world.Step(frame);
+    EXPECT_EQ(controller->numberOfPlayers, 1);
+    EXPECT_EQ(controller->questionsPerGroup, 8);
+    EXPECT_EQ(LabelText(controller->startCanvas.Get(), "NumberOfPlayers/HandleSlideArea/Handle/Text"), "4");
+}
+
+TEST_F(RoundTest, SeatsOutOfPlayAreHiddenWithScoreMinusOne) {
+    Build({.seats = 3});
+    controller->numberOfPlayers = 2;
+    world.Step(frame);
+    SceneObject* row = world.Find("PlayersObject");
+    EXPECT_TRUE(row->Child(1).ActiveSelf());
+    EXPECT_FALSE(row->Child(2).ActiveSelf());
+    EXPECT_EQ(controller->players[2].score, -1);
+    EXPECT_EQ(controller->players[0].nameText->GetText(), "Player 1");
+    EXPECT_EQ(controller->players[1].nameText->GetColor(), controller->players[1].color);
+}
+
+TEST_F(RoundTest, NoSeatsIsAnErrorAndNothingBreaks) {
+    TestSupport::LogCapture log;
+    Build({.seats = 0});
+    *controller->questions = MakeQuestions({10});
+    StepSeconds(1);
+    EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "without setting up at least one player"));
+    if (controller->timerRunning) controller->ChooseAnswer(0);
+}
+
+TEST_F(RoundTest, AnswersAreIgnoredOutsideTheQuestionAndForHiddenButtons) {
+    Build();
+    auto list = MakeQuestions({10, 10});
+    list[0].answers.resize(2);  // two answers: buttons 2 and 3 are hidden
+    *controller->questions = list;
+    world.Step(frame);
+    controller->ChooseAnswer(0);  // before the first question
+    EXPECT_EQ(controller->counter, 0);
+    ASSERT_TRUE(StepUntilAsking());
+    const int twoAnswers = controller->CurrentQuestion()->answers.size() == 2 ? 1 : 0;
+    if (twoAnswers) {
+        EXPECT_FALSE(controller->answerObjects[2]->ActiveSelf());
+        controller->ChooseAnswer(3);
+        EXPECT_TRUE(controller->askingQuestion);
+        EXPECT_EQ(controller->mistakeCount, 0);
+    }
+    controller->ChooseAnswer(AnswerIndex(true));
+    controller->ChooseAnswer(AnswerIndex(true));  // during the reveal
+    EXPECT_EQ(controller->counter, 1);
+}
+
+TEST_F(RoundTest, ATimeScaleOfZeroFreezesTheRound) {
+    Build();
+    *controller->questions = MakeQuestions({10, 10}, 2);
+    ASSERT_TRUE(StepUntilAsking());
+    const float before = controller->timeLeft;
+    Engine::Time::SetTimeScale(0);
+    StepSeconds(5);
+    EXPECT_EQ(controller->timeLeft, before);
+    EXPECT_TRUE(controller->askingQuestion);
+    Engine::Time::SetTimeScale(1);
+}
+
+TEST_F(RoundTest, UsingUpTheListIsAVictoryAtOnce) {
+    Build();
+    *controller->questions = MakeQuestions({10});
+    ASSERT_TRUE(StepUntilAsking());
+    controller->ChooseAnswer(AnswerIndex(true));
+    StepSeconds(3);
+    EXPECT_TRUE(controller->isGameOver);
+    EXPECT_TRUE(controller->victoryCanvas->ActiveSelf());
+    EXPECT_FALSE(controller->questionObject->ActiveSelf());
+}
+
+namespace {
+
+// Plays through the event system, as a player does: a mouse press and release
+// on the answer button.
+class WholeRoundTest : public QuizScene {
+protected:
+    void Press(int answerIndex) {
+        ASSERT_GE(answerIndex, 0);
+        const Engine::Vec2 at = controller->answerObjects[size_t(answerIndex)]->Transform().WorldPosition();
+        world.GetInput().PushPointer({Engine::PointerEvent::Kind::Down, 0, at, false});
+        world.Step(frame);
+        world.GetInput().PushPointer({Engine::PointerEvent::Kind::Up, 0, at, false});
+        world.Step(frame);
+    }
+    std::vector<std::string> Played() const {
+        std::vector<std::string> names;
+        for (const auto& p : Engine::AudioDevice::Current().History()) names.push_back(p.clip);
+        return names;
+    }
+    void AddSounds() {
+        auto clip = [](const char* name) { return Engine::AudioClip::FromSamples(name, {0, 0, 0, 0}, 44100); };
+        controller->soundQuestion = clip("question");
+        controller->soundCorrect = clip("correct");
+        controller->soundWrong = clip("wrong");
+        controller->soundGameOver = clip("gameover");
+        controller->soundVictory = clip("victory");
+        Engine::AudioDevice::Current().ClearHistory();
+    }
+};
+
+}  // namespace
+
+TEST_F(WholeRoundTest, PressingTheRightAnswersWinsTheRound) {
+    Build();
+    controller->numberOfPlayers = 1;
+    *controller->questions = MakeQuestions({10, 10, 20});
+    AddSounds();
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_TRUE(StepUntilAsking());
+        Press(AnswerIndex(true));
+    }
+    StepSeconds(3);
+    EXPECT_EQ(controller->counter, 3);
+    ASSERT_TRUE(controller->victoryCanvas->ActiveSelf());
+    EXPECT_FALSE(controller->gameOverCanvas->ActiveSelf());
+    SceneObject* victory = controller->victoryCanvas.Get();
+    EXPECT_EQ(LabelText(victory, "TextResult"), "Player 1 wins with 40 points!");
+    EXPECT_EQ(LabelText(victory, "TextScore"), "SCORE 40");
+    EXPECT_EQ(LabelText(victory, "TextHighScore"), "HIGH SCORE 40");
+    EXPECT_EQ(Played(), (std::vector<std::string>{"question", "correct", "question", "correct", "question", "correct",
+                                                  "victory"}));
+}
+
+TEST_F(WholeRoundTest, PressingWrongAnswersLosesTheRound) {
+    Build();
+    controller->numberOfPlayers = 1;
+    *controller->questions = MakeQuestions({10, 10, 10, 10});
+    AddSounds();
+    for (int life = 3; life > 0; --life) {
+        ASSERT_TRUE(StepUntilAsking());
+        Press(PressableWrongIndex());
+        Press(PressableWrongIndex());
+        EXPECT_EQ(controller->players[0].lives, float(life - 1));
+    }
+    StepSeconds(2);
+    EXPECT_TRUE(controller->isGameOver);
+    ASSERT_TRUE(controller->gameOverCanvas->ActiveSelf());
+    EXPECT_FALSE(controller->victoryCanvas->ActiveSelf());
+    EXPECT_EQ(LabelText(controller->gameOverCanvas.Get(), "TextScore"), "SCORE 0");
+    EXPECT_EQ(Played().back(), "gameover");
+    // Nothing more is asked once the round is over.
+    StepSeconds(5);
+    EXPECT_FALSE(controller->askingQuestion);
+}
