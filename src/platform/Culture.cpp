@@ -93,6 +93,23 @@ std::string IcuToLower(std::string_view text) {
 // bytes, which are left to ICU so its replacement rules apply.
 bool NeedsFullMapping(char32_t cp) { return cp == 0x130 || cp == 0x3A3 || cp == Engine::Utf8::kReplacement; }
 
+constexpr char32_t kFullMapping = 0xFFFFFFFF;
+
+// The lower case of the one- and two-byte characters (Latin, Greek,
+// Cyrillic …), looked up once: Romanian text is nearly all of these.
+struct SmallTable {
+    char16_t lower[0x800];
+    SmallTable() {
+        for (char32_t cp = 0; cp < 0x800; ++cp) lower[cp] = char16_t(u_tolower(UChar32(cp)));
+    }
+};
+
+char32_t LowerOf(char32_t cp) {
+    static const SmallTable table;
+    if (NeedsFullMapping(cp)) return kFullMapping;
+    return cp < 0x800 ? table.lower[cp] : char32_t(u_tolower(UChar32(cp)));
+}
+
 // Lower-cases `text` character by character into `out`; false when some
 // character needs ICU's full mapping.
 bool PerCharacterLower(std::string_view text, std::string& out) {
@@ -107,9 +124,12 @@ bool PerCharacterLower(std::string_view text, std::string& out) {
             ++pos;
             continue;
         }
+        size_t start = pos;
         Engine::Utf8::Next(text, pos, cp);
-        if (NeedsFullMapping(cp)) return false;
-        Engine::Utf8::Append(out, char32_t(u_tolower(UChar32(cp))));
+        char32_t lower = LowerOf(cp);
+        if (lower == kFullMapping) return false;
+        if (lower == cp) out.append(text.data() + start, pos - start);
+        else Engine::Utf8::Append(out, lower);
     }
     return true;
 }
@@ -137,9 +157,17 @@ bool Culture::IsLowerCase(std::string_view text) {
         size_t pos = 0;
         char32_t cp;
         bool simple = true;
-        while (simple && Engine::Utf8::Next(text, pos, cp)) {
-            if (NeedsFullMapping(cp)) simple = false;
-            else if (char32_t(u_tolower(UChar32(cp))) != cp) return false;
+        while (simple && pos < text.size()) {
+            unsigned char c = static_cast<unsigned char>(text[pos]);
+            if (c < 0x80) {
+                if (c >= 'A' && c <= 'Z') return false;
+                ++pos;
+                continue;
+            }
+            Engine::Utf8::Next(text, pos, cp);
+            char32_t lower = LowerOf(cp);
+            if (lower == kFullMapping) simple = false;
+            else if (lower != cp) return false;
         }
         if (simple) return true;
     }

@@ -1,0 +1,111 @@
+#include "word/model/LoadExtraWordsWorker.h"
+
+#include <cstring>
+#include <vector>
+
+#include <unicode/uchar.h>
+
+#include "engine/core/Utf8.h"
+#include "platform/Culture.h"
+
+namespace Lexiweave {
+namespace {
+
+bool IsAsciiSpace(unsigned char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+
+// Trims white space (ASCII and Unicode, carriage returns included) from both ends of [begin, end).
+void Trim(const char* data, size_t& begin, size_t& end) {
+    for (bool changed = true; changed && begin < end;) {
+        changed = false;
+        while (begin < end && IsAsciiSpace(static_cast<unsigned char>(data[begin]))) ++begin, changed = true;
+        while (end > begin && IsAsciiSpace(static_cast<unsigned char>(data[end - 1]))) --end, changed = true;
+        if (begin < end && static_cast<unsigned char>(data[begin]) >= 0x80) {
+            size_t pos = begin;
+            char32_t cp;
+            Engine::Utf8::Next(std::string_view(data, end), pos, cp);
+            if (u_isUWhiteSpace(UChar32(cp))) begin = pos, changed = true;
+        }
+        if (end > begin && static_cast<unsigned char>(data[end - 1]) >= 0x80) {
+            size_t start = end - 1;
+            while (start > begin && end - start < 4 && (static_cast<unsigned char>(data[start]) & 0xC0) == 0x80) --start;
+            size_t pos = start;
+            char32_t cp;
+            Engine::Utf8::Next(std::string_view(data, end), pos, cp);
+            if (pos == end && u_isUWhiteSpace(UChar32(cp))) end = start, changed = true;
+        }
+    }
+}
+
+}  // namespace
+
+void LoadExtraWordsWorker::Begin() { allWords = std::make_unique<WordSet>(); }
+
+void LoadExtraWordsWorker::DoWork() {
+    // Clean each line and write it back into the same buffer, in front of
+    // the part still to be read: a cleaned line is never longer than the raw
+    // one except when lower-casing lengthens it (İ, a few rare letters); such
+    // a word goes to `longer` and is appended at the end.
+    std::string text = std::move(wordFileContents);
+    wordFileContents.clear();
+    char* data = text.data();
+    const size_t n = text.size();
+    std::vector<std::string> longer;
+    std::string cleaned;
+    // Words are joined by line feeds; a separator is written before every
+    // word but the first, so a word put aside leaves no empty word behind.
+    size_t write = 0, read = 0, written = 0;
+    for (;;) {
+        const char* lf = static_cast<const char*>(std::memchr(data + read, '\n', n - read));
+        const size_t end = lf ? size_t(lf - data) : n;
+        size_t begin = read, stop = end;
+        Trim(data, begin, stop);
+        std::string_view word(data + begin, stop - begin);
+        const size_t separator = written > 0 ? 1 : 0;
+
+        bool upperAscii = false, nonAscii = false;
+        for (char ch : word) {
+            unsigned char c = static_cast<unsigned char>(ch);
+            upperAscii |= (c >= 'A' && c <= 'Z');
+            nonAscii |= c >= 0x80;
+        }
+        const bool hasCarriageReturn = std::memchr(word.data(), '\r', word.size()) != nullptr;
+        if (hasCarriageReturn || (nonAscii && !Platform::Culture::IsLowerCase(word))) {
+            cleaned.assign(word);
+            if (hasCarriageReturn) std::erase(cleaned, '\r');
+            cleaned = Platform::Culture::ToLower(cleaned);
+            if (write + separator + cleaned.size() <= end) {
+                if (separator) data[write++] = '\n';
+                std::memcpy(data + write, cleaned.data(), cleaned.size());
+                write += cleaned.size();
+                ++written;
+            } else {
+                longer.push_back(cleaned);
+            }
+        } else {
+            // Fits: everything written so far ends before this line's start.
+            if (separator) data[write++] = '\n';
+            std::memmove(data + write, word.data(), word.size());
+            if (upperAscii)
+                for (size_t i = write; i < write + word.size(); ++i)
+                    if (data[i] >= 'A' && data[i] <= 'Z') data[i] = char(data[i] - 'A' + 'a');
+            write += word.size();
+            ++written;
+        }
+        if (!lf) break;
+        read = end + 1;
+    }
+    text.resize(write);
+    for (const std::string& word : longer) {
+        if (written++ > 0) text += '\n';
+        text += word;
+    }
+    allWords = std::make_unique<WordSet>(std::move(text));
+    Stop();
+}
+
+std::unique_ptr<WordSet> LoadExtraWordsWorker::TakeWords() {
+    if (!Stopped()) return nullptr;
+    return std::move(allWords);
+}
+
+}  // namespace Lexiweave
