@@ -219,11 +219,28 @@ void EventSystem::UpdateHover(PointerState& s, SceneObject* hit) {
 
 void EventSystem::ProcessNavigation() {
     const Input& input = world_.GetInput();
-    Vec2 direction{};
-    if (input.GetKeyDown(Key::Left)) direction = {-1, 0};
-    else if (input.GetKeyDown(Key::Right)) direction = {1, 0};
-    else if (input.GetKeyDown(Key::Up)) direction = {0, 1};
-    else if (input.GetKeyDown(Key::Down)) direction = {0, -1};
+    const double now = world_.Time().unscaledTime;
+    auto held = [&](bool (Input::*state)(Key) const) -> Vec2 {
+        if ((input.*state)(Key::Left)) return {-1, 0};
+        if ((input.*state)(Key::Right)) return {1, 0};
+        if ((input.*state)(Key::Up)) return {0, 1};
+        if ((input.*state)(Key::Down)) return {0, -1};
+        return {};
+    };
+    // A key that went down moves at once (even if already released this
+    // frame); one held down repeats.
+    Vec2 direction = held(&Input::GetKeyDown);
+    Vec2 holding = held(&Input::GetKey);
+    if (direction != Vec2{}) {
+        repeatDirection_ = direction;
+        nextRepeat_ = now + repeatDelay;
+    } else if (holding == Vec2{} || holding != repeatDirection_) {
+        repeatDirection_ = holding;
+        nextRepeat_ = now + repeatDelay;
+    } else if (now + 1e-6 >= nextRepeat_) {
+        direction = holding;
+        nextRepeat_ = now + repeatInterval;
+    }
 
     SceneObject* selected = selected_.Get();
     if (selected && !selected->ActiveInHierarchy()) selected = nullptr;

@@ -13,8 +13,9 @@
 //
 // Selection: one selected object at a time. A press on an interactable
 // Selectable selects it, a press elsewhere clears the selection; the arrow
-// keys move it to the nearest interactable Selectable in that direction
-// (from nothing, to firstSelectedGameObject) and Submit presses it.
+// keys (or a game-pad's stick, mapped to them) move it to the nearest
+// interactable Selectable in that direction, again and again while held
+// (from nothing, to firstSelectedGameObject), and Submit presses it.
 
 #include <vector>
 
@@ -39,6 +40,9 @@ public:
     Handle<SceneObject> firstSelectedGameObject;
     // Distance in pixels a pressed pointer moves before the drag begins.
     float dragThreshold = 0;
+    // A held arrow key moves the selection again after this delay, then at this rate (real seconds).
+    float repeatDelay = 0.5f;
+    float repeatInterval = 0.1f;
     bool sendNavigationEvents = true;
 
     SceneObject* CurrentSelectedGameObject() const { return selected_.Get(); }
@@ -72,6 +76,8 @@ private:
     World& world_;
     Handle<SceneObject> selected_;
     std::vector<PointerState> pointers_;
+    Vec2 repeatDirection_{};  // the held direction, and when it moves the selection next
+    double nextRepeat_ = 0;
     int primaryTouch_ = -1;  // with multi-touch off, the touch that counts
     bool firstFrame_ = true;
     bool selecting_ = false;  // inside SetSelectedGameObject

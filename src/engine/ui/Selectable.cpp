@@ -77,6 +77,8 @@ void Selectable::RefreshState() {
 void Selectable::DoStateTransition(SelectionState state) {
     if (transition != Transition::ColorTint) return;
     Graphic* graphic = targetGraphic.Get();
+    // The graphic may have been added after the control.
+    if (!graphic && (graphic = Owner().GetComponent<Graphic>())) targetGraphic = graphic;
     if (!graphic) return;
     switch (state) {
         case SelectionState::Normal: graphic->SetTintColor(colors.normalColor); break;

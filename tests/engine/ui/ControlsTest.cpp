@@ -126,6 +126,26 @@ TEST_F(ControlsTest, KeyboardMovesTheSelectionAndSubmitPresses) {
     EXPECT_EQ(upClicks, 0);
 }
 
+TEST_F(ControlsTest, HeldArrowKeyRepeatsAfterADelay) {
+    int clicks = 0;
+    std::vector<Button*> row;
+    for (int i = 0; i < 5; ++i) row.push_back(&MakeButton("B" + std::to_string(i), {-400 + 200.f * float(i), 0}, &clicks));
+    EventSystem& events = ui.Events();
+    events.SetSelectedGameObject(&row[0]->Owner());
+    world.GetInput().PushKey({Key::Right, true});
+    world.Step(0.1f);
+    EXPECT_EQ(events.CurrentSelectedGameObject(), &row[1]->Owner());
+    for (int i = 0; i < 4; ++i) world.Step(0.1f);
+    EXPECT_EQ(events.CurrentSelectedGameObject(), &row[1]->Owner());
+    world.Step(0.1f);  // 0.5 s held: the first repeat
+    EXPECT_EQ(events.CurrentSelectedGameObject(), &row[2]->Owner());
+    world.Step(0.1f);
+    EXPECT_EQ(events.CurrentSelectedGameObject(), &row[3]->Owner());
+    world.GetInput().PushKey({Key::Right, false});
+    for (int i = 0; i < 10; ++i) world.Step(0.1f);
+    EXPECT_EQ(events.CurrentSelectedGameObject(), &row[3]->Owner());
+}
+
 class SliderTest : public ControlsTest {
 protected:
     // Track 400 wide at the canvas centre; the fill stretches from its left edge.

@@ -8,12 +8,14 @@
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/LayoutElement.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UIRuntime.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 
 using namespace Engine;
 using UiTest::MakeBox;
 using UiTest::MakeCanvas;
+using UiTest::MakeImage;
 
 namespace {
 
@@ -220,6 +222,33 @@ TEST_F(LayoutTest, NestedGroupsReportTheirPreferredSizeUpwards) {
     EXPECT_FLOAT_EQ(columnObject.Transform().Width(), 310);  // the wider row: 3 × 100 + 2 × 5
     EXPECT_FLOAT_EQ(columnObject.Transform().Height(), 110);
     EXPECT_FLOAT_EQ(PlacedInParent(columnObject.Child(1)).top, 60);
+}
+
+TEST_F(LayoutTest, TextsAndPicturesAskForTheirOwnSize) {
+    SceneObject& label = MakeBox("Label", canvas, {10, 10});
+    Text& text = label.AddComponent<Text>();
+    text.SetText("ȘTIU");
+    auto& fitter = label.AddComponent<ContentSizeFitter>();
+    fitter.horizontalFit = fitter.verticalFit = ContentSizeFitter::FitMode::PreferredSize;
+
+    SceneObject& row = MakeBox("Row", canvas, {1000, 300});
+    auto& layout = row.AddComponent<HorizontalLayoutGroup>();
+    layout.childForceExpandWidth = layout.childForceExpandHeight = false;
+    Image& picture = MakeImage("Picture", row, {10, 10});
+    picture.SetSprite(UiTest::PlainSprite(64, 32));
+    world.Step(0.016f);
+
+    EXPECT_GT(text.PreferredWidth(), 0);
+    EXPECT_FLOAT_EQ(label.Transform().Width(), text.PreferredWidth());
+    EXPECT_FLOAT_EQ(label.Transform().Height(), text.PreferredHeight());
+    EXPECT_FLOAT_EQ(picture.Transform().Width(), 64);
+    EXPECT_FLOAT_EQ(picture.Transform().Height(), 32);
+
+    // A longer text grows the label on the next pass.
+    float before = label.Transform().Width();
+    text.SetText("ȘTIU TOTUL");
+    world.Step(0.016f);
+    EXPECT_GT(label.Transform().Width(), before);
 }
 
 TEST_F(LayoutTest, SteadySceneDoesNoLayoutAfterSettling) {
