@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/Scenes.h"
+#include "engine/backend/sdl/SdlAudioDevice.h"
 #include "engine/backend/sdl/SdlInput.h"
 #include "engine/backend/sdl/SdlOffscreenTarget.h"
 #include "engine/backend/sdl/SdlRenderer.h"
@@ -123,6 +124,11 @@ int RunWindow(const Options& o, Engine::World& world, const std::string& scene, 
         }
         Engine::SdlRenderer renderer(window.Renderer());
         Engine::SdlInput input(world);
+        Engine::SdlAudioDevice audio;
+        if (audio.Open(error))
+            Engine::AudioDevice::SetCurrent(&audio);
+        else
+            Engine::Log::Warning("Audio: " + error + "; the game runs without sound");
         Engine::DrawList list;
 
         auto syncScreen = [&] {
@@ -157,7 +163,7 @@ int RunWindow(const Options& o, Engine::World& world, const std::string& scene, 
             if (input.Paused()) SDL_Delay(16);
         }
         input.Quit();
-        (void)status;
+        Engine::AudioDevice::SetCurrent(nullptr);
     }
     SDL_Quit();
     return status;

@@ -1,0 +1,130 @@
+#include "engine/backend/sdl/SdlAudioDevice.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+
+#include "engine/io/ContentFolder.h"
+#include "support/LogCapture.h"
+#include "support/TempDir.h"
+
+namespace Engine {
+namespace {
+
+// A short beep made in code.
+std::shared_ptr<AudioClip> Beep(float seconds = 0.5f) {
+    const int rate = 22050;
+    std::vector<int16_t> samples(size_t(float(rate) * seconds));
+    for (size_t i = 0; i < samples.size(); ++i) samples[i] = int16_t(8000 * std::sin(float(i) * 0.1f));
+    return AudioClip::FromSamples("beep", std::move(samples), rate);
+}
+
+// Every test plays into SDL's silent driver, which exists on any machine.
+class SdlAudioDeviceTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        std::string error;
+        ASSERT_TRUE(device.Open(error)) << error;
+    }
+    void TearDown() override {
+        device.Close();
+        unsetenv("SDL_AUDIODRIVER");
+    }
+    SdlAudioDevice device;
+};
+
+TEST_F(SdlAudioDeviceTest, PlaysAClipMadeFromSamplesAndRecordsIt) {
+    auto clip = Beep();
+    int channel = device.Play(*clip, 0.5f, 1, false);
+    ASSERT_GE(channel, 0);
+    EXPECT_TRUE(device.IsPlaying(channel));
+    device.Stop(channel);
+    EXPECT_FALSE(device.IsPlaying(channel));
+    ASSERT_EQ(device.History().size(), 1u);
+    EXPECT_EQ(device.History()[0].clip, "beep");
+    EXPECT_FLOAT_EQ(device.History()[0].volume, 0.5f);
+}
+
+TEST_F(SdlAudioDeviceTest, LoopsUntilStoppedAndPlaysSeveralAtOnce) {
+    auto clip = Beep(0.05f);
+    int music = device.Play(*clip, 1, 1, true);
+    int effect = device.Play(*clip, 1, 1, false);
+    ASSERT_GE(music, 0);
+    ASSERT_GE(effect, 0);
+    EXPECT_NE(music, effect);
+    SDL_Delay(200);  // several lengths of the clip
+    EXPECT_TRUE(device.IsPlaying(music));
+    EXPECT_TRUE(device.History()[0].music);
+    device.Stop(music);
+    EXPECT_FALSE(device.IsPlaying(music));
+}
+
+TEST_F(SdlAudioDeviceTest, PlaysAWavFileFromTheContentFolder) {
+    TestSupport::TempDir dir;
+    // A WAV file made in code, written where content is read from.
+    std::vector<int16_t> samples(4410, 1000);
+    std::string wav = "RIFF";
+    auto put32 = [&](uint32_t v) { for (int i = 0; i < 4; ++i) wav.push_back(char(v >> (8 * i))); };
+    auto put16 = [&](uint16_t v) { wav.push_back(char(v)); wav.push_back(char(v >> 8)); };
+    put32(36 + 8820);
+    wav += "WAVEfmt ";
+    put32(16), put16(1), put16(1), put32(22050), put32(44100), put16(2), put16(16);
+    wav += "data";
+    put32(8820);
+    for (int16_t s : samples) put16(uint16_t(s));
+    dir.Write("sounds/tick.wav", wav);
+    ContentFolder::SetRoot(dir.Path());
+    auto clip = AudioClip::Load("sounds/tick.wav");
+    ASSERT_TRUE(clip);
+    EXPECT_GE(device.Play(*clip, 1, 1, false), 0);
+    ContentFolder::SetRoot({});
+}
+
+TEST_F(SdlAudioDeviceTest, APitchedClipPlays) {
+    auto clip = Beep();
+    int channel = device.Play(*clip, 1, 1.5f, false);
+    EXPECT_GE(channel, 0);
+    EXPECT_GE(device.Play(*clip, 1, 1.5f, false), 0);  // the pitched copy is reused
+    EXPECT_FLOAT_EQ(device.History().back().pitch, 1.5f);
+}
+
+TEST_F(SdlAudioDeviceTest, AClipThatCannotBeDecodedIsRecordedButNotPlayed) {
+    TestSupport::TempDir dir;
+    dir.Write("sounds/broken.wav", "this is not a sound");
+    ContentFolder::SetRoot(dir.Path());
+    TestSupport::LogCapture log;
+    auto clip = AudioClip::Load("sounds/broken.wav");
+    ASSERT_TRUE(clip);
+    EXPECT_EQ(device.Play(*clip, 1, 1, false), -1);
+    EXPECT_EQ(device.Play(*clip, 1, 1, false), -1);
+    EXPECT_EQ(log.Count(LogLevel::Warning), 1) << "one warning per clip, not per play";
+    EXPECT_EQ(device.History().size(), 2u);
+    ContentFolder::SetRoot({});
+}
+
+TEST(SdlAudioDevice, FallsBackToTheSilentDriverWhenThereIsNoAudioDevice) {
+    setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+    SdlAudioDevice device;
+    std::string error;
+    EXPECT_TRUE(device.Open(error)) << error;
+    EXPECT_TRUE(device.Silent());
+    auto clip = Beep();
+    EXPECT_GE(device.Play(*clip, 1, 1, false), 0);
+    device.Close();
+    unsetenv("SDL_AUDIODRIVER");
+    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, nullptr, SDL_HINT_OVERRIDE);
+}
+
+TEST(SdlAudioDevice, AClosedDeviceStillRecords) {
+    SdlAudioDevice device;
+    auto clip = Beep();
+    EXPECT_EQ(device.Play(*clip, 1, 1, false), -1);
+    EXPECT_FALSE(device.IsPlaying(0));
+    EXPECT_EQ(device.History().size(), 1u);
+}
+
+}  // namespace
+}  // namespace Engine
