@@ -8,7 +8,7 @@ class World;
 namespace Lexiweave::App {
 
 // The scene a run starts in when --scene is not given.
-inline constexpr const char* kDefaultScene = "Empty";
+inline constexpr const char* kDefaultScene = "Hub";
 
 void RegisterScenes(Engine::World& world);
 

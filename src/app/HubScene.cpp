@@ -1,0 +1,62 @@
+#include "app/HubScene.h"
+
+#include "app/AppServices.h"
+#include "app/SceneKit.h"
+#include "engine/core/World.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Toggle.h"
+#include "platform/SoundService.h"
+
+namespace Lexiweave::App {
+
+using namespace Engine;
+using namespace SceneKit;
+
+namespace {
+
+// A large card that opens one game.
+void GameEntry(SceneObject& canvas, const std::string& name, Vec2 position, Color color, const std::string& title,
+               const std::string& subtitle, const std::string& scene, World& world) {
+    Button& button = TextButton(name, canvas, "", {900, 400}, position, color, [&world, scene] { world.Scenes().Load(scene); });
+    SceneObject& card = button.Owner();
+    if (auto* face = card.GetComponent<Image>()) face->SetCornerRadius(60);
+    Label("Title", card, title, 104, {800, 140}, {0, 60}, Color::White(), TextAnchor::MiddleCenter, true);
+    Label("Subtitle", card, subtitle, 40, {820, 120}, {0, -80}, Color{1, 1, 1, 0.9f}).SetWrap(true);
+    // A soft shine along the top edge, drawn over the face.
+    Shape("Shine", card, {820, 10}, {0, 170}, Color{1, 1, 1, 0.25f}, Image::Shape::RoundedRectangle, 5).SetRaycastTarget(false);
+}
+
+}  // namespace
+
+void BuildHub(World& world) {
+    EnsureAppServices(world);
+    SceneObject& canvas = CanvasRoot("Canvas");
+    Image& background = Fill("Background", canvas).AddComponent<Image>();
+    background.SetSprite(ImageResources::Load("word/backgrounds/main.png"));
+    background.SetRaycastTarget(false);
+    Shape("Veil", canvas, {1080, 1920}, {}, Color{0.05f, 0.07f, 0.12f, 0.35f}).SetRaycastTarget(false);
+
+    Label("Title", canvas, "LEXIWEAVE", 120, {1000, 160}, {0, 700}, Color::White(), TextAnchor::MiddleCenter, true);
+    Label("Tagline", canvas, "Două jocuri, o singură aplicație", 44, {1000, 80}, {0, 590}, Color{1, 1, 1, 0.85f});
+
+    GameEntry(canvas, "WordGame", {0, 250}, Hex("#2E9E62"), "CUVINTE", "Leagă literele și umple careul", kWordScene, world);
+    if (world.Scenes().HasScene(kQuizStartScene))
+        GameEntry(canvas, "Quiz", {0, -220}, Hex("#2F6FD0"), "QUIZ", "Întrebări în română, engleză și spaniolă",
+                  kQuizStartScene, world);
+
+    Shape("SwitchPanel", canvas, {760, 300}, {0, -680}, Color{0, 0, 0, 0.3f}, Image::Shape::RoundedRectangle, 40)
+        .SetRaycastTarget(false);
+    Platform::SoundService* sound = Platform::SoundService::Instance();
+    Toggle& music = Switch("Music", canvas, "MUZICĂ", {0, -610}, Hex("#2E9E62"));
+    Toggle& effects = Switch("Sounds", canvas, "SUNETE", {0, -750}, Hex("#2E9E62"));
+    music.SetIsOnWithoutNotify(!sound || sound->IsMusicOn());
+    effects.SetIsOnWithoutNotify(!sound || sound->IsSoundEffectsOn());
+    music.onValueChanged.AddListener([](bool on) {
+        if (auto* s = Platform::SoundService::Instance()) s->SetSoundTypeOn(Platform::SoundType::Music, on);
+    });
+    effects.onValueChanged.AddListener([](bool on) {
+        if (auto* s = Platform::SoundService::Instance()) s->SetSoundTypeOn(Platform::SoundType::SoundEffect, on);
+    });
+}
+
+}  // namespace Lexiweave::App

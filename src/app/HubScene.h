@@ -1,0 +1,19 @@
+#pragma once
+// The hub: the scene the app opens in, with one large entry per game (the
+// word puzzle and, once its scenes are registered, the quiz) and the music
+// and sound switches.
+
+namespace Engine {
+class World;
+}
+
+namespace Lexiweave::App {
+
+inline constexpr const char* kHubScene = "Hub";
+inline constexpr int kHubBuildIndex = 101;
+inline constexpr const char* kWordScene = "Main_Grid";
+inline constexpr const char* kQuizStartScene = "CS_StartMenu";
+
+void BuildHub(Engine::World& world);
+
+}  // namespace Lexiweave::App

@@ -1,0 +1,68 @@
+#include <gtest/gtest.h>
+
+#include "app/HubScene.h"
+#include "engine/core/World.h"
+#include "engine/io/DataFolder.h"
+#include "engine/io/SettingsStore.h"
+#include "engine/ui/UIRuntime.h"
+#include "platform/SoundService.h"
+#include "support/TempDir.h"
+
+using namespace Engine;
+
+namespace {
+struct HubTest : ::testing::Test {
+    TestSupport::TempDir data;
+    World world;
+    UIRuntime ui{world};
+    HubTest() {
+        DataFolder::SetRoot(data.Path());
+        SettingsStore::ResetInstance();
+    }
+    ~HubTest() override {
+        SettingsStore::ResetInstance();
+        DataFolder::SetRoot({});
+    }
+    void Open(bool withQuiz) {
+        world.Scenes().Register(Lexiweave::App::kHubScene, Lexiweave::App::kHubBuildIndex, Lexiweave::App::BuildHub);
+        world.Scenes().Register(Lexiweave::App::kWordScene, 102, [](World&) {});
+        if (withQuiz) world.Scenes().Register(Lexiweave::App::kQuizStartScene, 0, [](World&) {});
+        world.Scenes().LoadImmediate(Lexiweave::App::kHubScene);
+        world.Step(1 / 60.f);
+        world.Step(1 / 60.f);
+    }
+    void Tap(const char* path) {
+        SceneObject* target = world.Find(path);
+        ASSERT_NE(target, nullptr) << path;
+        Vec2 at = target->Transform().WorldPosition();
+        world.GetInput().PushPointer({PointerEvent::Kind::Down, 0, at, false});
+        world.Step(1 / 60.f);
+        world.GetInput().PushPointer({PointerEvent::Kind::Up, 0, at, false});
+        world.Step(1 / 60.f);
+    }
+};
+}  // namespace
+
+TEST_F(HubTest, WordEntryOpensTheWordGame) {
+    Open(false);
+    EXPECT_EQ(world.Find("Canvas/Quiz"), nullptr);  // no quiz scenes yet: no entry
+    Tap("Canvas/WordGame");
+    EXPECT_EQ(world.Scenes().ActiveName(), Lexiweave::App::kWordScene);
+}
+
+TEST_F(HubTest, QuizEntryAppearsWithItsScenesAndOpensTheStartMenu) {
+    Open(true);
+    Tap("Canvas/Quiz");
+    EXPECT_EQ(world.Scenes().ActiveName(), Lexiweave::App::kQuizStartScene);
+}
+
+TEST_F(HubTest, SwitchesTurnMusicAndSoundsOff) {
+    Open(false);
+    Platform::SoundService* sound = Platform::SoundService::Instance();
+    ASSERT_NE(sound, nullptr);
+    EXPECT_TRUE(sound->IsMusicOn());
+    Tap("Canvas/Music/Track");
+    Tap("Canvas/Sounds/Track");
+    EXPECT_FALSE(sound->IsMusicOn());
+    EXPECT_FALSE(sound->IsSoundEffectsOn());
+}
