@@ -63,8 +63,18 @@ bool LevelData::ParseLevelFile() {
         return Platform::Culture::Compare(a.Word(), b.Word()) < 0;
     });
     if (levelType == Type::Grid) {
-        boardRows = int(std::clamp<int64_t>(json["rowCount"].Int(), 0, INT_MAX / 2));
-        boardCols = int(std::clamp<int64_t>(json["colCount"].Int(), 0, INT_MAX / 2));
+        // A board beyond what any screen can show is an authoring fault; taken
+        // as it stands, it would ask for gigabytes of character grid.
+        auto side = [&](const char* key) {
+            int64_t n = json[key].Int();
+            if (n > kMaxBoardSide)
+                Engine::Log::Error("[LevelData] The level file of " + (description.empty() ? "a level" : description) +
+                                   " has " + std::to_string(n) + " as " + key + "; using " +
+                                   std::to_string(kMaxBoardSide));
+            return int(std::clamp<int64_t>(n, 0, kMaxBoardSide));
+        };
+        boardRows = side("rowCount");
+        boardCols = side("colCount");
     }
     return true;
 }

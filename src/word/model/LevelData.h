@@ -29,6 +29,9 @@ public:
     std::vector<WordData> words;
     int boardRows = 0;  // Grid levels only; 0 for List
     int boardCols = 0;
+    // The most rows or columns a board may have; a file asking for more gets
+    // this many (and an error in the log). Shipped boards have at most 8.
+    static constexpr int kMaxBoardSide = 64;
 
     // Catalogue numbers, set when the catalogue is built.
     int PackIndex = 0;
