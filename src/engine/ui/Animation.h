@@ -42,6 +42,8 @@ public:
     void AddClip(std::shared_ptr<AnimationClip> clip, const std::string& name);
     AnimationClip* GetClip(std::string_view name) const;
     AnimationState* GetState(std::string_view name) const;
+    // The default clip's state (added under the clip's name if needed), or null without a default clip.
+    AnimationState* DefaultState();
     int ClipCount() const { return int(states_.size()); }
 
     // Plays the default clip; false when there is none.
@@ -67,7 +69,6 @@ private:
     void Begin(AnimationState& state);
     void SampleCurrent();
     void Unregister();
-    AnimationState* DefaultState();
 
     std::vector<std::unique_ptr<AnimationState>> states_;
     AnimationState* current_ = nullptr;

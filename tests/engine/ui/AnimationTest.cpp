@@ -68,8 +68,8 @@ TEST_F(AnimationTest, ClipAtHalfTimeSetsEveryAnimatedProperty) {
 
 TEST_F(AnimationTest, NegativeSpeedPlaysBackwardsFromTheEnd) {
     animation.clip = Slide("Bonus", 0, 100);
-    ASSERT_TRUE(animation.Play());
-    animation.GetState("Bonus")->speed = -1;
+    ASSERT_NE(animation.DefaultState(), nullptr);
+    animation.DefaultState()->speed = -1;
     ASSERT_TRUE(animation.Play());
     EXPECT_FLOAT_EQ(X(), 100);
     Seconds(0.25f);
