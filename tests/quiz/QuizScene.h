@@ -16,6 +16,7 @@
 #include "engine/core/World.h"
 #include "engine/io/DataFolder.h"
 #include "engine/io/SettingsStore.h"
+#include "engine/ui/Animation.h"
 #include "engine/ui/Audio.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -126,7 +127,7 @@ protected:
         SceneObject& question = AddBox("Question", canvasObject, {900, 300}, {0, 600});
         question.AddComponent<Engine::Image>();
         question.AddComponent<Engine::Button>();
-        // TODO-ANIM question
+        question.AddComponent<Engine::Animation>();
 
         AddLabel("Text", question);
         AddBox("Image", question, {200, 200}).AddComponent<Engine::Image>();
@@ -137,7 +138,7 @@ protected:
             SceneObject& answer = AddBox("Answer" + std::to_string(i), canvasObject, {800, 120}, {0, 200 - 160.0f * float(i)});
             answer.AddComponent<Engine::Image>();
             auto& button = answer.AddComponent<Engine::Button>();
-            // TODO-ANIM answer
+            answer.AddComponent<Engine::Animation>();
 
             AddLabel("Text", answer);
             button.onClick.AddListener([&c, i] { c.ChooseAnswer(i); });
@@ -145,14 +146,14 @@ protected:
         }
 
         SceneObject& bonusObject = AddBox("Bonus", canvasObject, {200, 100}, {0, 850});
-        // TODO-ANIM bonusObject
+        bonusObject.AddComponent<Engine::Animation>();
 
         AddLabel("Text", bonusObject);
         c.bonusObject = &bonusObject;
 
         if (options_.timer) {
             SceneObject& icon = AddBox("TimerIcon", canvasObject, {150, 150}, {400, 850});
-            // TODO-ANIM icon
+            icon.AddComponent<Engine::Animation>();
 
             auto& circle = AddBox("Circle", icon, {150, 150}).AddComponent<Engine::Image>();
             circle.SetType(Engine::Image::Type::Filled);

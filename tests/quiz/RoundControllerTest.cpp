@@ -301,3 +301,48 @@ TEST_F(WholeRoundTest, PressingWrongAnswersLosesTheRound) {
     StepSeconds(5);
     EXPECT_FALSE(controller->askingQuestion);
 }
+
+TEST_F(RoundTest, ClipsPlayOnTheirElementsAndTheQuestionWaitsHalfItsDefaultClip) {
+    Build();
+    auto clip = [](const char* name, float length) {
+        auto c = std::make_shared<Engine::AnimationClip>(name, length);
+        c->SetCurve(Engine::AnimationClip::Property::LocalScaleX, {{0, 1}, {length, 1}});
+        return c;
+    };
+    controller->animationShow = clip("show", 0.3f);
+    controller->animationHide = clip("hide", 0.3f);
+    controller->animationCorrect = clip("correct", 0.3f);
+    controller->animationWrong = clip("wrong", 0.3f);
+    controller->animationQuestion = clip("question", 1);
+    controller->questionObject->GetComponent<Engine::Animation>()->clip = clip("question-default", 1);
+    auto* bonusAnimation = controller->bonusObject->GetComponent<Engine::Animation>();
+    bonusAnimation->clip = clip("bonus", 0.5f);
+    *controller->questions = MakeQuestions({10, 10, 10});
+
+    world.Step(frame);
+    world.Step(frame);  // the fixed step of the start-up has passed: the question clip plays
+    EXPECT_TRUE(controller->questionObject->GetComponent<Engine::Animation>()->IsPlaying("question"));
+    EXPECT_FALSE(controller->timerRunning);
+    StepSeconds(0.4f);
+    EXPECT_FALSE(controller->timerRunning);
+    StepSeconds(0.2f);
+    EXPECT_TRUE(controller->timerRunning);
+    EXPECT_EQ(bonusAnimation->GetState("bonus")->speed, -1);
+    auto animationOf = [&](int i) { return controller->answerObjects[size_t(i)]->GetComponent<Engine::Animation>(); };
+    EXPECT_TRUE(animationOf(0)->IsPlaying("show"));
+
+    const int wrong = PressableWrongIndex();
+    controller->ChooseAnswer(wrong);
+    EXPECT_TRUE(animationOf(wrong)->IsPlaying("wrong"));
+    EXPECT_FALSE(controller->answerObjects[size_t(wrong)]->GetComponent<Engine::Button>()->Interactable());
+
+    const int right = AnswerIndex(true);
+    controller->ChooseAnswer(right);
+    EXPECT_TRUE(animationOf(right)->IsPlaying("correct"));
+    EXPECT_EQ(bonusAnimation->GetState("bonus")->speed, 1);
+    EXPECT_EQ(ui.Events().CurrentSelectedGameObject(), controller->answerObjects[size_t(right)].Get());
+    StepSeconds(0.4f);
+    EXPECT_TRUE(animationOf(wrong)->IsPlaying("hide"));  // queued after "wrong"
+    StepSeconds(1.2f);
+    EXPECT_TRUE(animationOf(right)->IsPlaying("hide"));
+}
