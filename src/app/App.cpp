@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "app/InputReplay.h"
 #include "app/Scenes.h"
 #include "engine/backend/sdl/SdlAudioDevice.h"
 #include "engine/backend/sdl/SdlInput.h"
@@ -70,7 +71,8 @@ void ApplyGlobalOptions(const Options& o) {
     if (!o.lang.empty()) Engine::Device::SetLanguageOverride(o.lang);
 }
 
-int RunWindowless(const Options& o, Engine::World& world, const std::string& scene, std::ostream& err) {
+int RunWindowless(const Options& o, Engine::World& world, const std::string& scene, const InputReplay* replay,
+                  std::ostream& err) {
     world.SetScreenSize({float(o.width), float(o.height)});
     FrameClock clock(world);
     world.Scenes().LoadImmediate(scene);
@@ -78,8 +80,13 @@ int RunWindowless(const Options& o, Engine::World& world, const std::string& sce
     gInterrupted = false;
     auto previous = std::signal(SIGINT, OnInterrupt);
     const float dt = 1.0f / float(o.fps);
-    const int limit = o.FrameLimit();
-    for (int frame = 0; (limit == 0 || frame < limit) && !gInterrupted; ++frame) world.Step(dt);
+    int limit = o.FrameLimit();
+    // A replay without --frames plays to its last event and one frame more, so the last event takes effect.
+    if (replay && o.frames == 0) limit = std::max(limit, replay->LastFrame() + 2);
+    for (int frame = 0; (limit == 0 || frame < limit) && !gInterrupted; ++frame) {
+        if (replay) replay->Feed(frame, world.GetInput(), world.ScreenSize());
+        world.Step(dt);
+    }
     std::signal(SIGINT, previous);
 
     int status = 0;
@@ -103,7 +110,8 @@ int RunWindowless(const Options& o, Engine::World& world, const std::string& sce
     return status;
 }
 
-int RunWindow(const Options& o, Engine::World& world, const std::string& scene, std::ostream& err) {
+int RunWindow(const Options& o, Engine::World& world, const std::string& scene, const InputReplay* replay,
+              std::ostream& err) {
     // Touches arrive as finger events; the mouse is never turned into touches.
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
@@ -150,6 +158,7 @@ int RunWindow(const Options& o, Engine::World& world, const std::string& scene, 
                 input.Handle(event);
             }
             if (input.QuitRequested()) break;
+            if (replay) replay->Feed(frame, world.GetInput(), world.ScreenSize());
 
             Uint64 now = SDL_GetPerformanceCounter();
             float dt = std::min(float(double(now - last) / ticksPerSecond), kMaxFrameSeconds);
@@ -180,17 +189,29 @@ int Run(const Options& o, std::ostream& out, std::ostream& err) {
         err << kNoDisplayLine << "\n";
         return kExitNoDisplay;
     }
+    std::optional<InputReplay> replay;
+    if (!o.replay.empty()) {
+        std::string error;
+        replay = InputReplay::Load(o.replay, error);
+        if (!replay) {
+            err << "--replay: " << error << "\n";
+            return kExitUsage;
+        }
+    }
     ApplyGlobalOptions(o);
 
     Engine::World world;
     Engine::UIRuntime ui(world);
-    RegisterScenes(world);
+    SceneOptions sceneOptions;
+    sceneOptions.advertsAvailable = o.advertsAvailable;
+    RegisterScenes(world, sceneOptions);
     const std::string scene = o.scene.empty() ? kDefaultScene : o.scene;
     if (!world.Scenes().HasScene(scene)) {
         err << "Unknown scene '" << scene << "' (see --help)\n";
         return kExitUsage;
     }
-    return o.Windowless() ? RunWindowless(o, world, scene, err) : RunWindow(o, world, scene, err);
+    const InputReplay* events = replay ? &*replay : nullptr;
+    return o.Windowless() ? RunWindowless(o, world, scene, events, err) : RunWindow(o, world, scene, events, err);
 }
 
 int Main(int argc, char** argv) {

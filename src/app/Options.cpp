@@ -91,6 +91,18 @@ std::optional<Options> Options::Parse(const std::vector<std::string>& args, std:
         } else if (name == "--fps") {
             if (!takeValue()) return std::nullopt;
             if (!ParsePositive(value, 1000, o.fps)) return bad("a frame rate from 1 to 1000");
+        } else if (name == "--replay") {
+            if (!takeValue()) return std::nullopt;
+            if (value.empty()) return bad("a file name");
+            o.replay = value;
+        } else if (name == "--ads") {
+            if (!takeValue()) return std::nullopt;
+            if (value == "always")
+                o.advertsAvailable = true;
+            else if (value == "never")
+                o.advertsAvailable = false;
+            else
+                return bad("always or never");
         } else {
             error = "unknown option '" + a + "' (see --help)";
             return std::nullopt;
@@ -119,7 +131,10 @@ std::string Options::HelpText() {
            "  --content-dir DIR    read game content from DIR (also LEXIWEAVE_CONTENT_DIR)\n"
            "  --lang CODE          use this language instead of the device's (en, ro, es)\n"
            "  --seed N             seed the random generator, for reproducible runs\n"
-           "  --fps N              frame rate of --headless and --screenshot runs (default 60)\n";
+           "  --fps N              frame rate of --headless and --screenshot runs (default 60)\n"
+           "  --replay FILE        feed the pointer and key events of FILE at their frames\n"
+           "                       (without --frames, a windowless run ends after the last one)\n"
+           "  --ads always|never   whether adverts are available (default always)\n";
 }
 
 }  // namespace Lexiweave::App

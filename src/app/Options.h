@@ -23,6 +23,8 @@ struct Options {
     std::string lang;
     std::optional<uint64_t> seed;
     int fps = 60;                   // fixed frame rate of headless and screenshot runs
+    std::string replay;             // input events to feed, frame by frame (see InputReplay)
+    bool advertsAvailable = true;   // --ads always|never: whether the simulated adverts ever load
 
     // Runs without a window (headless, or rendering a screenshot offscreen).
     bool Windowless() const { return headless || !screenshot.empty(); }

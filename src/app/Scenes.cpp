@@ -6,10 +6,10 @@
 
 namespace Lexiweave::App {
 
-void RegisterScenes(Engine::World& world) {
-    // Nothing in it: the start scene until the games' own scenes exist.
-    world.Scenes().Register("Empty", 0, [](Engine::World&) {});
-    world.Scenes().Register("ui-demo", 1, BuildUiDemo);
+void RegisterScenes(Engine::World& world, const SceneOptions&) {
+    // Nothing in it: a quiet scene for runs that only need the engine.
+    world.Scenes().Register("Empty", 200, [](Engine::World&) {});
+    world.Scenes().Register("ui-demo", 201, BuildUiDemo);
     world.Scenes().Register(kHubScene, kHubBuildIndex, BuildHub);
 }
 

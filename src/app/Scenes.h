@@ -1,5 +1,8 @@
 #pragma once
 // The scenes the app knows, registered by name with their build index.
+// Build index 0 and 1 … n belong to the quiz (its start menu and levels);
+// the word game sits at 101 (the hub) and 102 (Main_Grid); scenes for
+// looking at the engine live from 200 up.
 
 namespace Engine {
 class World;
@@ -10,6 +13,11 @@ namespace Lexiweave::App {
 // The scene a run starts in when --scene is not given.
 inline constexpr const char* kDefaultScene = "Hub";
 
-void RegisterScenes(Engine::World& world);
+// What the command line decides for every scene.
+struct SceneOptions {
+    bool advertsAvailable = true;  // the simulated adverts load (always) or never do
+};
+
+void RegisterScenes(Engine::World& world, const SceneOptions& options = {});
 
 }  // namespace Lexiweave::App

@@ -21,12 +21,14 @@ TEST(Options, DefaultsWithNoArguments) {
     EXPECT_EQ(o->height, 1920);
     EXPECT_EQ(o->fps, 60);
     EXPECT_FALSE(o->seed);
+    EXPECT_TRUE(o->replay.empty());
+    EXPECT_TRUE(o->advertsAvailable);
 }
 
 TEST(Options, ReadsEveryOption) {
     auto o = Parse({"--headless", "--frames", "30", "--screenshot", "out.png", "--size", "720x1280", "--scene",
                     "ui-demo", "--data-dir", "/tmp/d", "--content-dir=/tmp/c", "--lang", "ro", "--seed", "42",
-                    "--fps", "30"});
+                    "--fps", "30", "--replay", "walk.txt", "--ads", "never"});
     ASSERT_TRUE(o);
     EXPECT_TRUE(o->headless);
     EXPECT_EQ(o->frames, 30);
@@ -39,6 +41,8 @@ TEST(Options, ReadsEveryOption) {
     EXPECT_EQ(o->lang, "ro");
     EXPECT_EQ(o->seed, 42u);
     EXPECT_EQ(o->fps, 30);
+    EXPECT_EQ(o->replay, "walk.txt");
+    EXPECT_FALSE(o->advertsAvailable);
 }
 
 TEST(Options, AScreenshotRunsOneFrameWithoutAWindowUnlessToldOtherwise) {
@@ -68,6 +72,8 @@ TEST(Options, RejectsBadCommandLinesNamingTheOption) {
         {{"--fps", "0"}, "--fps"},
         {{"--seed", "-1"}, "--seed"},
         {{"--screenshot", ""}, "--screenshot"},
+        {{"--replay"}, "--replay needs a value"},
+        {{"--ads", "sometimes"}, "--ads: 'sometimes' is not always or never"},
         {{"--headless=yes"}, "--headless takes no value"},
         {{"--fullscreen"}, "unknown option '--fullscreen'"},
         {{"frames"}, "unknown option 'frames'"},

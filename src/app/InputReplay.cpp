@@ -1,0 +1,135 @@
+#include "app/InputReplay.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <fstream>
+#include <sstream>
+
+namespace Lexiweave::App {
+namespace {
+
+std::vector<std::string_view> SplitWords(std::string_view line) {
+    std::vector<std::string_view> words;
+    size_t i = 0;
+    while (i < line.size()) {
+        while (i < line.size() && (line[i] == ' ' || line[i] == '\t' || line[i] == '\r')) ++i;
+        size_t start = i;
+        while (i < line.size() && line[i] != ' ' && line[i] != '\t' && line[i] != '\r') ++i;
+        if (i > start) words.push_back(line.substr(start, i - start));
+    }
+    return words;
+}
+
+bool ParseInt(std::string_view text, int& out) {
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return ec == std::errc{} && end == text.data() + text.size();
+}
+
+bool ParseCoordinate(std::string_view text, float& out) {
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return ec == std::errc{} && end == text.data() + text.size() && std::isfinite(out);
+}
+
+std::optional<Engine::Key> KeyNamed(std::string_view name) {
+    struct Named {
+        std::string_view name;
+        Engine::Key key;
+    };
+    static constexpr Named kKeys[] = {
+        {"left", Engine::Key::Left}, {"right", Engine::Key::Right},   {"up", Engine::Key::Up},
+        {"down", Engine::Key::Down}, {"submit", Engine::Key::Submit}, {"back", Engine::Key::Back},
+        {"tab", Engine::Key::Tab},   {"pause", Engine::Key::Pause},
+    };
+    for (const Named& k : kKeys)
+        if (k.name == name) return k.key;
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<InputReplay> InputReplay::Parse(std::string_view text, std::string& error) {
+    InputReplay replay;
+    int lineNumber = 0;
+    while (!text.empty()) {
+        size_t eol = text.find('\n');
+        std::string_view line = text.substr(0, eol);
+        text = eol == std::string_view::npos ? std::string_view{} : text.substr(eol + 1);
+        ++lineNumber;
+        if (size_t hash = line.find('#'); hash != std::string_view::npos) line = line.substr(0, hash);
+        std::vector<std::string_view> words = SplitWords(line);
+        if (words.empty()) continue;
+
+        auto fail = [&](const std::string& why) {
+            error = "line " + std::to_string(lineNumber) + ": " + why;
+            return std::nullopt;
+        };
+        ReplayEvent e;
+        if (!ParseInt(words[0], e.frame) || e.frame < 0)
+            return fail("'" + std::string(words[0]) + "' is not a frame number (0 or more)");
+        if (words.size() < 2) return fail("an event is missing after the frame number");
+        std::string_view verb = words[1];
+        if (verb == "key") {
+            if (words.size() != 4) return fail("a key event reads FRAME key NAME down|up");
+            std::optional<Engine::Key> key = KeyNamed(words[2]);
+            if (!key) return fail("unknown key '" + std::string(words[2]) +
+                                  "' (left right up down submit back tab pause)");
+            if (words[3] != "down" && words[3] != "up") return fail("a key goes down or up, not '" +
+                                                                    std::string(words[3]) + "'");
+            e.isKey = true;
+            e.key = *key;
+            e.keyDown = words[3] == "down";
+        } else if (verb == "down" || verb == "move" || verb == "up") {
+            if (words.size() != 4) return fail("a pointer event reads FRAME down|move|up X Y");
+            if (!ParseCoordinate(words[2], e.position.x) || !ParseCoordinate(words[3], e.position.y))
+                return fail("'" + std::string(words[2]) + " " + std::string(words[3]) + "' is not a position X Y");
+            e.pointer = verb == "down"   ? Engine::PointerEvent::Kind::Down
+                        : verb == "move" ? Engine::PointerEvent::Kind::Move
+                                         : Engine::PointerEvent::Kind::Up;
+        } else {
+            return fail("unknown event '" + std::string(verb) + "' (down, move, up or key)");
+        }
+        replay.events_.push_back(e);
+    }
+    std::stable_sort(replay.events_.begin(), replay.events_.end(),
+                     [](const ReplayEvent& a, const ReplayEvent& b) { return a.frame < b.frame; });
+    return replay;
+}
+
+std::optional<InputReplay> InputReplay::Load(const std::string& path, std::string& error) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        error = "cannot read the replay file '" + path + "'";
+        return std::nullopt;
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    std::optional<InputReplay> replay = Parse(text.str(), error);
+    if (!replay) error = path + ", " + error;
+    return replay;
+}
+
+Engine::Vec2 InputReplay::ReferenceToScreen(Engine::Vec2 reference, Engine::Vec2 screenSize) {
+    // The same fit as the canvas: uniform scale, centred, so letterboxing shifts the origin.
+    float scale = std::min(screenSize.x / kReferenceResolution.x, screenSize.y / kReferenceResolution.y);
+    Engine::Vec2 offset = (screenSize - kReferenceResolution * scale) / 2;
+    return {offset.x + reference.x * scale, offset.y + (kReferenceResolution.y - reference.y) * scale};
+}
+
+void InputReplay::Feed(int frame, Engine::Input& input, Engine::Vec2 screenSize) const {
+    auto first = std::lower_bound(events_.begin(), events_.end(), frame,
+                                  [](const ReplayEvent& e, int f) { return e.frame < f; });
+    for (auto it = first; it != events_.end() && it->frame == frame; ++it) {
+        if (it->isKey) {
+            input.PushKey({it->key, it->keyDown});
+        } else {
+            Engine::PointerEvent p;
+            p.kind = it->pointer;
+            p.pointerId = 0;  // the mouse: one pointer, as a player with one finger
+            p.position = ReferenceToScreen(it->position, screenSize);
+            input.PushPointer(p);
+        }
+    }
+}
+
+}  // namespace Lexiweave::App
