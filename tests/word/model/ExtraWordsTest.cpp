@@ -88,6 +88,21 @@ TEST(WordSet, RepeatsAndPrefixesAreTold) {
     for (const char* w : {"mare", "ma", "mar", "marea", "șarpe"}) EXPECT_TRUE(words.Contains(w)) << w;
     for (const char* w : {"m", "mareaa", "are", "șarp", "", "mare\nma"}) EXPECT_FALSE(words.Contains(w)) << w;
     EXPECT_FALSE(WordSet().Contains("mare"));
+
+    // A thousand words, other words, then the first thousand again: repeats
+    // are found across the batches the set is built in, and squeezing them
+    // out moves no word over one still to be read.
+    std::string text;
+    for (int round = 0; round < 3; ++round)
+        for (int i = 0; i < 1000; ++i) text += "w" + std::to_string(i * 7919 % 1000) + (round == 1 ? "x" : "") + "\n";
+    text.pop_back();
+    WordSet many(text);
+    EXPECT_EQ(many.Size(), 2000u);
+    for (int i = 0; i < 1000; ++i) {
+        EXPECT_TRUE(many.Contains("w" + std::to_string(i))) << i;
+        EXPECT_TRUE(many.Contains("w" + std::to_string(i) + "x")) << i;
+    }
+    EXPECT_FALSE(many.Contains("w1000"));
 }
 
 namespace {
