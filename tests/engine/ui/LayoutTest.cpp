@@ -224,6 +224,51 @@ TEST_F(LayoutTest, NestedGroupsReportTheirPreferredSizeUpwards) {
     EXPECT_FLOAT_EQ(PlacedInParent(columnObject.Child(1)).top, 60);
 }
 
+// Words in columns, as the list board builds them: a row of columns that
+// expands them and fits its content, columns stacking rows, rows of letter
+// holders keeping their own size.
+TEST_F(LayoutTest, ThreeLevelsOfGroupsUnderAFitterSettleInOnePass) {
+    SceneObject& board = MakeBox("Board", canvas, {10, 10});
+    auto& boardLayout = board.AddComponent<HorizontalLayoutGroup>();
+    boardLayout.spacing = 20;
+    auto& fitter = board.AddComponent<ContentSizeFitter>();
+    fitter.horizontalFit = fitter.verticalFit = ContentSizeFitter::FitMode::PreferredSize;
+    std::vector<std::vector<int>> columns = {{3, 5}, {4}};
+    std::vector<SceneObject*> rows;
+    for (auto& words : columns) {
+        SceneObject& column = MakeBox("Column", board, {10, 10});
+        auto& columnLayout = column.AddComponent<VerticalLayoutGroup>();
+        columnLayout.spacing = 10;
+        columnLayout.childForceExpandWidth = columnLayout.childForceExpandHeight = false;
+        for (int letters : words) {
+            SceneObject& row = MakeBox("Row", column, {10, 10});
+            auto& rowLayout = row.AddComponent<HorizontalLayoutGroup>();
+            rowLayout.spacing = 5;
+            rowLayout.childControlWidth = rowLayout.childControlHeight = false;
+            rowLayout.childForceExpandWidth = rowLayout.childForceExpandHeight = false;
+            for (int i = 0; i < letters; ++i) MakeBox("Holder", row, {50, 50});
+            rows.push_back(&row);
+        }
+    }
+    world.Step(0.016f);
+    uint64_t passes = ui.Layout().PassCount();
+
+    EXPECT_FLOAT_EQ(board.Transform().Width(), 270 + 20 + 215);
+    EXPECT_FLOAT_EQ(board.Transform().Height(), 110);
+    Placed second = PlacedInParent(board.Child(1));
+    EXPECT_FLOAT_EQ(second.left, 290);
+    EXPECT_FLOAT_EQ(second.width, 215);
+    EXPECT_FLOAT_EQ(second.height, 110);
+    EXPECT_FLOAT_EQ(PlacedInParent(*rows[0]).width, 160);
+    EXPECT_FLOAT_EQ(PlacedInParent(*rows[1]).top, 60);
+    EXPECT_FLOAT_EQ(PlacedInParent(*rows[1]).width, 270);
+    EXPECT_FLOAT_EQ(PlacedInParent(rows[2]->Child(3)).left, 165);
+    EXPECT_FLOAT_EQ(PlacedInParent(rows[2]->Child(3)).top, 0);
+
+    for (int i = 0; i < 3; ++i) world.Step(0.016f);
+    EXPECT_EQ(ui.Layout().PassCount(), passes);
+}
+
 TEST_F(LayoutTest, TextsAndPicturesAskForTheirOwnSize) {
     SceneObject& label = MakeBox("Label", canvas, {10, 10});
     Text& text = label.AddComponent<Text>();
