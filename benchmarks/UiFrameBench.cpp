@@ -2,7 +2,8 @@
 //
 // UIFrame: one frame (World::Step: event dispatch, updates, animations,
 // routines, the layout pass, end of frame) of a scene of
-// 500 UI objects of which 200 run looping UIAnimations, no drawing. The
+// 500 UI objects of which 200 run looping animations (100 UIAnimations, 100
+// named clips), no drawing. The
 // baseline is what a hand-written game loop would do for the same work: 500
 // plain structs in one array, 200 of them animated with the same easing
 // arithmetic, in one loop. The target is 5 % of a 60 Hz frame (0.83 ms).
@@ -17,6 +18,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -26,6 +28,8 @@
 #include "engine/backend/sdl/SdlRenderer.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/ui/Animation.h"
+#include "engine/ui/AnimationClip.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/DrawList.h"
 #include "engine/ui/DrawOrder.h"
@@ -64,6 +68,14 @@ void BuildFrameScene() {
     layout.spacing = {10, 10};
     layout.constraint = GridLayoutGroup::Constraint::FixedColumnCount;
     layout.constraintCount = 5;
+    auto bob = std::make_shared<AnimationClip>("Bob");
+    bob->wrapMode = AnimationClip::WrapMode::PingPong;
+    bob->SetCurve(AnimationClip::Property::AnchoredPositionY, {{0, -20}, {0.7f, 20}}, AnimationClip::Interpolation::Smooth);
+    bob->SetCurve(AnimationClip::Property::ColorA, {{0, 1}, {0.7f, 0.5f}});
+    auto spin = std::make_shared<AnimationClip>("Spin");
+    spin->wrapMode = AnimationClip::WrapMode::Loop;
+    spin->SetCurve(AnimationClip::Property::RotationZ, {{0, 0}, {1.5f, 360}});
+    spin->SetCurve(AnimationClip::Property::LocalScaleX, {{0, 1}, {0.75f, 1.2f}, {1.5f, 1}}, AnimationClip::Interpolation::Smooth);
     int objects = 2, animated = 0;
     for (int card = 0; objects < kObjects; ++card) {
         SceneObject& c = SceneObject::Create("Card" + std::to_string(card), &grid);
@@ -75,18 +87,25 @@ void BuildFrameScene() {
             if (i == 0) o.AddComponent<Text>().SetText("Ș" + std::to_string(card));
             else if (i < 8) o.AddComponent<Image>().SetShape(Image::Shape(i % 4));
             if (i < 8 && animated < kAnimated && (card * 9 + i) % 2 == 0) {
-                RectTransform& t = o.Transform();
-                UIAnimation* a = nullptr;
-                switch (animated % 5) {
-                    case 0: a = &UIAnimation::PositionX(t, -60, 60, 1.5f); break;
-                    case 1: a = &UIAnimation::ScaleX(t, 0.5f, 1.5f, 0.8f); break;
-                    case 2: a = &UIAnimation::RotationZ(t, 0, 360, 2); break;
-                    case 3: a = &UIAnimation::PositionY(t, -40, 40, 1.2f); break;
-                    default: a = &UIAnimation::Color(*o.GetComponent<Graphic>(), Color::White(), {1, 0.4f, 0.3f, 1}, 1); break;
+                // Half run the game's UIAnimations, half the engine's named clips.
+                if (animated % 2 == 0) {
+                    RectTransform& t = o.Transform();
+                    UIAnimation* a = nullptr;
+                    switch (animated / 2 % 5) {
+                        case 0: a = &UIAnimation::PositionX(t, -60, 60, 1.5f); break;
+                        case 1: a = &UIAnimation::ScaleX(t, 0.5f, 1.5f, 0.8f); break;
+                        case 2: a = &UIAnimation::RotationZ(t, 0, 360, 2); break;
+                        case 3: a = &UIAnimation::PositionY(t, -40, 40, 1.2f); break;
+                        default: a = &UIAnimation::Color(*o.GetComponent<Graphic>(), Color::White(), {1, 0.4f, 0.3f, 1}, 1); break;
+                    }
+                    a->loopType = animated % 4 ? UIAnimation::LoopType::Reverse : UIAnimation::LoopType::Repeat;
+                    a->style = UIAnimation::Style::EaseOut;
+                    a->Play();
+                } else {
+                    auto& animation = o.AddComponent<Animation>();
+                    animation.AddClip(animated % 4 == 1 ? bob : spin, "Idle");
+                    animation.Play("Idle");
                 }
-                a->loopType = animated % 2 ? UIAnimation::LoopType::Reverse : UIAnimation::LoopType::Repeat;
-                a->style = UIAnimation::Style::EaseOut;
-                a->Play();
                 ++animated;
             }
         }
@@ -102,8 +121,11 @@ void UIFrame_Engine(benchmark::State& state) {
     for (auto _ : state) world.Step(kFrame);
     std::vector<UIAnimation*> animations;
     world.ActiveSceneRoot().GetComponentsInChildren(animations);
+    std::vector<Animation*> clips;
+    world.ActiveSceneRoot().GetComponentsInChildren(clips);
     int running = 0;
     for (UIAnimation* a : animations) running += a->IsPlaying();
+    for (Animation* a : clips) running += a->IsPlaying();
     std::vector<Graphic*> graphics;
     world.ActiveSceneRoot().GetComponentsInChildren(graphics);
     state.counters["animating"] = running;

@@ -1,5 +1,7 @@
 #include "app/UiDemoScene.h"
 
+#include <cmath>
+#include <memory>
 #include <string>
 
 #include "app/FillSweep.h"
@@ -7,6 +9,9 @@
 #include "common/Tween.h"
 #include "common/UIAnimation.h"
 #include "engine/core/World.h"
+#include "engine/ui/Animation.h"
+#include "engine/ui/AnimationClip.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/GridLayoutGroup.h"
@@ -14,7 +19,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/VerticalLayoutGroup.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
 
 namespace Lexiweave::App {
 namespace {
@@ -86,6 +93,78 @@ void BuildText(SceneObject& canvas) {
     SceneObject& panel = Panel("Text", canvas, {1000, 280}, {0, 250}, "Text");
     Label("Romanian", panel, "Ș Ț Ă Â Î", 80, {900, 96}, {0, 10}).SetBold(true);
     Label("Spanish", panel, "¿Qué tal? ñ", 56, {900, 70}, {0, -85}, kAmber);
+}
+
+Engine::Button& MakeButton(const std::string& name, SceneObject& parent, const std::string& text, Vec2 size,
+                           Vec2 position, Color fill, Color ink) {
+    Image& face = Shape(name, parent, size, position, fill, Image::Shape::RoundedRectangle);
+    face.SetCornerRadius(size.y / 2);
+    Engine::Button& button = face.Owner().AddComponent<Engine::Button>();
+    Label("Label", face.Owner(), text, 40, size, {}, ink).SetBold(true);
+    return button;
+}
+
+// The named clip the play button breathes with: a slow, smooth swell.
+std::shared_ptr<Engine::AnimationClip> PulseClip() {
+    using Engine::AnimationClip;
+    auto clip = std::make_shared<AnimationClip>("Pulse", 1.6f);
+    clip->wrapMode = AnimationClip::WrapMode::Loop;
+    const std::vector<AnimationClip::Key> keys{{0, 1}, {0.8f, 1.06f}, {1.6f, 1}};
+    clip->SetCurve(AnimationClip::Property::LocalScaleX, keys, AnimationClip::Interpolation::Smooth);
+    clip->SetCurve(AnimationClip::Property::LocalScaleY, keys, AnimationClip::Interpolation::Smooth);
+    return clip;
+}
+
+void BuildControls(SceneObject& canvas) {
+    SceneObject& panel = Panel("Controls", canvas, {1000, 280}, {0, -60}, "Buttons, slider and switch");
+
+    Engine::Button& play = MakeButton("Play", panel, "Joacă", {400, 88}, {-250, 10}, kMint, kBackground);
+    auto& pulse = play.Owner().AddComponent<Engine::Animation>();
+    pulse.AddClip(PulseClip(), "Pulse");
+    pulse.Play("Pulse");
+    Engine::Button& settings =
+        MakeButton("Settings", panel, "Setări", {400, 76}, {-250, -90}, {0.22f, 0.26f, 0.35f, 1}, kInk);
+
+    // Slider: a track with a fill up to the value and a round handle on it.
+    SceneObject& sliderObject = Box("Volume", panel, {330, 56}, {180, 10});
+    auto& slider = sliderObject.AddComponent<Engine::Slider>();
+    Image& track = Shape("Track", sliderObject, {330, 16}, {}, kBackground, Image::Shape::RoundedRectangle);
+    track.SetCornerRadius(8);
+    Image& fill = Shape("Fill", track.Owner(), {0, 16}, {}, kAmber, Image::Shape::RoundedRectangle);
+    fill.SetCornerRadius(8);
+    fill.SetRaycastTarget(false);
+    Image& knob = Shape("Handle", track.Owner(), {52, 52}, {}, kInk, Image::Shape::Circle);
+    slider.fillRect = &fill.Owner();
+    slider.handleRect = &knob.Owner();
+    slider.targetGraphic = &knob;
+    Text& percent = Label("Percent", panel, "70%", 36, {110, 50}, {420, 10}, kInk, TextAnchor::MiddleRight);
+    slider.onValueChanged.AddListener([label = Engine::Handle<Text>(&percent)](float v) {
+        if (Text* t = label.Get()) t->SetText(std::to_string(int(std::lround(v * 100))) + "%");
+    });
+    slider.SetValueWithoutNotify(0.7f);
+
+    // Switch: a pill whose knob slides over and whose colour turns on.
+    Label("SoundLabel", panel, "Sunet", 36, {200, 50}, {150, -90}, kInk, TextAnchor::MiddleLeft);
+    Image& pill = Shape("Sound", panel, {120, 64}, {400, -90}, kCaption, Image::Shape::RoundedRectangle);
+    pill.SetCornerRadius(32);
+    auto& toggle = pill.Owner().AddComponent<Engine::Toggle>();
+    Image& thumb = Shape("Knob", pill.Owner(), {50, 50}, {28, 0}, kInk, Image::Shape::Circle);
+    thumb.SetRaycastTarget(false);
+    toggle.handle = &thumb.Owner();
+    toggle.background = &pill;
+    toggle.handleOffPosition = {-28, 0};
+    toggle.handleOnPosition = {28, 0};
+    toggle.offColor = {0.35f, 0.39f, 0.48f, 1};
+    toggle.onColor = kMint;
+    toggle.SetIsOnWithoutNotify(true);
+
+    // The buttons do something you can see: play pulses again, settings flips the switch.
+    play.onClick.AddListener([a = Engine::Handle<Engine::Animation>(&pulse)] {
+        if (auto* animation = a.Get()) animation->Play("Pulse");
+    });
+    settings.onClick.AddListener([t = Engine::Handle<Engine::Toggle>(&toggle)] {
+        if (auto* sw = t.Get()) sw->SetIsOn(!sw->IsOn());
+    });
 }
 
 void BuildLayouts(SceneObject& canvas) {
@@ -189,6 +268,7 @@ void BuildUiDemo(Engine::World&) {
     Label("Subtitle", canvas, "every widget, drawn by our own engine", 34, {1000, 50}, {0, 770}, kCaption);
     BuildShapes(canvas);
     BuildText(canvas);
+    BuildControls(canvas);
     BuildLayouts(canvas);
     BuildFill(canvas);
     BuildGroup(canvas);

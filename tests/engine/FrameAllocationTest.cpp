@@ -8,6 +8,8 @@
 #include <string>
 
 #include "engine/core/World.h"
+#include "engine/ui/Animation.h"
+#include "engine/ui/AnimationClip.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/DrawList.h"
@@ -35,7 +37,7 @@ private:
     bool on_ = false;
 };
 
-// Moves, turns, tints and fills its image every frame: a running animation.
+// Moves, turns, tints and fills its image every frame, as a hand-written animation would.
 class Mover : public Component {
 public:
     float phase = 0;
@@ -55,6 +57,10 @@ protected:
 };
 
 SceneObject& BuildScene(int objects, bool animate) {
+    auto clip = std::make_shared<AnimationClip>("Bob");
+    clip->wrapMode = AnimationClip::WrapMode::PingPong;
+    clip->SetCurve(AnimationClip::Property::AnchoredPositionY, {{0, -20}, {0.4f, 20}}, AnimationClip::Interpolation::Smooth);
+    clip->SetCurve(AnimationClip::Property::ColorA, {{0, 1}, {0.4f, 0.4f}});
     SceneObject& canvas = SceneObject::Create("Canvas");
     canvas.AddComponent<Canvas>();
     SceneObject& group = SceneObject::Create("Group", &canvas);
@@ -75,6 +81,11 @@ SceneObject& BuildScene(int objects, bool animate) {
         }
         if (i % 10 == 0) o.AddComponent<Blinker>();
         if (animate && i % 5 == 0) o.AddComponent<Mover>().phase = float(i);
+        if (animate && i % 5 == 1) {
+            auto& animation = o.AddComponent<Animation>();
+            animation.AddClip(clip, "Bob");
+            animation.Play("Bob");
+        }
     }
     return canvas;
 }
