@@ -6,6 +6,7 @@
 
 #include "engine/backend/sdl/SdlOffscreenTarget.h"
 #include "engine/ui/DrawList.h"
+#include "support/AllocationCounter.h"
 #include "support/LogCapture.h"
 #include "support/TempDir.h"
 
@@ -108,6 +109,20 @@ TEST_F(SdlRendererTest, UploadsATextureOnceAndAgainOnlyWhenItChanges) {
     renderer.Render(b.list);
     EXPECT_EQ(renderer.UploadCount(), 3);
     EXPECT_EQ(target.PixelAt(8, 8), 0x0000FFFFu);
+}
+
+TEST_F(SdlRendererTest, AWarmFrameMakesNoHeapAllocation) {
+    auto texture = SolidTexture(4, 4, 255, 255, 255, 255);
+    ListBuilder b(16, 16);
+    for (int i = 0; i < 8; ++i) {
+        b.Quad(float(i), 0, float(i + 8), 8, {255, 0, 0, 128});
+        b.Quad(0, float(i), 8, float(i + 8), {255, 255, 255, 255}, texture.get());
+    }
+    SdlRenderer renderer(target.Renderer());
+    renderer.Render(b.list);
+    TestSupport::AllocationCounter counter;
+    for (int i = 0; i < 10; ++i) renderer.Render(b.list);
+    EXPECT_EQ(counter.Count(), 0);
 }
 
 TEST_F(SdlRendererTest, ReleasesTexturesNoLongerDrawn) {
