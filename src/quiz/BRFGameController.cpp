@@ -547,7 +547,8 @@ Engine::Routine BRFGameController::Victory(float delay) {
 }
 
 void BRFGameController::FillResultsTable(SceneObject& table) {
-    std::sort(players.begin(), players.end(),
+    // Stable, so seats with equal scores keep their seat order and the draw text is the same every time.
+    std::stable_sort(players.begin(), players.end(),
               [](const Types::Player& a, const Types::Player& b) { return a.score > b.score; });
     if (players.empty()) return;
     const int inPlay = std::min(numberOfPlayers, int(players.size()));

@@ -119,14 +119,12 @@ TEST_F(EndOfRoundTest, AVictoryListsTheSeatsAndWritesTheDrawText) {
     LoseTheLastLife();
 
     ASSERT_TRUE(controller->victoryCanvas->ActiveSelf());
-    const std::string result = LabelText(controller->victoryCanvas.Get(), "TextResult");
-    EXPECT_TRUE(result == "It's a draw between C, and A, each with 7 points!" ||
-                result == "It's a draw between A, and C, each with 7 points!")
-        << result;
+    EXPECT_EQ(LabelText(controller->victoryCanvas.Get(), "TextResult"), "It's a draw between C, and A, each with 7 points!");
     SceneObject* table = controller->victoryCanvas->Find("ScoreTexts/Players");
-    const std::string leaders = table->Child(0).GetComponent<Engine::Text>()->GetText() +
-                                table->Child(1).GetComponent<Engine::Text>()->GetText();
-    EXPECT_TRUE(leaders == "AC" || leaders == "CA") << leaders;
+    EXPECT_EQ(table->Child(0).GetComponent<Engine::Text>()->GetText(), "A");
+    EXPECT_EQ(table->Child(0).GetComponent<Engine::Text>()->GetColor(), controller->players[0].color);
+    EXPECT_EQ(table->Child(1).GetComponent<Engine::Text>()->GetText(), "C");
+    EXPECT_EQ(LabelText(&table->Child(1), "Score"), "7");
     EXPECT_EQ(table->Child(2).GetComponent<Engine::Text>()->GetText(), "B");
     EXPECT_EQ(LabelText(&table->Child(2), "Score"), "3");
     EXPECT_TRUE(table->Child(0).Find("WinnerIcon")->ActiveSelf());
@@ -142,6 +140,7 @@ TEST_F(EndOfRoundTest, ResultsTableWinnerAndDrawWithoutPoints) {
     };
     const Case cases[] = {
         {9, 4, "A wins with 9 points!", true, false},
+        {7, 7, "It's a draw between B, and A, each with 7 points!", true, true},
         {0, 0, "It's a draw between B, and A, each with 0 points!", false, false},
     };
     for (const Case& c : cases) {
@@ -156,11 +155,7 @@ TEST_F(EndOfRoundTest, ResultsTableWinnerAndDrawWithoutPoints) {
         controller->counter = 10;
         LoseTheLastLife();
         SceneObject* victory = controller->victoryCanvas.Get();
-        const std::string result = LabelText(victory, "TextResult");
-        if (c.a == c.b)  // equal scores come out of the sort in either order
-            EXPECT_TRUE(result == c.result || result == "It's a draw between A, and B, each with 0 points!") << result;
-        else
-            EXPECT_EQ(result, c.result);
+        EXPECT_EQ(LabelText(victory, "TextResult"), c.result);
         SceneObject* table = victory->Find("ScoreTexts/Players");
         EXPECT_EQ(table->Child(0).Find("WinnerIcon")->ActiveSelf(), c.mark0);
         EXPECT_EQ(table->Child(1).Find("WinnerIcon")->ActiveSelf(), c.mark1);
