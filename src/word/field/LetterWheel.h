@@ -18,6 +18,7 @@
 #include "common/UIComponent.h"
 #include "engine/core/Event.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/EventHandlers.h"
 #include "word/field/LetterUI.h"
 #include "word/field/UILine.h"
 
@@ -25,7 +26,10 @@ namespace Lexiweave {
 
 struct ActiveLevel;
 
-class LetterWheel : public UIComponent {
+class LetterWheel : public UIComponent,
+                    public Engine::IPointerDownHandler,
+                    public Engine::IDragHandler,
+                    public Engine::IPointerUpHandler {
 public:
     enum class State { Idle = 0, Selecting = 1 };
     struct ScaleInfo {
@@ -63,7 +67,11 @@ public:
     // while a finger is down or a shuffle is still moving.
     void Scramble() { Scramble(true); }
 
-    // Pointer input on the wheel's rectangle, in screen pixels.
+    // Pointer input on the wheel's rectangle (from the event system).
+    void OnPointerDown(const Engine::PointerEventData& e) override { PointerDown(e.position); }
+    void OnDrag(const Engine::PointerEventData& e) override { Drag(e.position); }
+    void OnPointerUp(const Engine::PointerEventData& e) override { PointerUp(e.position); }
+    // The same, in screen pixels.
     void PointerDown(Engine::Vec2 screenPosition);
     void Drag(Engine::Vec2 screenPosition);
     void PointerUp(Engine::Vec2 screenPosition);

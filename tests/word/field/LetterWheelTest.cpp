@@ -248,3 +248,19 @@ TEST_F(LetterWheelTest, DragAllocatesNothingOnceUnderWay) {
     }
     EXPECT_EQ(counter.Count(), 0);
 }
+
+TEST_F(LetterWheelTest, RealPointerEventsSpellAWord) {
+    wheelObject.AddComponent<Image>().SetShape(Image::Shape::Circle);  // what the press lands on
+    wheel.Setup("DOR", Pack);
+    Input& input = world.GetInput();
+    auto push = [&](PointerEvent::Kind kind, Vec2 local) {
+        input.PushPointer({kind, 1, Screen(local), true});
+        world.Step(1 / 60.0f);
+    };
+    push(PointerEvent::Kind::Down, At(2));
+    push(PointerEvent::Kind::Move, (At(2) + At(0)) * 0.5f);
+    push(PointerEvent::Kind::Move, At(0));
+    push(PointerEvent::Kind::Move, At(1));
+    push(PointerEvent::Kind::Up, At(1));
+    EXPECT_EQ(words, (std::vector<std::string>{Text(2) + Text(0) + Text(1)}));
+}
