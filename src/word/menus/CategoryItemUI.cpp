@@ -1,0 +1,27 @@
+#include "word/menus/CategoryItemUI.h"
+
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "word/model/LevelData.h"
+
+namespace Lexiweave {
+
+void CategoryItemUI::Setup(const PackInfo& packInfo, const CategoryInfo& categoryInfo, bool isCategoryLocked,
+                           bool isCategoryCompleted) {
+    if (Engine::Text* name = categoryNameText.Get()) name->SetText(categoryInfo.displayName);
+    if (Engine::Text* range = numberOfLevelsText.Get()) {
+        if (categoryInfo.LevelDatas.empty())
+            range->SetText("THERE ARE NO LEVELS IN THIS CATEGORY!");
+        else
+            range->SetText(levelText + " " + std::to_string(categoryInfo.LevelDatas.front()->GameLevelNumber) + " - " +
+                           std::to_string(categoryInfo.LevelDatas.back()->GameLevelNumber));
+    }
+    if (Engine::SceneObject* icon = playIcon.Get()) icon->SetActive(!isCategoryLocked && !isCategoryCompleted);
+    if (Engine::SceneObject* icon = lockedIcon.Get()) icon->SetActive(isCategoryLocked);
+    if (Engine::SceneObject* icon = completedIcon.Get()) icon->SetActive(isCategoryCompleted);
+    if (Engine::Button* button = UIButton()) button->SetInteractable(!isCategoryLocked);
+    for (auto& g : coloredGraphics)
+        if (g) g->SetColor(packInfo.color);
+}
+
+}  // namespace Lexiweave

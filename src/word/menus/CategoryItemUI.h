@@ -1,0 +1,33 @@
+#pragma once
+// A category entry of the pack list: name, level range and one of three
+// state icons (play, locked, completed). A locked category cannot be opened.
+
+#include <string>
+#include <vector>
+
+#include "word/menus/ClickableListItem.h"
+#include "word/model/CatalogueRecords.h"
+
+namespace Engine {
+class Graphic;
+class Text;
+}  // namespace Engine
+
+namespace Lexiweave {
+
+class CategoryItemUI : public ClickableListItem {
+public:
+    std::string_view TypeName() const override { return "Lexiweave.CategoryItemUI"; }
+
+    Engine::Handle<Engine::Text> categoryNameText;
+    Engine::Handle<Engine::Text> numberOfLevelsText;
+    Engine::Handle<Engine::SceneObject> playIcon;
+    Engine::Handle<Engine::SceneObject> lockedIcon;
+    Engine::Handle<Engine::SceneObject> completedIcon;
+    std::vector<Engine::Handle<Engine::Graphic>> coloredGraphics;
+    std::string levelText = "NIVEL";
+
+    void Setup(const PackInfo& packInfo, const CategoryInfo& categoryInfo, bool isCategoryLocked, bool isCategoryCompleted);
+};
+
+}  // namespace Lexiweave

@@ -1,0 +1,221 @@
+#include "word/menus/UIController.h"
+
+#include "common/UIAnimation.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "platform/ScreenService.h"
+#include "word/menus/LevelItemUI.h"
+#include "word/menus/PackItemUI.h"
+#include "word/model/GameController.h"
+#include "word/model/LevelData.h"
+#include "word/model/LevelSaveData.h"
+
+namespace Lexiweave {
+namespace {
+void SetText(const Engine::Handle<Engine::Text>& label, const std::string& text) {
+    if (Engine::Text* t = label.Get()) t->SetText(text);
+}
+}  // namespace
+
+void UIController::Start() {
+    Engine::SceneObject& self = Owner();
+    packItemUIPool_ = ObjectPool(packItemTemplate, 1, ObjectPool::CreatePoolContainer(self, "pack_item_pool_container"));
+    categoryItemUIPool_ =
+        ObjectPool(categoryItemUI, 1, ObjectPool::CreatePoolContainer(self, "category_item_pool_container"));
+    levelItemUIPool_ = ObjectPool(levelItemTemplate, 1, ObjectPool::CreatePoolContainer(self, "level_item_pool_container"));
+    GameController* game = GameController::Instance();
+    if (game && game->CurrentActiveLevel()) {
+        selectedPackInfo_ = game->CurrentActiveLevel()->packInfo;
+        selectedCategoryInfo_ = game->CurrentActiveLevel()->categoryInfo;
+    }
+    if (game) {
+        SetText(gamePointsText, std::to_string(game->GamePoints()));
+        SetText(coinsPerHintText, std::to_string(game->CoinCostPerHint()));
+        SetText(coinsPerMultiHintText, std::to_string(game->CoinCostPerMultiHint()));
+        SetText(coinsPerTargetHintText, std::to_string(game->CoinCostPerTargetHint()));
+    }
+    UpdateUI();
+    if (Engine::SceneObject* button = playButton.Get()) button->SetActive(!(game && game->LastLevelCompleted()));
+    if (Platform::ScreenService* screens = Platform::ScreenService::Instance()) {
+        showingToken_ = screens->OnScreenShowing.AddListener([this](const std::string& id) { OnScreenShowing(id); });
+        switchingToken_ = screens->OnSwitchingScreens.AddListener(
+            [this](const std::string& from, const std::string& to) { OnSwitchingScreens(from, to); });
+    }
+}
+
+void UIController::OnDestroy() {
+    if (Platform::ScreenService* screens = Platform::ScreenService::Instance()) {
+        screens->OnScreenShowing.RemoveListener(showingToken_);
+        screens->OnSwitchingScreens.RemoveListener(switchingToken_);
+    }
+}
+
+LevelData* UIController::GetNextLevelData() const {
+    GameController* game = GameController::Instance();
+    return game ? game->GetLevelData(game->NextPackIndex(), game->NextCategoryIndex(), game->NextLevelIndex()) : nullptr;
+}
+
+void UIController::UpdatePlayButtonCaption() {
+    GameController* game = GameController::Instance();
+    if (game && !game->LastLevelCompleted())
+        if (LevelData* next = GetNextLevelData())
+            SetText(playButtonText, playText + " " + levelText + " " + std::to_string(next->GameLevelNumber));
+}
+
+void UIController::UpdateUI() {
+    UpdatePlayButtonCaption();
+    UpdatePackListItems();
+    UpdateLevelListItems();
+}
+
+void UIController::UpdatePackListItems() {
+    packItemUIPool_.ReturnAllObjectsToPool();
+    categoryItemUIPool_.ReturnAllObjectsToPool();
+    GameController* game = GameController::Instance();
+    Engine::SceneObject* container = packListContainer.Get();
+    if (!game || !container) return;
+    for (size_t i = 0; i < game->packInfos.size(); ++i) {
+        PackItemUI* entry = packItemUIPool_.GetObject<PackItemUI>(*container);
+        if (!entry) continue;
+        bool locked = int(i) > game->NextPackIndex() && !game->DebugDisableLocking();
+        bool completed = int(i) < game->NextPackIndex() || game->LastLevelCompleted();
+        entry->Setup(game->packInfos[i], categoryItemUIPool_, locked, completed);
+        entry->OnCategorySelected = [this](PackInfo* pack, int categoryIndex) { OnCategorySelected(pack, categoryIndex); };
+    }
+}
+
+void UIController::UpdateLevelListItems() {
+    levelItemUIPool_.ReturnAllObjectsToPool();
+    GameController* game = GameController::Instance();
+    Engine::SceneObject* container = levelListContainer.Get();
+    if (!game || !container || !selectedPackInfo_ || !selectedCategoryInfo_) return;
+    for (size_t i = 0; i < selectedCategoryInfo_->LevelDatas.size(); ++i) {
+        LevelData& levelData = *selectedCategoryInfo_->LevelDatas[i];
+        LevelSaveData* record = game->GetLevelSaveData(levelData.Id());
+        LevelItemUI* entry = levelItemUIPool_.GetObject<LevelItemUI>(*container);
+        if (!entry) continue;
+        bool locked = levelData.PackIndex >= game->NextPackIndex() && levelData.CategoryIndex >= game->NextCategoryIndex() &&
+                      int(i) > game->NextLevelIndex() && !game->DebugDisableLocking();
+        bool completed = record && record->completed;
+        entry->Setup(levelData, selectedPackInfo_->color, locked, completed);
+        entry->Index = int(i);
+        entry->OnListItemClicked = [this](int index, const std::any& data) { OnLevelSelected(index, data); };
+    }
+}
+
+void UIController::OnNewLevelStarted() {
+    GameController* game = GameController::Instance();
+    if (!game || !game->CurrentActiveLevel()) return;
+    const ActiveLevel& level = *game->CurrentActiveLevel();
+    selectedPackInfo_ = level.packInfo;
+    selectedCategoryInfo_ = level.categoryInfo;
+    SetText(topBarLevelText, levelText + " " + std::to_string(level.levelData->GameLevelNumber));
+    SetBackground(selectedPackInfo_->background);
+    UpdateUI();
+}
+
+void UIController::SetBackground(const Engine::Sprite& backgroundSprite) {
+    Engine::Image* bottom = backgroundImage.Get();
+    if (!bottom) return;
+    Engine::Image* top = backgroundCopy_ ? backgroundCopy_.Get() : bottom;
+    if (top->GetSprite() == backgroundSprite) return;
+    if (!backgroundCopy_) {
+        Engine::SceneObject& copy = bottom->Owner().Clone(&bottom->Owner(), true);
+        copy.SetName("background_copy");
+        backgroundCopy_ = copy.GetComponent<Engine::Image>();
+    } else {
+        bottom->SetSprite(backgroundCopy_->GetSprite());
+    }
+    Engine::Image* layer = backgroundCopy_.Get();
+    if (!layer) return;
+    layer->SetSprite(backgroundSprite);
+    UIAnimation& fade = UIAnimation::Color(*layer, Engine::Color::White().WithAlpha(0), Engine::Color::White(), backgroundFadeDuration);
+    fade.startOnFirstFrame = true;
+    fade.Play();
+}
+
+void UIController::OnMainScreenPlayClicked() {
+    GameController* game = GameController::Instance();
+    if (!game) return;
+    game->StartLevel(game->NextPackIndex(), game->NextCategoryIndex(), game->NextLevelIndex());
+    if (Platform::ScreenService* screens = Platform::ScreenService::Instance()) screens->Show("game");
+}
+
+void UIController::UpdatePlayerSelectingHint() {
+    GameController* game = GameController::Instance();
+    bool selecting = game && game->PlayerSelectingHint();
+    if (Engine::Graphic* icon = hintSelectIcon.Get())
+        icon->SetColor(selecting ? hintSelectIconActiveColor : hintSelectIconNormalColor);
+    if (Engine::SceneObject* overlay = hintSelectOverlay.Get()) overlay->SetActive(selecting);
+}
+
+void UIController::OnCategorySelected(PackInfo* packInfo, int categoryIndex) {
+    if (!packInfo || categoryIndex < 0 || size_t(categoryIndex) >= packInfo->categoryInfos.size()) return;
+    selectedPackInfo_ = packInfo;
+    selectedCategoryInfo_ = &packInfo->categoryInfos[size_t(categoryIndex)];
+    SetBackground(packInfo->background);
+    UpdateLevelListItems();
+    if (Platform::ScreenService* screens = Platform::ScreenService::Instance()) screens->Show("level");
+}
+
+void UIController::OnLevelSelected(int index, const std::any&) {
+    GameController* game = GameController::Instance();
+    if (!game || !selectedPackInfo_ || !selectedCategoryInfo_) return;
+    game->StartLevel(*selectedPackInfo_, *selectedCategoryInfo_, index);
+    if (Platform::ScreenService* screens = Platform::ScreenService::Instance()) screens->Show("game");
+}
+
+void UIController::OnScreenShowing(const std::string& screenId) {
+    Platform::ScreenService* screens = Platform::ScreenService::Instance();
+    if (!screens || (screenId != screens->HomeScreenId() && screenId != "pack")) return;
+    SetBackground(mainBackgroundSprite);
+    GameController* game = GameController::Instance();
+    if (game) SetText(gamePointsText, std::to_string(game->GamePoints()));
+    if (Engine::SceneObject* button = playButton.Get()) button->SetActive(!(game && game->LastLevelCompleted()));
+    // Levels completed since the last rebuild moved the next level on; the caption follows it.
+    UpdatePlayButtonCaption();
+}
+
+void UIController::Fade(Engine::SceneObject* element, float from, float to) {
+    if (!element) return;
+    PlayTopBarAnimation(UIAnimation::Alpha(*element, from, to, topBarAnimDuration));
+}
+
+void UIController::OnSwitchingScreens(const std::string& fromScreenId, const std::string& toScreenId) {
+    Platform::ScreenService* screens = Platform::ScreenService::Instance();
+    const std::string home = screens ? screens->HomeScreenId() : "home";
+    if (toScreenId == home)
+        Fade(topBarBackButton.Get(), 1, 0);
+    else if (fromScreenId == home)
+        Fade(topBarBackButton.Get(), 0, 1);
+
+    Engine::SceneObject* packText = topBarPackText ? &topBarPackText->Owner() : nullptr;
+    Engine::SceneObject* categoryText = topBarCategoryText ? &topBarCategoryText->Owner() : nullptr;
+    if (toScreenId == "level") {
+        if (selectedPackInfo_) SetText(topBarPackText, selectedPackInfo_->packName);
+        if (selectedCategoryInfo_) SetText(topBarCategoryText, selectedCategoryInfo_->displayName);
+        Fade(packText, 0, 1);
+        Fade(categoryText, 0, 1);
+    } else if (fromScreenId == "level") {
+        Fade(packText, 1, 0);
+        Fade(categoryText, 1, 0);
+    }
+
+    Engine::SceneObject* levelLabel = topBarLevelText ? &topBarLevelText->Owner() : nullptr;
+    if (toScreenId == "game") {
+        GameController* game = GameController::Instance();
+        if (game && game->CurrentActiveLevel())
+            SetText(topBarLevelText, levelText + " " + std::to_string(game->CurrentActiveLevel()->levelData->GameLevelNumber));
+        Fade(levelLabel, 0, 1);
+    } else if (fromScreenId == "game") {
+        Fade(levelLabel, 1, 0);
+    }
+}
+
+void UIController::PlayTopBarAnimation(UIAnimation& anim) {
+    anim.style = UIAnimation::Style::EaseOut;
+    anim.startOnFirstFrame = true;
+    anim.Play();
+}
+
+}  // namespace Lexiweave

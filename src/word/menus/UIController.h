@@ -1,0 +1,94 @@
+#pragma once
+// The word game's menus: the home screen (play button, game points), the
+// pack list with its categories, the level list of one category, the top
+// bar that shows where the player is, the background that follows the
+// selected pack, and the hint-selection indicator. It decides which packs
+// and levels are locked or completed. Screens switch through the screen
+// service ("pack", "level", "game" and its home id).
+
+#include <any>
+#include <string>
+
+#include "common/ObjectPool.h"
+#include "common/SingletonComponent.h"
+#include "engine/ui/Texture.h"
+#include "word/model/CatalogueRecords.h"
+
+namespace Engine {
+class Graphic;
+class Image;
+class Text;
+}  // namespace Engine
+
+namespace Lexiweave {
+
+class UIAnimation;
+
+class UIController : public SingletonComponent<UIController> {
+public:
+    std::string_view TypeName() const override { return "Lexiweave.UIController"; }
+
+    // ---- settings authored in the scene --------------------------------------
+    Engine::Handle<Engine::Text> gamePointsText;
+    Engine::Handle<Engine::SceneObject> playButton;
+    Engine::Handle<Engine::Text> playButtonText;
+    Engine::Handle<Engine::Image> backgroundImage;
+    Engine::Sprite mainBackgroundSprite;
+    float backgroundFadeDuration = 0.35f;
+    ObjectPool::Factory packItemTemplate;     // makes a PackItemUI entry
+    ObjectPool::Factory categoryItemUI;       // makes a CategoryItemUI entry
+    Engine::Handle<Engine::SceneObject> packListContainer;
+    ObjectPool::Factory levelItemTemplate;    // makes a LevelItemUI entry
+    Engine::Handle<Engine::SceneObject> levelListContainer;
+    Engine::Handle<Engine::Text> coinsPerHintText;
+    Engine::Handle<Engine::Text> coinsPerMultiHintText;
+    Engine::Handle<Engine::Text> coinsPerTargetHintText;
+    Engine::Color hintSelectIconNormalColor = Engine::Color::White();
+    Engine::Color hintSelectIconActiveColor = Engine::Color::White();
+    Engine::Handle<Engine::Graphic> hintSelectIcon;
+    Engine::Handle<Engine::SceneObject> hintSelectOverlay;
+    Engine::Handle<Engine::SceneObject> topBarBackButton;
+    Engine::Handle<Engine::Text> topBarPackText;
+    Engine::Handle<Engine::Text> topBarCategoryText;
+    Engine::Handle<Engine::Text> topBarLevelText;
+    float topBarAnimDuration = 0.35f;
+    std::string levelText = "NIVEL";
+    std::string playText = "JOACĂ";
+
+    void UpdateUI();
+    void OnNewLevelStarted();
+    void UpdatePlayerSelectingHint();
+    void OnMainScreenPlayClicked();
+    void OnCategorySelected(PackInfo* packInfo, int categoryIndex);
+    void OnLevelSelected(int index, const std::any& data);
+    void OnScreenShowing(const std::string& screenId);
+    void OnSwitchingScreens(const std::string& fromScreenId, const std::string& toScreenId);
+    LevelData* GetNextLevelData() const;
+    void UpdatePackListItems();
+    void UpdateLevelListItems();
+    void SetBackground(const Engine::Sprite& backgroundSprite);
+
+    PackInfo* SelectedPackInfo() const { return selectedPackInfo_; }
+    CategoryInfo* SelectedCategoryInfo() const { return selectedCategoryInfo_; }
+    Engine::Image* BackgroundCopy() const { return backgroundCopy_.Get(); }
+
+protected:
+    void Start() override;
+    void OnDestroy() override;
+
+private:
+    void PlayTopBarAnimation(UIAnimation& anim);
+    void UpdatePlayButtonCaption();
+    void Fade(Engine::SceneObject* element, float from, float to);
+
+    ObjectPool packItemUIPool_;
+    ObjectPool categoryItemUIPool_;
+    ObjectPool levelItemUIPool_;
+    PackInfo* selectedPackInfo_ = nullptr;
+    CategoryInfo* selectedCategoryInfo_ = nullptr;
+    Engine::Handle<Engine::Image> backgroundCopy_;
+    unsigned showingToken_ = 0;
+    unsigned switchingToken_ = 0;
+};
+
+}  // namespace Lexiweave

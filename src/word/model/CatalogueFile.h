@@ -1,0 +1,24 @@
+#pragma once
+// The word game's authored catalogue, read from a JSON text asset
+// (content/word/catalogue.json):
+//   {"settings": {"coinsToStart": 500, "wordFile": "word/dictionary-ro.txt", …},
+//    "packs": [{"packName": "…", "color": "#RRGGBB", "background": "word/backgrounds/x.png",
+//               "categories": [{"displayName": "…", "coinsAwarded": 25,
+//                               "levelFiles": ["word/levels/a.json", …]}]}]}
+// Settings that are missing keep the controller's defaults. A file that
+// cannot be read gives an empty catalogue and an error in the log.
+
+#include "engine/io/TextAsset.h"
+
+namespace Lexiweave {
+
+class GameController;
+
+class CatalogueFile {
+public:
+    // Fills the controller's packs and settings; false when the file is missing or not JSON.
+    static bool Apply(const Engine::TextAsset& catalogue, GameController& controller);
+    static bool ApplyText(const std::string& text, GameController& controller);
+};
+
+}  // namespace Lexiweave

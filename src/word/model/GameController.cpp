@@ -1,0 +1,285 @@
+// GameController: set-up, catalogue numbering, progression and level starts.
+// Word checking, hints and saved progress live in the GameController*.cpp
+// files beside this one.
+
+#include "word/model/GameController.h"
+
+#include <unordered_map>
+
+#include "engine/core/Log.h"
+#include "platform/AdvertsService.h"
+#include "platform/ScreenService.h"
+#include "word/field/CoinController.h"
+#include "word/field/ExtraWords.h"
+#include "word/field/LetterWheel.h"
+#include "word/field/WordBoard.h"
+#include "word/menus/UIController.h"
+#include "word/model/LevelData.h"
+#include "word/model/LevelIdScan.h"
+#include "word/model/LevelSaveData.h"
+#include "word/model/LoadExtraWordsWorker.h"
+#include "word/model/WordSet.h"
+
+namespace Lexiweave {
+
+GameController::GameController() = default;
+GameController::~GameController() = default;
+
+void GameController::Awake() {
+    SetInstance();
+    if (Platform::SaveRegistry* registry = Platform::SaveRegistry::Instance()) registry->Register(*this);
+    if (WordBoard* grid = wordBoardGrid.Get()) {
+        grid->Initialize();
+        grid->OnWordBoardCellClicked.AddListener([this](int row, int col) { OnWordGridCellClicked(row, col); });
+    }
+    if (WordBoard* list = wordBoardList.Get()) {
+        list->Initialize();
+        list->OnWordBoardCellClicked.AddListener([this](int row, int col) { OnWordGridCellClicked(row, col); });
+    }
+    if (LetterWheel* wheel = letterWheel.Get()) {
+        wheel->Initialize();
+        wheel->OnWordSelected.AddListener([this](const std::string& word) { OnWordSelected(word); });
+        wheel->OnSelectedLettersUpdated.AddListener([this](const std::string& letters) { OnSelectedLettersUpdated(letters); });
+    }
+    CreateCategoryLevelDatas();
+    if (!LoadSave()) coins_ = coinsToStart;
+    if (CoinController* counter = CoinController::Instance()) counter->SetCoinsText(coins_);
+    LoadWordFile();
+    SetNextLevelIndices();
+}
+
+void GameController::OnDestroy() {
+    if (Platform::SaveRegistry* registry = Platform::SaveRegistry::Instance()) registry->Unregister(*this);
+    // The loader thread works on the worker this controller owns: wait for it
+    // (one pass over the file) so no thread outlives the memory it uses.
+    if (loaderThread_.joinable()) loaderThread_.join();
+}
+
+void GameController::CreateCategoryLevelDatas() {
+    int gameNumber = 1;
+    std::unordered_map<std::string, std::string> seenIds;  // id → where it was seen first
+    for (size_t p = 0; p < packInfos.size(); ++p) {
+        int packNumber = 1;
+        PackInfo& pack = packInfos[p];
+        for (size_t c = 0; c < pack.categoryInfos.size(); ++c) {
+            CategoryInfo& category = pack.categoryInfos[c];
+            category.LevelDatas.clear();
+            for (size_t i = 0; i < category.levelFiles.size(); ++i) {
+                const Engine::TextAsset& file = category.levelFiles[i];
+                std::string text;
+                if (file.IsEmpty()) {
+                    Engine::Log::Info("Null level file in category: " + category.displayName);
+                } else if (auto read = file.Read()) {
+                    text = std::move(*read);
+                } else {
+                    Engine::Log::Error("[GameController] Level file " + file.Path() + " of category " +
+                                       category.displayName + " cannot be read");
+                }
+                auto level = std::make_unique<LevelData>(std::move(text));
+                level->LevelIndex = int(i);
+                level->GameLevelNumber = gameNumber + int(i);
+                level->PackLevelNumber = packNumber + int(i);
+                level->PackIndex = int(p);
+                level->CategoryIndex = int(c);
+                level->CategoryLevelNumber = int(i) + 1;
+                level->description = "level " + std::to_string(i) + " of category " + category.displayName;
+                // Two levels sharing an id would share one saved record; say so now, without parsing.
+                if (std::string id = ScanLevelId(level->levelFileContents); !id.empty()) {
+                    auto [it, fresh] = seenIds.emplace(id, level->description);
+                    if (!fresh)
+                        Engine::Log::Warning("[GameController] Level id \"" + id + "\" is used by " + it->second +
+                                             " and by " + level->description);
+                }
+                category.LevelDatas.push_back(std::move(level));
+            }
+            gameNumber += int(category.levelFiles.size());
+            packNumber += int(category.levelFiles.size());
+        }
+    }
+}
+
+LevelData* GameController::GetLevelData(int packIndex, int categoryIndex, int levelIndex) const {
+    if (packIndex < 0 || categoryIndex < 0 || levelIndex < 0) return nullptr;
+    if (size_t(packIndex) >= packInfos.size()) return nullptr;
+    const PackInfo& pack = packInfos[size_t(packIndex)];
+    if (size_t(categoryIndex) >= pack.categoryInfos.size()) return nullptr;
+    const CategoryInfo& category = pack.categoryInfos[size_t(categoryIndex)];
+    if (size_t(levelIndex) >= category.LevelDatas.size()) return nullptr;
+    return category.LevelDatas[size_t(levelIndex)].get();
+}
+
+LevelSaveData* GameController::GetLevelSaveData(const std::string& levelId) const {
+    auto it = levelSaveIndex_.find(levelId);
+    return it == levelSaveIndex_.end() ? nullptr : levelSaveDatas_[it->second].second.get();
+}
+
+void GameController::StoreLevelSaveData(const std::string& levelId, std::unique_ptr<LevelSaveData> record) {
+    auto it = levelSaveIndex_.find(levelId);
+    if (it != levelSaveIndex_.end()) {
+        levelSaveDatas_[it->second].second = std::move(record);
+        return;
+    }
+    levelSaveIndex_[levelId] = levelSaveDatas_.size();
+    levelSaveDatas_.emplace_back(levelId, std::move(record));
+}
+
+void GameController::SetNextLevelIndices() {
+    nextPackIndex_ = nextCategoryIndex_ = nextLevelIndex_ = 0;
+    for (size_t p = 0; p < packInfos.size(); ++p) {
+        nextPackIndex_ = int(p);
+        PackInfo& pack = packInfos[p];
+        for (size_t c = 0; c < pack.categoryInfos.size(); ++c) {
+            nextCategoryIndex_ = int(c);
+            CategoryInfo& category = pack.categoryInfos[c];
+            for (size_t l = 0; l < category.LevelDatas.size(); ++l) {
+                LevelData& level = *category.LevelDatas[l];
+                LevelSaveData* record = GetLevelSaveData(level.Id());
+                nextLevelIndex_ = int(l);
+                if (!record || !record->completed) return;
+            }
+        }
+    }
+    lastLevelCompleted_ = true;
+    nextLevelIndex_ += 1;
+}
+
+void GameController::StartLevel(int packIndex, int categoryIndex, int levelIndex) {
+    if (packIndex < 0 || categoryIndex < 0 || size_t(packIndex) >= packInfos.size()) return;
+    PackInfo& pack = packInfos[size_t(packIndex)];
+    if (size_t(categoryIndex) >= pack.categoryInfos.size()) return;
+    StartLevel(pack, pack.categoryInfos[size_t(categoryIndex)], levelIndex);
+}
+
+void GameController::StartLevel(PackInfo& packInfo, CategoryInfo& categoryInfo, int levelIndex) {
+    if (levelIndex < 0 || size_t(levelIndex) >= categoryInfo.LevelDatas.size()) return;
+    StartLevel(packInfo, categoryInfo, *categoryInfo.LevelDatas[size_t(levelIndex)]);
+}
+
+void GameController::StartLevel(PackInfo& packInfo, CategoryInfo& categoryInfo, LevelData& levelData) {
+    auto level = std::make_shared<ActiveLevel>();
+    level->packInfo = &packInfo;
+    level->categoryInfo = &categoryInfo;
+    level->levelData = &levelData;
+    LevelSaveData* record = GetLevelSaveData(levelData.Id());
+    if (!record) {
+        auto fresh = std::make_unique<LevelSaveData>(levelData);
+        record = fresh.get();
+        StoreLevelSaveData(levelData.Id(), std::move(fresh));
+    }
+    level->levelSaveData = record;
+    if (numLevelsTillAdShows_ <= 0) {
+        Platform::AdvertsService* adverts = Platform::AdvertsService::Instance();
+        if (adverts && adverts->ShowInterstitialAd()) numLevelsTillAdShows_ = numLevelsTillAd;
+    }
+    numLevelsTillAdShows_ -= 1;
+    StartLevel(std::move(level));
+}
+
+void GameController::StartLevel(std::shared_ptr<ActiveLevel> level) {
+    currentActiveLevel_ = level;
+    LevelData& data = *level->levelData;
+    if (data.LevelType() == LevelData::Type::List) {
+        if (WordBoard* list = wordBoardList.Get()) list->Setup(*level);
+        if (WordBoard* grid = wordBoardGrid.Get()) grid->Clear();
+    } else if (data.LevelType() == LevelData::Type::Grid) {
+        if (WordBoard* grid = wordBoardGrid.Get()) grid->Setup(*level);
+        if (WordBoard* list = wordBoardList.Get()) list->Clear();
+    }
+    if (ExtraWords* badge = extraWords.Get()) badge->SetNumExtraWordsFound(level->levelSaveData->extraWords);
+    if (LetterWheel* wheel = letterWheel.Get()) wheel->Setup(*level);
+    if (UIController* ui = UIController::Instance()) ui->OnNewLevelStarted();
+}
+
+bool GameController::GetNextLevel(const ActiveLevel& level, PackInfo*& packInfo, CategoryInfo*& categoryInfo,
+                                  int& levelIndex) {
+    packInfo = level.packInfo;
+    categoryInfo = level.categoryInfo;
+    int p = 0, c = 0;
+    for (size_t i = 0; i < packInfos.size(); ++i)
+        if (&packInfos[i] == packInfo) p = int(i);
+    for (size_t i = 0; i < packInfo->categoryInfos.size(); ++i)
+        if (&packInfo->categoryInfos[i] == categoryInfo) c = int(i);
+    levelIndex = level.levelData->CategoryLevelNumber;
+    if (size_t(levelIndex) >= categoryInfo->levelFiles.size()) {
+        levelIndex = 0;
+        c += 1;
+        if (size_t(c) >= packInfos[size_t(p)].categoryInfos.size()) {
+            p += 1;
+            c = 0;
+            if (size_t(p) >= packInfos.size()) return false;
+        }
+    }
+    packInfo = &packInfos[size_t(p)];
+    if (size_t(c) >= packInfo->categoryInfos.size()) return false;  // a pack without categories
+    categoryInfo = &packInfo->categoryInfos[size_t(c)];
+    return true;
+}
+
+void GameController::PlayNextLevel(const ActiveLevel& level) {
+    PackInfo* pack = nullptr;
+    CategoryInfo* category = nullptr;
+    int levelIndex = 0;
+    if (GetNextLevel(level, pack, category, levelIndex)) {
+        StartLevel(*pack, *category, levelIndex);
+        return;
+    }
+    if (Platform::ScreenService* screens = Platform::ScreenService::Instance()) screens->Home();
+    if (UIController* ui = UIController::Instance()) ui->UpdateUI();
+}
+
+void GameController::OnLevelCompletePopupClosed(bool cancelled, const Platform::PopupValues& outData) {
+    if (cancelled || outData.size() != 1) {
+        if (Platform::ScreenService* screens = Platform::ScreenService::Instance()) screens->Back();
+        return;
+    }
+    const std::string* action = std::any_cast<std::string>(&outData[0]);
+    if (action && *action == "play_next" && currentActiveLevel_) PlayNextLevel(*currentActiveLevel_);
+}
+
+bool GameController::IsLastLevel(const LevelData& levelData) const {
+    if (packInfos.empty()) return false;
+    if (size_t(levelData.PackIndex) != packInfos.size() - 1) return false;
+    const PackInfo& pack = packInfos.back();
+    if (pack.categoryInfos.empty() || size_t(levelData.CategoryIndex) != pack.categoryInfos.size() - 1) return false;
+    const CategoryInfo& category = pack.categoryInfos.back();
+    return !category.LevelDatas.empty() && size_t(levelData.LevelIndex) == category.LevelDatas.size() - 1;
+}
+
+bool GameController::IsCategoryCompleted(const CategoryInfo& categoryInfo) const {
+    for (const auto& level : categoryInfo.LevelDatas) {
+        LevelSaveData* record = GetLevelSaveData(level->Id());
+        if (!record || !record->completed) return false;
+    }
+    return true;
+}
+
+bool GameController::FindInfos(const std::string& levelId, PackInfo*& packInfo, CategoryInfo*& categoryInfo,
+                               LevelData*& levelData) {
+    for (PackInfo& pack : packInfos)
+        for (CategoryInfo& category : pack.categoryInfos)
+            for (auto& level : category.LevelDatas)
+                if (level->Id() == levelId) {
+                    packInfo = &pack;
+                    categoryInfo = &category;
+                    levelData = level.get();
+                    return true;
+                }
+    packInfo = nullptr;
+    categoryInfo = nullptr;
+    levelData = nullptr;
+    return false;
+}
+
+void GameController::Update() {
+    if (loadExtraWordsWorker_ && loadExtraWordsWorker_->Stopped()) {
+        allWords_ = loadExtraWordsWorker_->TakeWords();  // moved, not copied
+        if (loaderThread_.joinable()) loaderThread_.join();  // it has finished: this does not wait
+        loadExtraWordsWorker_.reset();
+    }
+}
+
+WordBoard* GameController::BoardFor(const ActiveLevel& level) const {
+    return level.levelData->LevelType() == LevelData::Type::List ? wordBoardList.Get() : wordBoardGrid.Get();
+}
+
+}  // namespace Lexiweave

@@ -1,0 +1,85 @@
+// GameController: saved progress and the extra-word dictionary's loading.
+
+#include <limits>
+
+#include "engine/core/Log.h"
+#include "engine/io/DataFolder.h"
+#include "word/model/GameController.h"
+#include "word/model/LevelData.h"
+#include "word/model/LevelSaveData.h"
+#include "word/model/LoadExtraWordsWorker.h"
+
+namespace Lexiweave {
+namespace {
+int ClampToInt(int64_t v) {
+    if (v > std::numeric_limits<int>::max()) return std::numeric_limits<int>::max();
+    if (v < std::numeric_limits<int>::min()) return std::numeric_limits<int>::min();
+    return int(v);
+}
+
+// The older stand-alone file holds the controller's record itself; the save
+// registry's file (which may have the same name) holds one member per save id.
+bool LooksLikeStandAloneSave(const Platform::JsonNode& root) {
+    for (const char* key : {"levels", "coins", "game_points", "num_levels_till_ad_shown"})
+        if (root.HasKey(key)) return true;
+    return false;
+}
+}  // namespace
+
+std::string GameController::SaveFilePath() const { return Engine::DataFolder::FullPath(saveFileName + ".json"); }
+
+Platform::Record GameController::Save() {
+    Platform::Record record = Platform::Record::MakeDictionary();
+    Platform::Record& levels = record.Add("levels", Platform::Record::MakeList());
+    levels.Reserve(levelSaveDatas_.size());
+    for (auto& [id, data] : levelSaveDatas_) {
+        Platform::Record entry = Platform::Record::MakeDictionary();
+        entry.Add("id", id);
+        entry.Add("data", data->Save());
+        levels.Push(std::move(entry));
+    }
+    record.Add("coins", coins_);
+    record.Add("game_points", gamePoints_);
+    record.Add("num_levels_till_ad_shown", numLevelsTillAdShows_);
+    return record;
+}
+
+bool GameController::LoadSave() {
+    levelSaveDatas_.clear();
+    levelSaveIndex_.clear();
+    std::string legacyName = saveFileName + ".json";
+    if (Engine::DataFolder::Exists(legacyName)) {
+        if (auto text = Engine::DataFolder::ReadAllText(legacyName)) {
+            auto root = Platform::JsonReader::Parse(*text);
+            if (root && root->IsObject() && LooksLikeStandAloneSave(*root)) {
+                ParseSaveData(*root);
+                Engine::DataFolder::Delete(legacyName);
+                Engine::Log::Info("[GameController] Imported the older save file " + legacyName);
+                return true;
+            }
+        }
+    }
+    Platform::SaveRegistry* registry = Platform::SaveRegistry::Instance();
+    if (!registry) return false;
+    std::optional<Platform::JsonNode> member = registry->GetSaveData(SaveId());
+    if (!member) return false;
+    ParseSaveData(*member);
+    return true;
+}
+
+void GameController::ParseSaveData(const Platform::JsonNode& json) {
+    gamePoints_ = ClampToInt(json["game_points"].Int());
+    numLevelsTillAdShows_ = ClampToInt(json["num_levels_till_ad_shown"].Int());
+    coins_ = ClampToInt(json["coins"].Int());
+    for (Platform::JsonNode entry : json["levels"].Array())
+        StoreLevelSaveData(entry["id"].Text(), std::make_unique<LevelSaveData>(entry["data"]));
+}
+
+void GameController::LoadWordFile() {
+    loadExtraWordsWorker_ = std::make_unique<LoadExtraWordsWorker>();
+    if (auto text = wordFile.Read()) loadExtraWordsWorker_->wordFileContents = std::move(*text);
+    LoadExtraWordsWorker* worker = loadExtraWordsWorker_.get();
+    loaderThread_ = std::thread([worker] { worker->Run(); });
+}
+
+}  // namespace Lexiweave

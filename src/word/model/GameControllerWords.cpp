@@ -1,0 +1,208 @@
+// GameController: word checking, filling the board and level completion.
+
+#include <cmath>
+
+#include "engine/core/Log.h"
+#include "platform/PopupService.h"
+#include "platform/Culture.h"
+#include "platform/SoundService.h"
+#include "platform/Utf8.h"
+#include "word/field/ExtraWords.h"
+#include "word/field/SelectedLetters.h"
+#include "word/field/WordBoard.h"
+#include "word/model/GameController.h"
+#include "word/model/LevelData.h"
+#include "word/model/LevelSaveData.h"
+#include "word/model/LoadExtraWordsWorker.h"
+#include "word/model/WordSet.h"
+
+namespace Lexiweave {
+namespace {
+void PlaySound(const char* id) {
+    if (Platform::SoundService* sound = Platform::SoundService::Instance()) sound->Play(id);
+}
+bool Contains(const std::vector<std::string>& list, const std::string& word) {
+    for (const std::string& w : list)
+        if (w == word) return true;
+    return false;
+}
+// The cell of letter i of a word.
+void CellOf(const WordData& word, int i, int& row, int& col) {
+    row = word.BoardRowStartIndex() + (word.IsVerticalOnBoard() ? i : 0);
+    col = word.BoardColStartIndex() + (word.IsVerticalOnBoard() ? 0 : i);
+}
+char16_t* GridCell(LevelSaveData& record, int row, int col) {
+    if (row < 0 || col < 0 || size_t(row) >= record.characterGrid.size()) return nullptr;
+    auto& line = record.characterGrid[size_t(row)];
+    return size_t(col) < line.size() ? &line[size_t(col)] : nullptr;
+}
+}  // namespace
+
+void GameController::OnSelectedLettersUpdated(const std::string& letters) {
+    SelectedLetters* display = selectedLetters.Get();
+    if (!display || !currentActiveLevel_) return;
+    display->SetSelectedLetters(letters, currentActiveLevel_->packInfo->color);
+}
+
+bool GameController::IsExtraWord(const std::string& word) const {
+    return allWords_ && allWords_->Contains(Platform::Culture::ToLower(word));
+}
+
+void GameController::OnWordSelected(const std::string& word) {
+    if (!currentActiveLevel_) return;
+    std::shared_ptr<ActiveLevel> keep = currentActiveLevel_;  // completion may start another level
+    ActiveLevel& level = *keep;
+    LevelSaveData& record = *level.levelSaveData;
+    const WordData* levelWordData = level.levelData->GetLevelWordData(word);
+    SelectedLetters* display = selectedLetters.Get();
+    if (Contains(record.foundWords, word)) {
+        if (display) display->SetAlreadyFound();
+        if (levelWordData) {
+            if (WordBoard* board = BoardFor(level)) board->ShakeWord(*levelWordData);
+        } else if (ExtraWords* badge = extraWords.Get()) {
+            badge->Shake();
+        }
+        PlaySound("word-already-found");
+    } else if (levelWordData) {
+        FoundWord(level, *levelWordData);
+        if (display) display->SetCorrect();
+        PlaySound("word-correct");
+    } else if (IsExtraWord(word)) {
+        FoundExtraWord(level, word);
+        if (display) {
+            ExtraWords* badge = extraWords.Get();
+            if (badge)
+                display->SetExtraWord(badge->RectT());
+            else
+                display->SetWrong();
+        }
+        PlaySound("word-extra");
+    } else {
+        if (display) display->SetWrong();
+        PlaySound("word-invalid");
+    }
+}
+
+void GameController::FoundExtraWord(ActiveLevel& level, const std::string& word) {
+    LevelSaveData& record = *level.levelSaveData;
+    record.extraWords += 1;
+    record.foundWords.push_back(word);
+    if (ExtraWords* badge = extraWords.Get()) badge->SetNumExtraWordsFound(record.extraWords);
+}
+
+void GameController::FoundWord(ActiveLevel& level, const WordData& levelWordData) {
+    level.levelSaveData->foundWords.push_back(levelWordData.Word());
+    if (level.levelData->LevelType() == LevelData::Type::Grid) {
+        PlaceWordOnCharacterGrid(level, levelWordData);
+        ShowWordsOnBoard(level, CheckForFoundWords(level, levelWordData));
+    }
+    ShowWordOnBoard(level, levelWordData);
+    if (IsBoardComplete(level)) CompleteLevel(level);
+}
+
+void GameController::PlaceWordOnCharacterGrid(ActiveLevel& level, const WordData& levelWordData) {
+    int length = int(Platform::Utf8::Length(levelWordData.Word()));
+    for (int i = 0; i < length; ++i) PlaceLetterOnCharacterGrid(level, levelWordData, i);
+}
+
+void GameController::PlaceLetterOnCharacterGrid(ActiveLevel& level, const WordData& levelWordData, int letterIndex) {
+    int row = 0, col = 0;
+    CellOf(levelWordData, letterIndex, row, col);
+    // A saved grid smaller than the board is not repaired; letters outside it are skipped.
+    if (char16_t* cell = GridCell(*level.levelSaveData, row, col))
+        *cell = Platform::Utf8::Code16(Platform::Utf8::At(levelWordData.Word(), size_t(letterIndex)));
+}
+
+std::vector<const WordData*> GameController::CheckForFoundWords(ActiveLevel& level, const WordData& levelWordData) {
+    std::vector<const WordData*> result;
+    int length = int(Platform::Utf8::Length(levelWordData.Word()));
+    for (int i = 0; i < length; ++i) {
+        int row = 0, col = 0;
+        CellOf(levelWordData, i, row, col);
+        const WordData* crossing = level.levelData->GetLevelWordData(!levelWordData.IsVerticalOnBoard(), row, col);
+        if (crossing && !Contains(level.levelSaveData->foundWords, crossing->Word()) && CheckIsFoundWord(level, *crossing))
+            result.push_back(crossing);
+    }
+    return result;
+}
+
+bool GameController::CheckIsFoundWord(ActiveLevel& level, const WordData& levelWordData) {
+    int length = int(Platform::Utf8::Length(levelWordData.Word()));
+    for (int i = 0; i < length; ++i) {
+        int row = 0, col = 0;
+        CellOf(levelWordData, i, row, col);
+        char16_t* cell = GridCell(*level.levelSaveData, row, col);
+        if (!cell || *cell == u' ') return false;
+    }
+    level.levelSaveData->foundWords.push_back(levelWordData.Word());
+    return true;
+}
+
+void GameController::ShowWordsOnBoard(ActiveLevel& level, const std::vector<const WordData*>& levelWordDatas) {
+    for (const WordData* word : levelWordDatas) ShowWordOnBoard(level, *word);
+}
+
+void GameController::ShowWordOnBoard(ActiveLevel& level, const WordData& levelWordData) {
+    if (WordBoard* board = BoardFor(level)) board->ShowWord(levelWordData);
+}
+
+bool GameController::IsBoardComplete(ActiveLevel& level) const {
+    for (const WordData& word : level.levelData->Words())
+        if (!Contains(level.levelSaveData->foundWords, word.Word())) return false;
+    return true;
+}
+
+int GameController::CalculateGamePointsAwardedForLevel(const ActiveLevel& level) const {
+    int letters = int(Platform::Utf8::Length(level.levelData->Letters()));
+    float root = std::sqrt(float(level.levelData->GameLevelNumber));
+    return letters * int(std::lround(root));
+}
+
+void GameController::CompleteLevel(ActiveLevel& level) {
+    LevelData& data = *level.levelData;
+    LevelSaveData& record = *level.levelSaveData;
+    Engine::Log::Info("[GameController] Level " + std::to_string(data.GameLevelNumber) + " complete");
+    bool wasCompleted = record.completed;
+    int extraCount = record.extraWords;
+    record.completed = true;
+    record.Reset(data);
+    int pointsBefore = gamePoints_;
+    int points = 0, categoryCoins = 0, coinsFrom = 0, coinsTo = 0, extraFrom = 0, extraTo = 0;
+    if (wasCompleted) {
+        extraCount = 0;
+    } else {
+        points = CalculateGamePointsAwardedForLevel(level);
+        gamePoints_ += points;
+        if (IsCategoryCompleted(*level.categoryInfo)) {
+            categoryCoins = level.categoryInfo->coinsAwarded;
+            coinsFrom = coins_;
+            coins_ += categoryCoins * coinsMultiplier;
+            coinsTo = coins_;
+        }
+        if (extraCount > 0) {
+            extraFrom = coins_;
+            coins_ += extraCount * coinsMultiplier;
+            extraTo = coins_;
+        } else {
+            extraCount = 0;
+        }
+    }
+    bool isLast = IsLastLevel(data);
+    Platform::PopupValues popupInData{currentActiveLevel_ && currentActiveLevel_.get() == &level
+                                          ? currentActiveLevel_
+                                          : std::make_shared<ActiveLevel>(level),
+                                      wasCompleted, pointsBefore, points, categoryCoins, coinsFrom, coinsTo,
+                                      extraCount, extraFrom, extraTo, isLast};
+    StartRoutine(ShowLevelCompletePopup(std::move(popupInData)));
+    SetNextLevelIndices();
+}
+
+Engine::Routine GameController::ShowLevelCompletePopup(Platform::PopupValues popupInData) {
+    co_await Engine::WaitSeconds(0.5);
+    Platform::PopupService* popups = Platform::PopupService::Instance();
+    if (!popups) co_return;
+    popups->Show("level_complete", std::move(popupInData),
+                 [this](bool cancelled, const Platform::PopupValues& outData) { OnLevelCompletePopupClosed(cancelled, outData); });
+}
+
+}  // namespace Lexiweave

@@ -1,0 +1,39 @@
+#include "word/model/LevelIdScan.h"
+
+namespace Lexiweave {
+
+std::string ScanLevelId(std::string_view text) {
+    // Walk the top-level object only: skip nested objects, arrays and strings.
+    int depth = 0;
+    for (size_t i = 0; i < text.size(); ++i) {
+        char c = text[i];
+        if (c == '{' || c == '[') {
+            ++depth;
+        } else if (c == '}' || c == ']') {
+            --depth;
+        } else if (c == '"') {
+            size_t start = i + 1;
+            size_t j = start;
+            while (j < text.size() && text[j] != '"') j += text[j] == '\\' ? 2 : 1;
+            if (j >= text.size()) return "";
+            std::string_view key = text.substr(start, j - start);
+            i = j;
+            if (depth != 1 || key != "id") continue;
+            size_t k = j + 1;
+            while (k < text.size() && (text[k] == ' ' || text[k] == '\t' || text[k] == '\n' || text[k] == '\r')) ++k;
+            if (k >= text.size() || text[k] != ':') continue;  // "id" was a value, not a key
+            ++k;
+            while (k < text.size() && (text[k] == ' ' || text[k] == '\t' || text[k] == '\n' || text[k] == '\r')) ++k;
+            if (k >= text.size() || text[k] != '"') return "";
+            size_t v = k + 1, e = v;
+            while (e < text.size() && text[e] != '"') {
+                if (text[e] == '\\') return "";  // escapes: leave it to the real parser
+                ++e;
+            }
+            return e < text.size() ? std::string(text.substr(v, e - v)) : "";
+        }
+    }
+    return "";
+}
+
+}  // namespace Lexiweave

@@ -1,0 +1,334 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
+
+#include "engine/core/World.h"
+#include "engine/io/ContentFolder.h"
+#include "engine/io/DataFolder.h"
+#include "platform/PopupManager.h"
+#include "platform/SaveManager.h"
+#include "platform/ScreenManager.h"
+#include "platform/SimulatedAdverts.h"
+#include "support/LogCapture.h"
+#include "support/TempDir.h"
+#include "word/model/GameController.h"
+#include "word/model/LevelData.h"
+#include "word/model/LevelSaveData.h"
+
+using namespace Lexiweave;
+
+namespace {
+
+// Opens like the real popup and remembers what it was shown with.
+class RecordingPopup : public Platform::Popup {
+public:
+    std::vector<Platform::PopupValues> shown;
+    void OnShowing(const Platform::PopupValues& in) override { shown.push_back(in); }
+};
+
+CategoryInfo Category(std::string name, int coins, std::vector<std::string> files) {
+    CategoryInfo c;
+    c.displayName = std::move(name);
+    c.coinsAwarded = coins;
+    for (auto& f : files) c.levelFiles.emplace_back(f.empty() ? std::string() : "word/" + f);
+    return c;
+}
+
+struct GameFixture : ::testing::Test {
+    TestSupport::TempDir data;
+    Engine::World world;
+    Engine::SceneObject* adsObject = nullptr;
+    RecordingPopup* levelComplete = nullptr;
+    Platform::SaveManager* saves = nullptr;
+
+    GameFixture() {
+        Engine::DataFolder::SetRoot(data.Path());
+        Engine::ContentFolder::SetRoot(LX_TEST_FIXTURES_DIR);
+        world.Scenes().Register("Main_Grid", 101, [](Engine::World&) {});
+        world.Scenes().LoadImmediate("Main_Grid");
+    }
+    ~GameFixture() override {
+        Engine::DataFolder::SetRoot({});
+        Engine::ContentFolder::SetRoot({});
+    }
+
+    void AddServices(bool advertsAvailable = true) {
+        saves = &Engine::SceneObject::Create("saves").AddComponent<Platform::SaveManager>();
+        Engine::SceneObject& popups = Engine::SceneObject::Create("popups");
+        popups.AddComponent<Platform::PopupManager>();
+        levelComplete = &Engine::SceneObject::Create("level_complete", &popups).AddComponent<RecordingPopup>();
+        levelComplete->popupId = "level_complete";
+        popups.GetComponent<Platform::PopupManager>()->AddPopup(*levelComplete);
+        adsObject = &Engine::SceneObject::Create("ads");
+        adsObject->SetActive(false);
+        auto& ads = adsObject->AddComponent<Platform::SimulatedAdverts>();
+        ads.availability = advertsAvailable ? Platform::SimulatedAdverts::Availability::Always
+                                            : Platform::SimulatedAdverts::Availability::Never;
+        adsObject->SetActive(true);
+    }
+    Platform::SimulatedAdverts& Ads() { return *adsObject->GetComponent<Platform::SimulatedAdverts>(); }
+    void CloseAdvert() {
+        for (int i = 0; i < 25; ++i) world.Step(0.1f);
+        Ads().CloseOverlay();
+    }
+
+    GameController& MakeController(std::vector<PackInfo> packs, const std::string& wordFile = "") {
+        Engine::SceneObject& o = Engine::SceneObject::Create("game");
+        o.SetActive(false);
+        GameController& game = o.AddComponent<GameController>();
+        game.packInfos = std::move(packs);
+        if (!wordFile.empty()) game.wordFile = Engine::TextAsset("word/" + wordFile);
+        o.SetActive(true);
+        return game;
+    }
+    std::vector<PackInfo> DemoCatalogue() {
+        PackInfo pack;
+        pack.packName = "ÎNCEPĂTOR";
+        pack.categoryInfos.push_back(Category("Animale", 50, {"demo-7.json", "l1.json"}));
+        std::vector<PackInfo> packs;
+        packs.push_back(std::move(pack));
+        return packs;
+    }
+    std::string SavedMember() {
+        std::string text = data.Read("save.json");
+        size_t start = text.find("{\"save\":");
+        if (start != 0) return "";
+        // The member runs to the matching brace.
+        int depth = 0;
+        for (size_t i = 8; i < text.size(); ++i) {
+            if (text[i] == '{' || text[i] == '[') ++depth;
+            if (text[i] == '}' || text[i] == ']') --depth;
+            if (depth == 0) return text.substr(8, i - 8 + 1);
+        }
+        return "";
+    }
+};
+
+}  // namespace
+
+TEST_F(GameFixture, NumbersLevelsAcrossPacksCategoriesAndTheGame) {
+    PackInfo p0, p1;
+    p0.categoryInfos.push_back(Category("a", 0, {"l1.json", "l2.json", "l3.json"}));
+    p0.categoryInfos.push_back(Category("b", 0, {"l4.json", "l5.json"}));
+    p1.categoryInfos.push_back(Category("c", 0, {"l6.json", "l7.json", "l8.json", "l9.json"}));
+    std::vector<PackInfo> packs;
+    packs.push_back(std::move(p0));
+    packs.push_back(std::move(p1));
+    GameController& game = MakeController(std::move(packs));
+    LevelData* level = game.GetLevelData(1, 0, 2);
+    ASSERT_NE(level, nullptr);
+    EXPECT_EQ(level->GameLevelNumber, 8);
+    EXPECT_EQ(level->PackLevelNumber, 3);
+    EXPECT_EQ(level->CategoryLevelNumber, 3);
+    EXPECT_EQ(game.GetLevelData(1, 0, 4), nullptr);
+    EXPECT_EQ(game.GetLevelData(2, 0, 0), nullptr);
+}
+
+TEST_F(GameFixture, NewPlayerStartsWith500CoinsAtTheFirstLevelAndIsOfferedAnAdvert) {
+    AddServices();
+    GameController& game = MakeController(DemoCatalogue());
+    EXPECT_EQ(game.Coins(), 500);
+    EXPECT_EQ(game.NextPackIndex() * 100 + game.NextCategoryIndex() * 10 + game.NextLevelIndex(), 0);
+    world.Step(0.1f);
+    game.StartLevel(0, 0, 0);
+    EXPECT_EQ(Ads().InterstitialsShown(), 1);
+    EXPECT_EQ(game.NumLevelsTillAdShows(), 2);
+}
+
+TEST_F(GameFixture, AdvertCountdownWithAndWithoutAdverts) {
+    for (bool available : {true, false}) {
+        Engine::World local;
+        local.Scenes().Register("Main_Grid", 101, [](Engine::World&) {});
+        local.Scenes().LoadImmediate("Main_Grid");
+        AddServices(available);
+        GameController& game = MakeController(DemoCatalogue());
+        local.Step(0.1f);
+        std::vector<int> countdown;
+        for (int i = 0; i < 6; ++i) {
+            game.StartLevel(0, 0, i % 2);
+            countdown.push_back(game.NumLevelsTillAdShows());
+            if (Ads().IsOverlayShowing()) {
+                for (int k = 0; k < 25; ++k) local.Step(0.1f);
+                Ads().CloseOverlay();
+            }
+        }
+        if (available)
+            EXPECT_EQ(countdown, (std::vector<int>{2, 1, 0, 2, 1, 0}));
+        else
+            EXPECT_EQ(countdown, (std::vector<int>{-1, -2, -3, -4, -5, -6}));
+    }
+}
+
+TEST_F(GameFixture, WorkedExampleSavesTheExactRecord) {
+    AddServices();
+    GameController& game = MakeController(DemoCatalogue());
+    world.Step(0.1f);
+    game.StartLevel(0, 0, 0);
+    CloseAdvert();
+    game.OnWordSelected("ARE");
+    game.ShowHint();
+    world.SendPause(true);
+    EXPECT_EQ(SavedMember(),
+              R"({"levels":[{"id":"demo-7","data":{"found_words":["ARE"],"hint_indices":[{"key":"ARE","value":[false,false,false]},{"key":"MARE","value":[true,false,false,false]}],"character_grid":[[77,65,32,32],[0,82,0,0],[0,69,0,0]],"completed":false,"extra_words":0}}],"coins":490,"game_points":0,"num_levels_till_ad_shown":2})");
+}
+
+TEST_F(GameFixture, LetterHintsFillTheLowestOpenPositionFirst) {
+    GameController& game = MakeController(DemoCatalogue());
+    game.StartLevel(0, 0, 0);
+    auto& grid = game.CurrentActiveLevel()->levelSaveData->characterGrid;
+    game.ShowHint();
+    EXPECT_EQ(grid[0][1], u'A');
+    game.ShowHint();
+    EXPECT_EQ(grid[0][0], u'M');
+    game.ShowHint();
+    EXPECT_EQ(grid[1][1], u'R');
+    EXPECT_EQ(game.Coins(), 470);
+}
+
+TEST_F(GameFixture, NotEnoughCoinsSpendsNothing) {
+    GameController& game = MakeController(DemoCatalogue());
+    game.StartLevel(0, 0, 0);
+    game.GiveCoins(-491, false);
+    EXPECT_EQ(game.Coins(), 9);
+    game.ShowHint();
+    EXPECT_EQ(game.Coins(), 9);
+    game.GiveCoins(1, false);
+    game.ShowHint();
+    EXPECT_EQ(game.Coins(), 0);
+}
+
+TEST_F(GameFixture, CompletionPaysOnceAndHandsElevenValuesToThePopup) {
+    AddServices(false);
+    GameController& game = MakeController(DemoCatalogue());
+    game.coinsMultiplier = 2;
+    game.StartLevel(0, 0, 0);
+    game.OnWordSelected("ARE");
+    game.OnWordSelected("MARE");
+    EXPECT_TRUE(game.CurrentActiveLevel()->levelSaveData->completed);
+    EXPECT_TRUE(game.CurrentActiveLevel()->levelSaveData->foundWords.empty());  // reset at completion
+    for (int i = 0; i < 5; ++i) world.Step(0.1f);
+    ASSERT_EQ(levelComplete->shown.size(), 1u);
+    const Platform::PopupValues& v = levelComplete->shown[0];
+    ASSERT_EQ(v.size(), 11u);
+    EXPECT_FALSE(std::any_cast<bool>(v[1]));
+    EXPECT_EQ(std::any_cast<int>(v[2]), 0);
+    EXPECT_EQ(std::any_cast<int>(v[3]), 4);  // 4 letters × round(√1)
+    EXPECT_EQ(std::any_cast<int>(v[4]), 0);  // the category still has an open level
+    EXPECT_FALSE(std::any_cast<bool>(v[10]));
+    EXPECT_EQ(game.GamePoints(), 4);
+    // The category's last level completes it: 50 coins, doubled.
+    levelComplete->Hide(false, {std::string("play_next")});
+    ASSERT_EQ(game.CurrentActiveLevel()->levelData->Id(), "lvl-1");
+    int before = game.Coins();
+    game.OnWordSelected("AC");
+    game.OnWordSelected("SAC");
+    for (int i = 0; i < 5; ++i) world.Step(0.1f);
+    ASSERT_EQ(levelComplete->shown.size(), 2u);
+    const Platform::PopupValues& w = levelComplete->shown[1];
+    EXPECT_EQ(std::any_cast<int>(w[4]), 50);
+    EXPECT_EQ(std::any_cast<int>(w[5]), before);
+    EXPECT_EQ(std::any_cast<int>(w[6]), before + 100);
+    EXPECT_TRUE(std::any_cast<bool>(w[10]));
+    EXPECT_TRUE(game.LastLevelCompleted());
+    // A replay pays nothing.
+    game.StartLevel(0, 0, 0);
+    game.OnWordSelected("ARE");
+    game.OnWordSelected("MARE");
+    for (int i = 0; i < 5; ++i) world.Step(0.1f);
+    const Platform::PopupValues& r = levelComplete->shown[2];
+    EXPECT_TRUE(std::any_cast<bool>(r[1]));
+    for (int i = 3; i <= 9; ++i) EXPECT_EQ(std::any_cast<int>(r[size_t(i)]), 0) << i;
+}
+
+TEST_F(GameFixture, RomanianLettersAreCharactersInTheGrid) {
+    PackInfo pack;
+    pack.categoryInfos.push_back(Category("Animale", 0, {"sarpe.json"}));
+    std::vector<PackInfo> packs;
+    packs.push_back(std::move(pack));
+    GameController& game = MakeController(std::move(packs));
+    game.StartLevel(0, 0, 0);
+    game.ShowHint();
+    EXPECT_EQ(int(game.CurrentActiveLevel()->levelSaveData->characterGrid[0][0]), 536);  // Ș
+    game.OnWordSelected("șarpe");  // the look-up ignores letter case
+    EXPECT_EQ(game.CurrentActiveLevel()->levelSaveData->completed, true);
+}
+
+TEST_F(GameFixture, ExtraWordsCountOnlyOnceTheDictionaryIsHandedOver) {
+    GameController& game = MakeController(DemoCatalogue(), "dictionary.txt");
+    game.StartLevel(0, 0, 0);
+    game.OnWordSelected("RAME");
+    EXPECT_EQ(game.CurrentActiveLevel()->levelSaveData->extraWords, 0);  // still loading: invalid
+    for (int i = 0; i < 200 && !game.DictionaryLoaded(); ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        world.Step(0.016f);
+    }
+    ASSERT_TRUE(game.DictionaryLoaded());
+    game.OnWordSelected("RAME");
+    game.OnWordSelected("RAME");  // the second time it is already found
+    EXPECT_EQ(game.CurrentActiveLevel()->levelSaveData->extraWords, 1);
+    EXPECT_TRUE(game.IsExtraWord("ARE"));  // trimmed
+}
+
+TEST_F(GameFixture, BrokenLevelFileAndEmptyEntryAreLoggedAndNothingCrashes) {
+    TestSupport::LogCapture log;
+    PackInfo pack;
+    pack.categoryInfos.push_back(Category("Păsări", 0, {"broken.json", "", "demo-7.json"}));
+    std::vector<PackInfo> packs;
+    packs.push_back(std::move(pack));
+    GameController& game = MakeController(std::move(packs));
+    EXPECT_TRUE(log.Contains("Null level file in category: Păsări"));
+    EXPECT_EQ(game.GetLevelData(0, 0, 2)->GameLevelNumber, 3);  // the numbering is kept
+    EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "level 0 of category Păsări"));
+    game.StartLevel(0, 0, 0);  // an empty level starts without crashing
+    game.OnWordSelected("AB");
+}
+
+TEST_F(GameFixture, DuplicateLevelIdsAreReportedAtStartUp) {
+    TestSupport::LogCapture log;
+    PackInfo pack;
+    pack.categoryInfos.push_back(Category("A", 0, {"l1.json"}));
+    pack.categoryInfos.push_back(Category("B", 0, {"l1.json"}));
+    std::vector<PackInfo> packs;
+    packs.push_back(std::move(pack));
+    MakeController(std::move(packs));
+    EXPECT_TRUE(log.Contains(Engine::LogLevel::Warning, "\"lvl-1\" is used by level 0 of category A and by level 0 of category B"));
+}
+
+TEST_F(GameFixture, CorruptSaveStartsAFreshPlayer) {
+    data.Write("save.json", "{\"save\":{\"coins\":");
+    AddServices();
+    GameController& game = MakeController(DemoCatalogue());
+    EXPECT_EQ(game.Coins(), 500);
+    EXPECT_FALSE(data.Read("save.json.corrupt").empty());
+}
+
+TEST_F(GameFixture, OlderStandAloneSaveIsImportedOnceButTheRegistryFileIsNot) {
+    data.Write("save.json", R"({"levels":[],"coins":321,"game_points":9,"num_levels_till_ad_shown":-2})");
+    {
+        GameController& game = MakeController(DemoCatalogue());
+        EXPECT_EQ(game.Coins(), 321);
+        EXPECT_EQ(game.NumLevelsTillAdShows(), -2);
+        EXPECT_FALSE(Engine::DataFolder::Exists("save.json"));
+        world.Destroy(game.Owner());
+        world.Step(0.1f);
+    }
+    data.Write("save.json", R"({"save":{"levels":[],"coins":77,"game_points":1,"num_levels_till_ad_shown":0}})");
+    AddServices();
+    GameController& game = MakeController(DemoCatalogue());
+    EXPECT_EQ(game.Coins(), 77);
+    EXPECT_TRUE(Engine::DataFolder::Exists("save.json"));
+}
+
+TEST_F(GameFixture, PlayNextAfterTheVeryLastLevelGoesHome) {
+    Engine::SceneObject& screensRoot = Engine::SceneObject::Create("screens");
+    auto& screens = screensRoot.AddComponent<Platform::ScreenManager>();
+    screens.AddScreen("home", Engine::SceneObject::Create("home", &screensRoot));
+    screens.AddScreen("game", Engine::SceneObject::Create("game_screen", &screensRoot));
+    GameController& game = MakeController(DemoCatalogue());
+    world.Step(0.1f);
+    screens.Show("game");
+    game.StartLevel(0, 0, 1);
+    game.OnLevelCompletePopupClosed(false, {std::string("play_next")});
+    EXPECT_EQ(screens.CurrentScreenId(), "home");
+}
