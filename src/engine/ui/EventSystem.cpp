@@ -1,5 +1,7 @@
 #include "engine/ui/EventSystem.h"
 
+#include <utility>
+
 #include "engine/core/Input.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
@@ -102,7 +104,8 @@ SceneObject* EventSystem::Raycast(Vec2 screenPosition) const {
 
 bool EventSystem::IsPointerOverGameObject(int pointerId) const {
     for (const PointerState& s : pointers_)
-        if ((pointerId < 0 || s.id == pointerId) && (s.pressed || s.hover) && s.data.pointerCurrentRaycast)
+        // A lifted finger is over nothing; the mouse is always somewhere.
+        if ((pointerId < 0 || s.id == pointerId) && (s.pressed || s.id == 0) && s.data.pointerCurrentRaycast)
             return true;
     return false;
 }
@@ -122,6 +125,13 @@ void EventSystem::Process() {
         if (!selected_ && firstSelectedGameObject) SetSelectedGameObject(firstSelectedGameObject.Get());
     }
     for (const PointerEvent& e : world_.GetInput().PointerEvents()) ProcessPointer(e);
+    // A fast mouse sends many moves a frame; what lies under it is looked up once.
+    for (PointerState& s : pointers_)
+        if (std::exchange(s.hoverPending, false)) {
+            SceneObject* hit = Raycast(s.data.position);
+            s.data.pointerCurrentRaycast = hit;
+            UpdateHover(s, hit);
+        }
     if (sendNavigationEvents) ProcessNavigation();
 }
 
@@ -142,7 +152,10 @@ void EventSystem::ProcessPointer(const PointerEvent& e) {
         case PointerEvent::Kind::Move: Move(s); break;
         case PointerEvent::Kind::Up:
             if (s.pressed) Release(s);
-            if (e.isTouch) UpdateHover(s, nullptr);  // a lifted finger hovers over nothing
+            if (e.isTouch) {
+                s.hoverPending = false;
+                UpdateHover(s, nullptr);  // a lifted finger hovers over nothing
+            }
             break;
     }
 }
@@ -173,10 +186,7 @@ void EventSystem::Press(PointerState& s) {
 
 void EventSystem::Move(PointerState& s) {
     PointerEventData& d = s.data;
-    // Hover only needs a hit test for pointers that can hover (the mouse) or are down.
-    SceneObject* hit = Raycast(d.position);
-    d.pointerCurrentRaycast = hit;
-    UpdateHover(s, hit);
+    s.hoverPending = true;
     if (!s.pressed) return;
     SceneObject* dragTarget = d.pointerDrag.Get();
     if (!dragTarget) return;

@@ -64,6 +64,7 @@ private:
         PointerEventData data;
         Handle<SceneObject> clickTarget;
         Handle<SceneObject> hover;  // object that received pointer-enter
+        bool hoverPending = false;  // moved: look up what is under it at the end of the events
     };
     PointerState& State(int pointerId);
     void ProcessPointer(const PointerEvent& e);

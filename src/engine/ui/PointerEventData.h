@@ -21,7 +21,9 @@ struct PointerEventData {
     Handle<SceneObject> pointerPress;
     // The object that receives the drag events.
     Handle<SceneObject> pointerDrag;
-    // The object under the pointer at this event (the top-most hit graphic's).
+    // The object under the pointer (the top-most hit graphic's): at a press or
+    // release where it happened, during a drag where it was at the end of the
+    // previous frame's events (moves are not hit-tested one by one).
     Handle<SceneObject> pointerCurrentRaycast;
 };
 

@@ -89,6 +89,24 @@ TEST_F(ControlsTest, PressedButtonShowsThePressedTint) {
     EXPECT_EQ(image.TintColor(), button.colors.normalColor);
 }
 
+TEST_F(ControlsTest, MouseOverHighlightsUntilItLeaves) {
+    int clicks = 0;
+    Button& button = MakeButton("Button", {}, &clicks);
+    Graphic& graphic = *button.targetGraphic;
+    Pointer(PointerEvent::Kind::Move, {400, 400});
+    Pointer(PointerEvent::Kind::Move, {10, 0});
+    world.Step(0.016f);
+    EXPECT_EQ(graphic.TintColor(), button.colors.highlightedColor);
+    EXPECT_TRUE(ui.Events().IsPointerOverGameObject(0));
+    // Crossing it and leaving within one frame ends outside.
+    Pointer(PointerEvent::Kind::Move, {0, 0});
+    Pointer(PointerEvent::Kind::Move, {400, 400});
+    world.Step(0.016f);
+    EXPECT_EQ(graphic.TintColor(), button.colors.normalColor);
+    EXPECT_FALSE(ui.Events().IsPointerOverGameObject(0));
+    EXPECT_EQ(clicks, 0);
+}
+
 TEST_F(ControlsTest, KeyboardMovesTheSelectionAndSubmitPresses) {
     int leftClicks = 0, middleClicks = 0, rightClicks = 0, upClicks = 0;
     Button& left = MakeButton("Left", {-300, 0}, &leftClicks);
