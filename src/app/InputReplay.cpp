@@ -64,9 +64,11 @@ std::optional<InputReplay> InputReplay::Parse(std::string_view text, std::string
             error = "line " + std::to_string(lineNumber) + ": " + why;
             return std::nullopt;
         };
+        // Messages are appended rather than built with "'" + std::string(…):
+        // GCC 12 at -O3 reports a false -Wrestrict on that, failing the release build.
         ReplayEvent e;
         if (!ParseInt(words[0], e.frame) || e.frame < 0)
-            return fail("'" + std::string(words[0]) + "' is not a frame number (0 or more)");
+            return fail(std::string("'").append(words[0]).append("' is not a frame number (0 or more)"));
         if (words.size() < 2) return fail("an event is missing after the frame number");
         std::string_view verb = words[1];
         if (verb == "key") {
@@ -82,7 +84,7 @@ std::optional<InputReplay> InputReplay::Parse(std::string_view text, std::string
         } else if (verb == "down" || verb == "move" || verb == "up") {
             if (words.size() != 4) return fail("a pointer event reads FRAME down|move|up X Y");
             if (!ParseCoordinate(words[2], e.position.x) || !ParseCoordinate(words[3], e.position.y))
-                return fail("'" + std::string(words[2]) + " " + std::string(words[3]) + "' is not a position X Y");
+                return fail(std::string("'").append(words[2]).append(" ").append(words[3]).append("' is not a position X Y"));
             e.pointer = verb == "down"   ? Engine::PointerEvent::Kind::Down
                         : verb == "move" ? Engine::PointerEvent::Kind::Move
                                          : Engine::PointerEvent::Kind::Up;
