@@ -147,3 +147,47 @@ TEST_F(PopupFixture, BackKeyClosesTheTopPopupAsCancelledAndLeavesScreensAlone) {
     EXPECT_FALSE(popup.IsShowing());
     EXPECT_EQ(screens.CurrentScreenId(), "game");
 }
+
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/UIRuntime.h"
+
+TEST(PopupBackdrop, BlocksTouchesBehindAnOpenPopup) {
+    std::vector<std::string> journal;
+    World world;
+    UIRuntime ui(world);
+    SceneObject& canvas = SceneObject::Create("canvas");
+    canvas.AddComponent<Canvas>();
+    SceneObject& behind = SceneObject::Create("play", &canvas);
+    behind.Transform().SetCentered({400, 200}, {0, -600});
+    behind.AddComponent<Graphic>();
+    int clicks = 0;
+    behind.AddComponent<Button>().onClick.AddListener([&] { ++clicks; });
+    SceneObject& root = SceneObject::Create("popups", &canvas);
+    root.Transform().StretchToParent();
+    PopupManager& popups = root.AddComponent<PopupManager>();
+    SceneObject& panel = SceneObject::Create("settings", &root);
+    panel.Transform().SetCentered({600, 400});
+    RecordingPopup& popup = panel.AddComponent<RecordingPopup>(journal);
+    popup.popupId = "settings";
+    popup.animationDuration = 0.1f;
+    popups.AddPopup(popup);
+    world.Step(0.02f);
+    auto tap = [&] {
+        Vec2 at = behind.Transform().WorldPosition();
+        world.GetInput().PushPointer({PointerEvent::Kind::Down, 0, at, false});
+        world.Step(0.02f);
+        world.GetInput().PushPointer({PointerEvent::Kind::Up, 0, at, false});
+        world.Step(0.02f);
+    };
+    tap();
+    EXPECT_EQ(clicks, 1);
+    popups.Show("settings");
+    tap();
+    EXPECT_EQ(clicks, 1);  // the backdrop took it
+    popup.Hide(true);
+    for (int i = 0; i < 10; ++i) world.Step(0.02f);
+    tap();
+    EXPECT_EQ(clicks, 2);
+}
