@@ -1,0 +1,344 @@
+#include "app/MainGridScene.h"
+
+#include <memory>
+#include <string>
+
+#include "app/AppServices.h"
+#include "app/LeaveToHub.h"
+#include "app/MessagePopup.h"
+#include "app/SceneKit.h"
+#include "app/WordArt.h"
+#include "engine/core/World.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Texture.h"
+#include "platform/PopupManager.h"
+#include "platform/SaveManager.h"
+#include "platform/ScreenManager.h"
+#include "platform/SimulatedAdverts.h"
+#include "platform/SoundManager.h"
+#include "word/field/CoinController.h"
+#include "word/field/ExtraWords.h"
+#include "word/field/LetterUI.h"
+#include "word/field/LetterWheel.h"
+#include "word/field/SelectedLetters.h"
+#include "word/field/UILine.h"
+
+namespace Lexiweave::App {
+
+using namespace Engine;
+using namespace SceneKit;
+using namespace WordArt;
+
+namespace {
+
+// Layout of the reference screen, y up from the centre (the top edge is +960).
+constexpr float kTopBarY = 880;      // centre line of the top bar
+constexpr float kBoardY = 360;       // centre of the board area
+constexpr Vec2 kBoardSize{1000, 800};
+constexpr float kSelectedY = -150;   // the word being spelled
+constexpr float kWheelY = -580;      // centre of the letter wheel
+constexpr float kWheelSize = 560;
+constexpr float kSideColumnX = 430;  // hint buttons on the left, badge and shuffle on the right
+constexpr float kSideButton = 130;
+
+const Color kWhite = Color::White();
+const Color kSoftWhite{1, 1, 1, 0.82f};
+const Color kShade{0.05f, 0.06f, 0.13f, 0.42f};
+const Color kHintBlue{0.20f, 0.55f, 0.95f, 1};
+const Color kHintViolet{0.55f, 0.36f, 0.90f, 1};
+const Color kHintTeal{0.10f, 0.66f, 0.62f, 1};
+
+// An element of the top bar: the menus fade it in and out, so it carries its
+// own canvas group, invisible at first (the home screen shows none of them).
+SceneObject& TopBarElement(const std::string& name, SceneObject& bar, Vec2 size, Vec2 position) {
+    SceneObject& o = Box(name, bar, size, position);
+    o.AddComponent<CanvasGroup>().alpha = 0;
+    return o;
+}
+
+// A dark rounded backing that keeps white text readable on any picture.
+Image& Backing(const std::string& name, SceneObject& parent, Vec2 size, Vec2 position, float radius) {
+    Image& image = Shape(name, parent, size, position, kShade, Image::Shape::RoundedRectangle, radius);
+    image.SetRaycastTarget(false);
+    return image;
+}
+
+struct Scene {
+    Scene(World& w, const SceneOptions& o) : world(w), options(o) {}
+    World& world;
+    SceneOptions options;
+    Handle<Platform::ScreenManager> screens;
+    Handle<Platform::PopupManager> popups;
+    Handle<SceneObject> canvas, coinLayer;
+    Handle<Image> background;
+    // Screens.
+    Handle<SceneObject> home, pack, level, game;
+    // Top bar.
+    Handle<SceneObject> backButton, packCaption, categoryCaption, levelCaption;
+    Handle<Text> packText, categoryText, levelText;
+    Handle<Text> coinsText;
+    Handle<SceneObject> coinIcon;
+    // Home.
+    Handle<SceneObject> playButton;
+    Handle<Text> playButtonText, gamePointsText;
+    // Game screen.
+    Handle<SceneObject> boardArea;
+    Handle<LetterWheel> wheel;
+    Handle<SelectedLetters> selectedLetters;
+    Handle<ExtraWords> extraWords;
+    Handle<Text> hintPrice, multiHintPrice, targetHintPrice;
+    Handle<Button> hintButton, multiHintButton, targetHintButton, shuffleButton, rewardAdButton;
+    Handle<Image> hintSelectIcon;
+    Handle<SceneObject> hintSelectOverlay;
+
+    void Show(const std::string& id) {
+        if (screens) screens->Show(id);
+    }
+};
+
+// Keeps the scene's parts alive as long as the scene, for the callbacks that use them.
+class SceneParts : public Component {
+public:
+    std::string_view TypeName() const override { return "SceneParts"; }
+    std::shared_ptr<Scene> parts;
+};
+
+void BuildServices(Scene& s) {
+    SceneObject& services = SceneObject::Create("Services");
+    services.AddComponent<Platform::SaveManager>();
+    auto& adverts = services.AddComponent<Platform::SimulatedAdverts>();
+    adverts.availability = s.options.advertsAvailable ? Platform::SimulatedAdverts::Availability::Always
+                                                      : Platform::SimulatedAdverts::Availability::Never;
+    // The sound service outlives scenes; its switches belong in this scene's save file too.
+    if (auto* sound = s.world.FindObjectOfType<Platform::SoundManager>()) sound->BindToSaveRegistry();
+    services.AddComponent<LeaveToHub>();
+}
+
+void BuildTopBar(Scene& s, SceneObject& canvas) {
+    SceneObject& bar = Box("TopBar", canvas, {1080, 160}, {0, kTopBarY});
+
+    SceneObject& back = TopBarElement("BackButton", bar, {120, 120}, {-460, 0});
+    RoundButton("Button", back, "‹", 110, {}, kShade, [&s] { if (s.screens) s.screens->Back(); }, 96);
+    s.backButton = &back;
+
+    SceneObject& packCaption = TopBarElement("PackCaption", bar, {640, 60}, {0, 28});
+    s.packText = &Label("Text", packCaption, "", 44, {640, 60}, {}, kWhite, TextAnchor::MiddleCenter, true);
+    s.packCaption = &packCaption;
+    SceneObject& categoryCaption = TopBarElement("CategoryCaption", bar, {640, 50}, {0, -30});
+    s.categoryText = &Label("Text", categoryCaption, "", 36, {640, 50}, {}, kSoftWhite);
+    s.categoryCaption = &categoryCaption;
+    SceneObject& levelCaption = TopBarElement("LevelCaption", bar, {500, 90}, {0, 0});
+    s.levelText = &Label("Text", levelCaption, "", 60, {500, 90}, {}, kWhite, TextAnchor::MiddleCenter, true);
+    s.levelCaption = &levelCaption;
+
+    // The coin counter is always there: coins are earned on every screen.
+    SceneObject& counter = Box("Coins", bar, {270, 96}, {370, 0});
+    Backing("Backing", counter, {270, 96}, {}, 48);
+    s.coinIcon = &Coin("CoinIcon", counter, 76, {-87, 0});
+    s.coinsText = &Label("Text", counter, "0", 50, {170, 90}, {35, 0}, kWhite, TextAnchor::MiddleCenter, true);
+}
+
+void BuildHome(Scene& s, SceneObject& screen) {
+    Label("Title", screen, "CUVINTE", 150, {1000, 190}, {0, 560}, kWhite, TextAnchor::MiddleCenter, true);
+    Label("Tagline", screen, "Leagă literele și umple careul", 46, {1000, 70}, {0, 440}, kSoftWhite);
+
+    SceneObject& points = Box("GamePoints", screen, {520, 200}, {0, 160});
+    Backing("Backing", points, {520, 200}, {}, 40);
+    Label("Caption", points, "PUNCTE", 40, {500, 60}, {0, 52}, kSoftWhite, TextAnchor::MiddleCenter, true);
+    s.gamePointsText = &Label("Value", points, "0", 92, {500, 110}, {0, -30}, kGold, TextAnchor::MiddleCenter, true);
+
+    Button& play = TextButton("PlayButton", screen, "JOACĂ NIVEL 1", {800, 190}, {0, -170}, kAccent, nullptr, 72);
+    s.playButton = &play.Owner();
+    s.playButtonText = play.Owner().Find("Caption")->GetComponent<Text>();
+
+    TextButton("PacksButton", screen, "NIVELURI", {600, 130}, {0, -410}, kHintBlue, [&s] { s.Show("pack"); }, 54);
+
+    TextButton("HubButton", screen, "JOCURI", {380, 110}, {-230, -760}, kShade,
+               [&s] {
+                   if (auto* hub = s.world.FindObjectOfType<LeaveToHub>()) hub->Leave();
+               },
+               44);
+    TextButton("SettingsButton", screen, "SETĂRI", {380, 110}, {230, -760}, kShade,
+               [&s] { if (s.popups) s.popups->Show("settings"); }, 44);
+}
+
+void BuildGame(Scene& s, SceneObject& screen) {
+    // Both board views share this area; the controller shows the one the level needs.
+    s.boardArea = &Box("BoardArea", screen, kBoardSize, {0, kBoardY});
+
+    // The word being spelled, above the wheel.
+    SceneObject& selected = Box("SelectedLetters", screen, {900, 110}, {0, kSelectedY});
+    SceneObject& container = Box("Container", selected, {900, 110});
+    container.AddComponent<CanvasGroup>().alpha = 0;
+    Image& selectedBack = Shape("Background", container, {520, 100}, {}, kAccent, Image::Shape::RoundedRectangle, 50);
+    selectedBack.SetRaycastTarget(false);
+    Text& selectedText = Label("Text", container, "", 66, {900, 100}, {}, kWhite, TextAnchor::MiddleCenter, true);
+    SelectedLetters& letters = selected.AddComponent<SelectedLetters>();
+    letters.container = &container;
+    letters.backgroundImage = &selectedBack;
+    letters.selectedLettersText = &selectedText;
+    s.selectedLetters = &letters;
+
+    // The wheel: a translucent disc with the letters on its rim and the line between them.
+    SceneObject& wheelObject = Box("LetterWheel", screen, {kWheelSize, kWheelSize}, {0, kWheelY});
+    Image& disc = wheelObject.AddComponent<Image>();
+    disc.SetShape(Image::Shape::Circle);
+    disc.SetColor({1, 1, 1, 0.22f});
+    SceneObject& lineObject = Box("Line", wheelObject, {0, 0});
+    UILine& line = lineObject.AddComponent<UILine>();
+    line.thickness = 14;
+    line.cubicSpline = false;
+    LetterWheel& wheel = wheelObject.AddComponent<LetterWheel>();
+    wheel.uiLine = &line;
+    wheel.selectThreshold = 70;
+    wheel.normalTextColor = kInk;
+    wheel.selectedTextColor = kWhite;
+    wheel.scaleInfos = {{3, 1.25f, 440}, {4, 1.15f, 460}, {5, 1.05f, 480}, {6, 0.95f, 500}, {7, 0.88f, 520}};
+    wheel.letterTemplate = [](SceneObject& parent) -> SceneObject& {
+        SceneObject& o = SceneObject::Create("Letter", &parent);
+        o.Transform().SetCentered({120, 120});
+        LetterUI& letter = o.AddComponent<LetterUI>();
+        Image& indicator = Shape("Selected", o, {120, 120}, {}, kWhite, Image::Shape::Circle);
+        indicator.SetRaycastTarget(false);
+        indicator.Owner().SetActive(false);
+        letter.selectedIndicator = &indicator;
+        letter.letterText = &Label("Text", o, "", 84, {120, 120}, {}, kInk, TextAnchor::MiddleCenter, true);
+        return o;
+    };
+    s.wheel = &wheel;
+
+    // Hints down the left side, each with its price in coins under it.
+    auto hint = [&](const std::string& name, const std::string& symbol, float y, Color color,
+                    Handle<Button>& button, Handle<Text>& price) {
+        button = &RoundButton(name, screen, symbol, kSideButton, {-kSideColumnX, y}, color, nullptr, 60);
+        SceneObject& tag = Box("Price", button->Owner(), {120, 44}, {0, -86});
+        Backing("Backing", tag, {112, 44}, {}, 22);
+        Coin("Coin", tag, 32, {-34, 0});
+        price = &Label("Text", tag, "0", 30, {70, 40}, {16, 0}, kWhite, TextAnchor::MiddleCenter, true);
+    };
+    hint("HintButton", "A", kWheelY + 200, kHintBlue, s.hintButton, s.hintPrice);
+    hint("MultiHintButton", "A+", kWheelY, kHintViolet, s.multiHintButton, s.multiHintPrice);
+    hint("TargetHintButton", "", kWheelY - 200, kHintTeal, s.targetHintButton, s.targetHintPrice);
+    // The target hint's icon (a cross-hair) is tinted while the player picks a cell.
+    Image& icon = Shape("Icon", s.targetHintButton->Owner(), {70, 70}, {}, kWhite, Image::Shape::Ring);
+    icon.SetRingThickness(9);
+    icon.SetRaycastTarget(false);
+    Shape("Dot", icon.Owner(), {18, 18}, {}, kWhite, Image::Shape::Circle).SetRaycastTarget(false);
+    s.hintSelectIcon = &icon;
+
+    // The extra-words badge, the rewarded advert and the shuffle down the right side.
+    SceneObject& badge = Box("ExtraWords", screen, {kSideButton, kSideButton}, {kSideColumnX, kWheelY + 200});
+    Shape("Disc", badge, {kSideButton, kSideButton}, {}, kGold, Image::Shape::Circle).SetRaycastTarget(false);
+    Label("Caption", badge, "EXTRA", 24, {120, 30}, {0, 30}, kInk, TextAnchor::MiddleCenter, true);
+    ExtraWords& extra = badge.AddComponent<ExtraWords>();
+    extra.extraWordsText = &Label("Count", badge, "0", 52, {120, 60}, {0, -16}, kInk, TextAnchor::MiddleCenter, true);
+    s.extraWords = &extra;
+
+    Button& advert = RoundButton("RewardAdButton", screen, "", kSideButton, {kSideColumnX, kWheelY}, kGold, nullptr, 60);
+    Coin("Coin", advert.Owner(), 56, {0, 8});
+    Label("Caption", advert.Owner(), "GRATIS", 24, {130, 30}, {0, -40}, kInk, TextAnchor::MiddleCenter, true);
+    s.rewardAdButton = &advert;
+
+    s.shuffleButton = &RoundButton("ShuffleButton", screen, "⟲", kSideButton, {kSideColumnX, kWheelY - 200}, kShade,
+                                   [&s] { if (s.wheel) s.wheel->Scramble(); }, 72);
+
+    // While the player picks a cell for the target hint, the wheel dims and a caption says what to do.
+    SceneObject& overlay = Box("HintSelectOverlay", screen, {1080, 900}, {0, -510});
+    Image& veil = overlay.AddComponent<Image>();
+    veil.SetColor({0.03f, 0.04f, 0.10f, 0.7f});
+    Label("Caption", overlay, "ATINGE O CĂSUȚĂ A CAREULUI", 46, {1000, 80}, {0, 300}, kWhite,
+          TextAnchor::MiddleCenter, true);
+    overlay.SetActive(false);
+    s.hintSelectOverlay = &overlay;
+}
+
+// A popup card centred on the screen, over the popup manager's backdrop.
+SceneObject& PopupCard(const std::string& name, SceneObject& parent, Vec2 size) {
+    SceneObject& root = Fill(name, parent);
+    Shape("Card", root, size, {}, kCard, Image::Shape::RoundedRectangle, 48);
+    return root;
+}
+
+void BuildNotEnoughCoins(Scene& s, SceneObject& layer) {
+    SceneObject& root = PopupCard("NotEnoughCoinsPopup", layer, {820, 620});
+    Coin("Coin", root, 150, {0, 170});
+    Label("Title", root, "Nu ai destui bani!", 64, {760, 90}, {0, 40}, kInk, TextAnchor::MiddleCenter, true);
+    Text& body = Label("Body", root, "Câștigă monede terminând niveluri sau găsind cuvinte extra.", 40, {700, 110},
+                       {0, -70}, Color{0.35f, 0.36f, 0.45f, 1});
+    body.SetWrap(true);
+    Button& ok = TextButton("OkButton", root, "OK", {360, 130}, {0, -210}, kAccent, nullptr, 56);
+    MessagePopup& popup = root.AddComponent<MessagePopup>();
+    popup.popupId = "not_enough_coins";
+    popup.okButton = &ok;
+    s.popups->AddPopup(popup);
+}
+
+void BuildPopups(Scene& s) {
+    SceneObject& canvas = CanvasRoot("PopupCanvas", 10);
+    SceneObject& layer = Fill("Popups", canvas);
+    s.popups = &layer.AddComponent<Platform::PopupManager>();
+    BuildNotEnoughCoins(s, layer);
+}
+
+void BuildCoinLayer(Scene& s) {
+    // Coins fly over everything, popups included.
+    SceneObject& canvas = CanvasRoot("CoinCanvas", 20);
+    SceneObject& layer = Fill("CoinFlights", canvas);
+    s.coinLayer = &layer;
+    SceneObject& controllerObject = SceneObject::Create("CoinController", &layer);
+    controllerObject.SetActive(false);
+    CoinController& coins = controllerObject.AddComponent<CoinController>();
+    coins.coinsText = s.coinsText;
+    coins.animateTo = s.coinIcon;
+    coins.animationContainer = &layer;
+    SceneObject& coinTemplate = Coin("FlyingCoin", layer, 76);
+    coinTemplate.SetActive(false);
+    coins.coinTemplate = &coinTemplate;
+    controllerObject.SetActive(true);
+}
+
+}  // namespace
+
+void BuildMainGrid(World& world, const SceneOptions& options) {
+    EnsureAppServices(world);
+    auto s = std::make_shared<Scene>(world, options);
+    BuildServices(*s);
+
+    SceneObject& canvas = CanvasRoot("Canvas");
+    s->canvas = &canvas;
+    Image& background = Fill("Background", canvas).AddComponent<Image>();
+    background.SetSprite(ImageResources::Load("word/backgrounds/main.png"));
+    background.SetRaycastTarget(false);
+    s->background = &background;
+
+    // The screens sit under the top bar; the screen service shows one at a time.
+    SceneObject& screensObject = Fill("Screens", canvas);
+    screensObject.SetActive(false);
+    auto& screens = screensObject.AddComponent<Platform::ScreenManager>();
+    s->screens = &screens;
+    s->home = &Fill("home", screensObject);
+    s->pack = &Fill("pack", screensObject);
+    s->level = &Fill("level", screensObject);
+    s->game = &Fill("game", screensObject);
+
+    BuildTopBar(*s, canvas);
+    BuildPopups(*s);
+    BuildHome(*s, *s->home);
+    BuildGame(*s, *s->game);
+    BuildCoinLayer(*s);
+
+    screens.AddScreen(screens.homeScreenId, *s->home);
+    screens.AddScreen("pack", *s->pack);
+    screens.AddScreen("level", *s->level);
+    screens.AddScreen("game", *s->game);
+    screensObject.SetActive(true);
+
+    // The scene's parts outlive this function through the callbacks that use them.
+    s->playButton->GetComponent<Button>()->onClick.AddListener([&scene = *s] { scene.Show("game"); });
+    canvas.AddComponent<SceneParts>().parts = s;
+}
+
+}  // namespace Lexiweave::App

@@ -1,0 +1,29 @@
+#pragma once
+// The word game's drawn art, made from our shapes: coins, round icon
+// buttons, letter tiles. Shared by the scene and its pooled templates so a
+// coin looks the same on the counter, in a popup and in flight.
+
+#include <functional>
+#include <string>
+
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Button.h"
+
+namespace Lexiweave::App::WordArt {
+
+inline constexpr Engine::Color kGold{0.98f, 0.74f, 0.18f, 1};
+inline constexpr Engine::Color kGoldDark{0.80f, 0.52f, 0.06f, 1};
+inline constexpr Engine::Color kInk{0.13f, 0.14f, 0.22f, 1};
+inline constexpr Engine::Color kPanel{0.10f, 0.11f, 0.20f, 0.55f};
+inline constexpr Engine::Color kCard{0.98f, 0.97f, 0.95f, 1};
+inline constexpr Engine::Color kAccent{0.96f, 0.45f, 0.26f, 1};
+
+// A gold coin: a disc with a darker rim and a small shine, `size` across.
+Engine::SceneObject& Coin(const std::string& name, Engine::SceneObject& parent, float size, Engine::Vec2 position = {});
+
+// A round button with a symbol or short caption on it.
+Engine::Button& RoundButton(const std::string& name, Engine::SceneObject& parent, const std::string& symbol,
+                            float size, Engine::Vec2 position, Engine::Color color, std::function<void()> onClick,
+                            int fontSize = 56);
+
+}  // namespace Lexiweave::App::WordArt

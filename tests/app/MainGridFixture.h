@@ -1,0 +1,83 @@
+#pragma once
+// The real "Main_Grid" scene in a headless world with its own data folder,
+// driven through input events the way a replay drives it.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/InputReplay.h"
+#include "app/Scenes.h"
+#include "engine/core/World.h"
+#include "engine/io/DataFolder.h"
+#include "engine/io/SettingsStore.h"
+#include "engine/ui/UIRuntime.h"
+#include "support/TempDir.h"
+
+namespace Lexiweave::App {
+
+struct MainGridFixture : ::testing::Test {
+    static constexpr float kFrame = 1 / 60.f;
+    TestSupport::TempDir data;
+    Engine::World world;
+    Engine::UIRuntime ui{world};
+
+    MainGridFixture() {
+        Engine::DataFolder::SetRoot(data.Path());
+        Engine::SettingsStore::ResetInstance();
+    }
+    ~MainGridFixture() override {
+        // The scene goes first, so its last save lands in this test's folder.
+        world.SendPause(true);
+        world.DestroyImmediate(world.ActiveSceneRoot());
+        Engine::SettingsStore::ResetInstance();
+        Engine::DataFolder::SetRoot({});
+    }
+
+    void Open(SceneOptions options = {}) {
+        RegisterScenes(world, options);
+        world.Scenes().LoadImmediate("Main_Grid");
+        Frames(2);
+    }
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) world.Step(kFrame);
+    }
+    // Seconds of frames.
+    void Wait(float seconds) { Frames(int(seconds / kFrame + 0.5f)); }
+
+    // Feeds replay lines (frames counted from the next frame) and runs until they are all in.
+    void Play(const std::string& lines) {
+        std::string error;
+        auto replay = InputReplay::Parse(lines, error);
+        ASSERT_TRUE(replay) << error;
+        for (int frame = 0; frame <= replay->LastFrame(); ++frame) {
+            replay->Feed(frame, world.GetInput(), world.ScreenSize());
+            world.Step(kFrame);
+        }
+    }
+    // The centre of an object, in replay coordinates (reference layout, y down).
+    Engine::Vec2 ReferencePoint(const std::string& path) {
+        Engine::SceneObject* o = world.Find(path);
+        EXPECT_NE(o, nullptr) << path;
+        if (!o) return {};
+        Engine::Vec2 screen = o->Transform().WorldPosition();
+        Engine::Vec2 size = world.ScreenSize();
+        float scale = std::min(size.x / 1080, size.y / 1920);
+        Engine::Vec2 offset = (size - Engine::Vec2{1080, 1920} * scale) / 2;
+        return {(screen.x - offset.x) / scale, 1920 - (screen.y - offset.y) / scale};
+    }
+    void Tap(const std::string& path) {
+        Engine::Vec2 p = ReferencePoint(path);
+        std::string at = std::to_string(p.x) + " " + std::to_string(p.y);
+        Play("0 down " + at + "\n1 up " + at + "\n");
+        Frames(1);
+    }
+    template <class T>
+    T* Get(const std::string& path) {
+        Engine::SceneObject* o = world.Find(path);
+        EXPECT_NE(o, nullptr) << path;
+        return o ? o->GetComponent<T>() : nullptr;
+    }
+};
+
+}  // namespace Lexiweave::App
