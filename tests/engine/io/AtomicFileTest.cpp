@@ -1,14 +1,13 @@
 #include "engine/io/AtomicFile.h"
 
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/resource.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "support/FileSizeLimit.h"
 #include "support/LogCapture.h"
 #include "support/TempDir.h"
 
@@ -25,26 +24,7 @@ std::vector<std::string> FileNames(const fs::path& folder) {
     return names;
 }
 
-// Makes every write past `bytes` fail the way a full disk does, for this
-// process, until destroyed.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        getrlimit(RLIMIT_FSIZE, &old_);
-        oldHandler_ = signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = old_;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &old_);
-        signal(SIGXFSZ, oldHandler_);
-    }
-
-private:
-    rlimit old_{};
-    sighandler_t oldHandler_{};
-};
+using TestSupport::FileSizeLimit;
 
 TEST(AtomicFile, WriteReplacesTheFileAndLeavesNoTemporaryBehind) {
     TestSupport::TempDir dir;
