@@ -86,7 +86,7 @@ void BuildFrameScene() {
             o.Transform().SetCentered({30, 30}, {float(i % 3) * 40 - 40, float(i / 3) * 40 - 40});
             if (i == 0) o.AddComponent<Text>().SetText("Ș" + std::to_string(card));
             else if (i < 8) o.AddComponent<Image>().SetShape(Image::Shape(i % 4));
-            if (i < 8 && animated < kAnimated && (card * 9 + i) % 2 == 0) {
+            if (i >= 2 && i < 7 && animated < kAnimated) {
                 // Half run the game's UIAnimations, half the engine's named clips.
                 if (animated % 2 == 0) {
                     RectTransform& t = o.Transform();
