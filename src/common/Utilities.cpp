@@ -27,4 +27,8 @@ Engine::Vec2 Utilities::SwitchToRectTransform(const Engine::RectTransform& from,
     return localPoint - PivotOffset(to);
 }
 
+std::string Utilities::ConvertToJsonString(const Platform::Record& data, bool addQuoteEscapes) {
+    return Platform::WriteJson(data, addQuoteEscapes);
+}
+
 }  // namespace Lexiweave

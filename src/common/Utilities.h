@@ -1,11 +1,13 @@
 #pragma once
 // Small shared functions of the word game: the wall clock in milliseconds,
 // the canvas above a transform, moving a point from one rectangle's space
-// into another's, and swapping two values.
+// into another's, swapping two values, and writing records as JSON text.
 
+#include <string>
 #include <utility>
 
 #include "engine/core/Math.h"
+#include "platform/Record.h"
 
 namespace Engine {
 class Canvas;
@@ -28,6 +30,11 @@ public:
     static void SwapValue(T& a, T& b) {
         std::swap(a, b);
     }
+    // JSON text of a record with no whitespace (see Platform::WriteJson):
+    // texts and keys are escaped as JSON requires, so the text always reads
+    // back to the same data; with `addQuoteEscapes` every quote around keys
+    // and texts becomes backslash + quote.
+    static std::string ConvertToJsonString(const Platform::Record& data, bool addQuoteEscapes);
 };
 
 }  // namespace Lexiweave

@@ -118,3 +118,16 @@ TEST(SingletonComponent, OneInstancePerTypeAfterTwoCreations) {
     world.Step(0.1f);
     EXPECT_FALSE(Solo::Exists());
 }
+
+TEST(Utilities, ConvertToJsonStringWritesTheExactCompactText) {
+    Platform::Record data = Platform::Record::Dictionary();
+    data.Add("a", 1);
+    Platform::Record& b = data.Add("b", Platform::Record::List());
+    b.Push(true);
+    b.Push("x");
+    EXPECT_EQ(Utilities::ConvertToJsonString(data, false), R"({"a":1,"b":[true,"x"]})");
+    EXPECT_EQ(Utilities::ConvertToJsonString(data, true), R"({\"a\":1,\"b\":[true,\"x\"]})");
+    Platform::Record quoted = Platform::Record::Dictionary();
+    quoted.Add("id", "say \"hi\"");
+    EXPECT_EQ(Utilities::ConvertToJsonString(quoted, false), R"({"id":"say \"hi\""})");
+}
