@@ -204,6 +204,7 @@ int Run(const Options& o, std::ostream& out, std::ostream& err) {
     Engine::UIRuntime ui(world);
     SceneOptions sceneOptions;
     sceneOptions.advertsAvailable = o.advertsAvailable;
+    sceneOptions.questionsUrl = o.questionsUrl;
     RegisterScenes(world, sceneOptions);
     const std::string scene = o.scene.empty() ? kDefaultScene : o.scene;
     if (!world.Scenes().HasScene(scene)) {

@@ -91,6 +91,10 @@ std::optional<Options> Options::Parse(const std::vector<std::string>& args, std:
         } else if (name == "--fps") {
             if (!takeValue()) return std::nullopt;
             if (!ParsePositive(value, 1000, o.fps)) return bad("a frame rate from 1 to 1000");
+        } else if (name == "--questions-url") {
+            if (!takeValue()) return std::nullopt;
+            if (value.empty()) return bad("a web address");
+            o.questionsUrl = value;
         } else if (name == "--replay") {
             if (!takeValue()) return std::nullopt;
             if (value.empty()) return bad("a file name");
@@ -134,7 +138,8 @@ std::string Options::HelpText() {
            "  --fps N              frame rate of --headless and --screenshot runs (default 60)\n"
            "  --replay FILE        feed the pointer and key events of FILE at their frames\n"
            "                       (without --frames, a windowless run ends after the last one)\n"
-           "  --ads always|never   whether adverts are available (default always)\n";
+           "  --ads always|never   whether adverts are available (default always)\n"
+           "  --questions-url URL  every quiz level downloads its question file from URL\n";
 }
 
 }  // namespace Lexiweave::App

@@ -25,6 +25,7 @@ struct Options {
     int fps = 60;                   // fixed frame rate of headless and screenshot runs
     std::string replay;             // input events to feed, frame by frame (see InputReplay)
     bool advertsAvailable = true;   // --ads always|never: whether the simulated adverts ever load
+    std::string questionsUrl;       // --questions-url: the quiz's question file download
 
     // Runs without a window (headless, or rendering a screenshot offscreen).
     bool Windowless() const { return headless || !screenshot.empty(); }

@@ -2,6 +2,7 @@
 
 #include "app/HubScene.h"
 #include "app/MainGridScene.h"
+#include "app/QuizScenes.h"
 #include "app/UiDemoScene.h"
 #include "engine/core/World.h"
 
@@ -14,6 +15,7 @@ void RegisterScenes(Engine::World& world, const SceneOptions& options) {
     world.Scenes().Register(kHubScene, kHubBuildIndex, BuildHub);
     world.Scenes().Register(kMainGridScene, kMainGridBuildIndex,
                             [options](Engine::World& w) { BuildMainGrid(w, options); });
+    RegisterQuizScenes(world, {options.questionsUrl, options.advertsAvailable});
 }
 
 }  // namespace Lexiweave::App

@@ -4,6 +4,8 @@
 // the word game sits at 101 (the hub) and 102 (Main_Grid); scenes for
 // looking at the engine live from 200 up.
 
+#include <string>
+
 namespace Engine {
 class World;
 }
@@ -16,6 +18,7 @@ inline constexpr const char* kDefaultScene = "Hub";
 // What the command line decides for every scene.
 struct SceneOptions {
     bool advertsAvailable = true;  // the simulated adverts load (always) or never do
+    std::string questionsUrl;      // every quiz level downloads its questions from here
 };
 
 void RegisterScenes(Engine::World& world, const SceneOptions& options = {});

@@ -28,7 +28,8 @@ TEST(Options, DefaultsWithNoArguments) {
 TEST(Options, ReadsEveryOption) {
     auto o = Parse({"--headless", "--frames", "30", "--screenshot", "out.png", "--size", "720x1280", "--scene",
                     "ui-demo", "--data-dir", "/tmp/d", "--content-dir=/tmp/c", "--lang", "ro", "--seed", "42",
-                    "--fps", "30", "--replay", "walk.txt", "--ads", "never"});
+                    "--fps", "30", "--replay", "walk.txt", "--ads", "never", "--questions-url",
+                    "https://example.org/quiz.xml"});
     ASSERT_TRUE(o);
     EXPECT_TRUE(o->headless);
     EXPECT_EQ(o->frames, 30);
@@ -43,6 +44,7 @@ TEST(Options, ReadsEveryOption) {
     EXPECT_EQ(o->fps, 30);
     EXPECT_EQ(o->replay, "walk.txt");
     EXPECT_FALSE(o->advertsAvailable);
+    EXPECT_EQ(o->questionsUrl, "https://example.org/quiz.xml");
 }
 
 TEST(Options, AScreenshotRunsOneFrameWithoutAWindowUnlessToldOtherwise) {
@@ -88,7 +90,7 @@ TEST(Options, RejectsBadCommandLinesNamingTheOption) {
 TEST(Options, HelpListsEveryOption) {
     std::string help = Options::HelpText();
     for (const char* option : {"--help", "--headless", "--frames", "--screenshot", "--size", "--scene", "--data-dir",
-                               "--content-dir", "--lang", "--seed", "--fps"})
+                               "--content-dir", "--lang", "--seed", "--fps", "--questions-url"})
         EXPECT_NE(help.find(option), std::string::npos) << option;
 }
 

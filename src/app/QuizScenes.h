@@ -1,0 +1,29 @@
+#pragma once
+// The quiz's scenes: its start menu "CS_StartMenu" at build index 0 and its
+// levels "Level1" … at 1 … n. Each holds three language roots (Romanian,
+// English, Spanish), of which LanguageDecider switches on the device's; a
+// level root plays the level's question file from content/quiz/<lang>/.
+
+#include <string>
+
+namespace Engine {
+class World;
+}
+
+namespace Lexiweave::App {
+
+inline constexpr int kQuizLevelCount = 5;
+
+struct QuizSceneOptions {
+    // When set, every quiz level downloads its questions from this address
+    // (once per run) instead of playing the shipped files.
+    std::string questionsUrl;
+    bool advertsAvailable = true;  // for the simulated adverts, when the quiz makes them
+};
+
+// The level scene names in play order ("Level1" …).
+std::string QuizLevelName(int level);
+
+void RegisterQuizScenes(Engine::World& world, const QuizSceneOptions& options = {});
+
+}  // namespace Lexiweave::App
