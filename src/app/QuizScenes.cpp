@@ -15,7 +15,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Slider.h"
-#include "platform/AdvertsService.h"
 #include "platform/LevelMapProgress.h"
 #include "platform/RatePromptPopup.h"
 #include "platform/SimulatedAdverts.h"
@@ -100,18 +99,16 @@ std::shared_ptr<AudioClip> Tone(const char* name, std::vector<Platform::SoundSyn
     return AudioClip::FromSamples(name, Platform::SoundSynth::Render(notes, seconds), Platform::SoundSynth::SampleRate);
 }
 
-// Services the quiz shares with the rest of the app, made once and kept.
+// The services a quiz scene uses: the adverts belong to the scene, as in the
+// word game's; the rate prompt is made once and kept.
 void EnsureQuizServices(World& world, const QuizSceneOptions& options) {
     EnsureAppServices(world);
-    if (!Platform::AdvertsService::Instance()) {
-        SceneObject& adverts = CanvasRoot("Adverts", 1000);
-        adverts.SetActive(false);
-        adverts.AddComponent<Platform::SimulatedAdverts>().availability =
-            options.advertsAvailable ? Platform::SimulatedAdverts::Availability::Always
-                                     : Platform::SimulatedAdverts::Availability::Never;
-        adverts.SetActive(true);
-        world.DontDestroyOnLoad(adverts);
-    }
+    SceneObject& adverts = CanvasRoot("Adverts", 1000);
+    adverts.SetActive(false);
+    adverts.AddComponent<Platform::SimulatedAdverts>().availability =
+        options.advertsAvailable ? Platform::SimulatedAdverts::Availability::Always
+                                 : Platform::SimulatedAdverts::Availability::Never;
+    adverts.SetActive(true);
     if (!Platform::RatePrompt::Instance()) {
         SceneObject& prompt = SceneObject::Create("RatePrompt");
         prompt.AddComponent<Platform::RatePromptPopup>();
