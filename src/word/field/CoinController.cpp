@@ -22,6 +22,13 @@ void CoinController::EnsurePool() {
 }
 
 void CoinController::SetCoinsText(int coins) {
+    // A total set from outside is the newest: coins still in flight must not
+    // later step the counter back to the amounts they were sent with.
+    StopAllRoutines();
+    ShowCoins(coins);
+}
+
+void CoinController::ShowCoins(int coins) {
     if (Engine::Text* text = coinsText.Get()) text->SetText(std::to_string(coins));
 }
 
@@ -31,10 +38,11 @@ void CoinController::AnimateCoins(int fromCoinAmount, int toCoinAmount,
     EnsurePool();
     if (!poolMade_) {
         Engine::Log::Warning("[CoinController] No coin template or animation container; showing the total at once");
-        SetCoinsText(toCoinAmount);
+        ShowCoins(toCoinAmount);
         return;
     }
     const size_t count = fromRects.size();
+    ++flightNumber_;
     for (size_t i = 0; i < count; ++i) {
         // Each landing coin shows its share of the climb; the last one always shows `to`.
         double t = double(i + 1) / double(count);
@@ -79,7 +87,7 @@ void CoinController::AnimateCoin(const Engine::RectTransform& source, float star
     PlayAnimation(UIAnimation::Width(t, targetSize.x, animationDuration), startDelay);
     PlayAnimation(UIAnimation::Height(t, targetSize.y, animationDuration), startDelay);
 
-    StartRoutine(WaitThenSetCoinsText(setCoinAmountTextTo, animationDuration + startDelay));
+    StartRoutine(WaitThenSetCoinsText(setCoinAmountTextTo, animationDuration + startDelay, flightNumber_));
 }
 
 void CoinController::PlayAnimation(UIAnimation& anim, float startDelay) {
@@ -94,9 +102,14 @@ void CoinController::PlayAnimation(UIAnimation& anim, float startDelay) {
     anim.Play();
 }
 
-Engine::Routine CoinController::WaitThenSetCoinsText(int coinAmount, float waitTime) {
+Engine::Routine CoinController::WaitThenSetCoinsText(int coinAmount, float waitTime, uint64_t flight) {
     co_await Engine::WaitSeconds(waitTime);
-    SetCoinsText(coinAmount);
+    // Flights can overlap (a popup's category coins, then its extra-word
+    // coins): once a later flight's coin has landed, the earlier flight's
+    // remaining coins land without stepping the counter back to their lower amounts.
+    if (flight < newestFlightShown_) co_return;
+    newestFlightShown_ = flight;
+    ShowCoins(coinAmount);
 }
 
 }  // namespace Lexiweave

@@ -4,6 +4,7 @@
 // the counter's icon, and the number steps up as each coin lands. The total
 // itself belongs to the game controller; this only shows what it is given.
 
+#include <cstdint>
 #include <vector>
 
 #include "common/ObjectPool.h"
@@ -29,7 +30,7 @@ public:
     float animationDuration = 0.5f;  // seconds of one coin's flight
     float delayBetweenCoins = 0.1f;  // seconds between consecutive coins' starts
 
-    // Shows `coins` at once, as plain digits.
+    // Shows `coins` at once, as plain digits; coins still flying land without changing it.
     void SetCoinsText(int coins);
     // Flies one coin from each rectangle (the same one may appear several
     // times); the counter climbs from `fromCoinAmount` and shows
@@ -44,12 +45,15 @@ protected:
 
 private:
     void EnsurePool();
+    void ShowCoins(int coins);
     void AnimateCoin(const Engine::RectTransform& source, float startDelay, int setCoinAmountTextTo);
     void PlayAnimation(UIAnimation& anim, float startDelay);
-    Engine::Routine WaitThenSetCoinsText(int coinAmount, float waitTime);
+    Engine::Routine WaitThenSetCoinsText(int coinAmount, float waitTime, uint64_t flight);
 
     ObjectPool coinPool_;
     bool poolMade_ = false;
+    uint64_t flightNumber_ = 0;       // one per AnimateCoins
+    uint64_t newestFlightShown_ = 0;  // the latest flight whose coin has set the counter
 };
 
 }  // namespace Lexiweave

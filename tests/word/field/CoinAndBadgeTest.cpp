@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
 #include <vector>
 
 #include "common/UIAnimation.h"
@@ -139,4 +141,28 @@ TEST(ExtraWordsBadge, ShowsTheCountAndShakesAroundWhereItStood) {
     std::vector<float> expected{310, 290, 310, 290, 300};
     for (int i = 0; i < 5; ++i) EXPECT_NEAR(xs[size_t(i)], expected[size_t(i)], 1e-3) << i;
     EXPECT_FLOAT_EQ(badgeObject.Transform().AnchoredPosition().y, 40);
+}
+
+TEST_F(CoinTest, ATotalSetDuringAFlightIsNotSteppedBack) {
+    coins.AnimateCoins(100, 150, std::vector<RectTransform*>(5, &cell.Transform()));
+    Frames(3);
+    coins.SetCoinsText(200);  // e.g. the popup closed early on the final balance
+    Frames(20);
+    EXPECT_EQ(label.GetText(), "200");
+}
+
+TEST_F(CoinTest, OverlappingAwardsEndOnTheNewestBalance) {
+    // A long flight of ten, then a short one on top of its balance before the first has landed.
+    coins.SetCoinsText(100);
+    coins.AnimateCoins(100, 200, std::vector<RectTransform*>(10, &cell.Transform()));
+    Frames(4);
+    coins.AnimateCoins(200, 204, std::vector<RectTransform*>(2, &cell.Transform()));
+    std::vector<int> shown;
+    for (int i = 0; i < 40; ++i) {
+        Frames(1);
+        int v = std::stoi(label.GetText());
+        if (shown.empty() || shown.back() != v) shown.push_back(v);
+    }
+    EXPECT_EQ(shown.back(), 204);
+    EXPECT_TRUE(std::is_sorted(shown.begin(), shown.end()));
 }

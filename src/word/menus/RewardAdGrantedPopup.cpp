@@ -1,0 +1,37 @@
+#include "word/menus/RewardAdGrantedPopup.h"
+
+#include <string>
+#include <vector>
+
+#include "word/field/CoinController.h"
+#include "word/menus/PopupValueReader.h"
+
+namespace Lexiweave {
+
+void RewardAdGrantedPopup::OnShowing(const Platform::PopupValues& inData) {
+    Popup::OnShowing(inData);
+    PopupValueReader in(inData);
+    coinsRewarded = in.Int(0);
+    animateFromCoins = in.Int(1);
+    animateToCoins = in.Int(2);
+    if (Engine::Text* text = coinsRewardedText.Get()) text->SetText("x " + std::to_string(coinsRewarded));
+    if (Engine::SceneObject* marker = coinMarker.Get()) marker->SetActive(true);
+}
+
+void RewardAdGrantedPopup::OnClaimButtonClicked() { Hide(false); }
+
+void RewardAdGrantedPopup::OnHiding() {
+    Popup::OnHiding();
+    Engine::SceneObject* marker = coinMarker.Get();
+    if (CoinController* coins = CoinController::Instance()) {
+        // Five coins whatever the amount: the counter carries the real number.
+        if (marker)
+            coins->AnimateCoins(animateFromCoins, animateToCoins,
+                                std::vector<Engine::RectTransform*>(CoinsToFly, &marker->Transform()));
+        else
+            coins->SetCoinsText(animateToCoins);
+    }
+    if (marker) marker->SetActive(false);
+}
+
+}  // namespace Lexiweave

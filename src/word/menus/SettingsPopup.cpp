@@ -1,0 +1,38 @@
+#include "word/menus/SettingsPopup.h"
+
+#include "engine/io/Device.h"
+#include "platform/SoundService.h"
+
+namespace Lexiweave {
+
+void SettingsPopup::Start() {
+    Platform::SoundService* sound = Platform::SoundService::Instance();
+    Engine::Toggle* music = musicToggle.Get();
+    Engine::Toggle* effects = soundToggle.Get();
+    if (sound) {
+        if (music) music->SetIsOnWithoutNotify(sound->IsMusicOn());
+        if (effects) effects->SetIsOnWithoutNotify(sound->IsSoundEffectsOn());
+    }
+    Engine::Handle<SettingsPopup> self(this);
+    if (music)
+        music->onValueChanged.AddListener([self](bool on) {
+            if (SettingsPopup* p = self.Get()) p->OnMusicValueChanged(on);
+        });
+    if (effects)
+        effects->onValueChanged.AddListener([self](bool on) {
+            if (SettingsPopup* p = self.Get()) p->OnSoundEffectsValueChanged(on);
+        });
+}
+
+void SettingsPopup::OnMusicValueChanged(bool isOn) {
+    if (auto* sound = Platform::SoundService::Instance()) sound->SetSoundTypeOn(Platform::SoundType::Music, isOn);
+}
+
+void SettingsPopup::OnSoundEffectsValueChanged(bool isOn) {
+    if (auto* sound = Platform::SoundService::Instance())
+        sound->SetSoundTypeOn(Platform::SoundType::SoundEffect, isOn);
+}
+
+void SettingsPopup::OnPrivacyPolicyClicked() { Engine::Device::OpenURL(privacyPolicyUrl); }
+
+}  // namespace Lexiweave

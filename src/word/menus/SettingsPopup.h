@@ -1,0 +1,28 @@
+#pragma once
+// Music and sound-effect switches (kept by the sound service across runs)
+// and the privacy policy, opened in the browser.
+
+#include <string>
+
+#include "engine/ui/Toggle.h"
+#include "platform/PopupService.h"
+
+namespace Lexiweave {
+
+class SettingsPopup : public Platform::Popup {
+public:
+    std::string_view TypeName() const override { return "Lexiweave.SettingsPopup"; }
+
+    Engine::Handle<Engine::Toggle> musicToggle;
+    Engine::Handle<Engine::Toggle> soundToggle;
+    std::string privacyPolicyUrl;
+
+    void OnMusicValueChanged(bool isOn);
+    void OnSoundEffectsValueChanged(bool isOn);
+    void OnPrivacyPolicyClicked();
+
+protected:
+    void Start() override;
+};
+
+}  // namespace Lexiweave
