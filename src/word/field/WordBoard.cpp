@@ -13,6 +13,14 @@ namespace Lexiweave {
 
 using State = WordBoardCell::State;
 
+namespace {
+// Where a cell's coin flies from: its marker, or the cell itself when the template has none.
+Engine::RectTransform& CoinRect(WordBoardCell& cell) {
+    Engine::SceneObject* coin = cell.coinObject.Get();
+    return coin ? coin->Transform() : cell.RectT();
+}
+}  // namespace
+
 std::function<void(int, int)> WordBoard::CellClickedCallback() {
     return [board = Engine::Handle<WordBoard>(this)](int row, int col) {
         if (WordBoard* b = board.Get()) b->OnWordBoardCellClicked.Invoke(row, col);
@@ -24,8 +32,7 @@ void WordBoard::ShowWord(const WordData& wordData, bool animate, bool awardCoins
     std::vector<Engine::RectTransform*> coins;
     for (size_t i = 0; i < cells.size(); ++i) {
         WordBoardCell& cell = *cells[i];
-        if (awardCoins && cell.HasCoin && cell.CurrentState == State::Blank)
-            if (Engine::SceneObject* coin = cell.coinObject.Get()) coins.push_back(&coin->Transform());
+        if (awardCoins && cell.HasCoin && cell.CurrentState == State::Blank) coins.push_back(&CoinRect(cell));
         SetWordBoardState(cell, State::Found, animate, delayBetweenCells * float(i));
     }
     if (!coins.empty()) AwardCoins(coins);
@@ -36,7 +43,7 @@ void WordBoard::ShowLetterForHint(const WordData& wordData, int index, bool anim
     if (index < 0 || size_t(index) >= cells.size()) return;
     WordBoardCell& cell = *cells[size_t(index)];
     if (awardCoins && cell.HasCoin && cell.CurrentState == State::Blank && CoinController::Exists())
-        if (Engine::SceneObject* coin = cell.coinObject.Get()) AwardCoins({&coin->Transform()});
+        AwardCoins({&CoinRect(cell)});
     SetWordBoardState(cell, State::Hint, animate, 0);
 }
 
