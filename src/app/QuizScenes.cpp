@@ -302,7 +302,11 @@ void BuildLevelRoot(World& world, SceneObject& root, const Language& lang, int l
         pausePanel.SetActive(false);
     });
     Brainfair::BRFLoadLevel& menuLoader = loader(pausePanel);
-    PanelButton("Menu", pausePanel, lang.menu, {600, 130}, {0, -170}, Hex("#34495E"), [&menuLoader] { menuLoader.LoadLevel(); });
+    // Leaving for the menu ends the pause first, so the menu does not open frozen.
+    PanelButton("Menu", pausePanel, lang.menu, {600, 130}, {0, -170}, Hex("#34495E"), [&pause, &menuLoader] {
+        pause.Resume();
+        menuLoader.LoadStartMenu();
+    });
     pausePanel.AddComponent<Brainfair::BRFSelectButton>().selectedButton = &resume.Owner();
     pausePanel.SetActive(false);
     SoundToggle(root, {110, 110}, {-340, 880});

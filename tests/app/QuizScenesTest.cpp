@@ -11,6 +11,7 @@
 #include "engine/io/DataFolder.h"
 #include "engine/io/Device.h"
 #include "engine/io/SettingsStore.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/UIRuntime.h"
 #include "quiz/BRFGameController.h"
 #include "support/TempDir.h"
@@ -78,6 +79,85 @@ TEST_F(QuizScenesTest, TheStartMenuSitsAtZeroAndTheHubOffersTheQuiz) {
     world.Scenes().LoadImmediate(kQuizStartScene);
     world.Step(1.0f / 60);
     EXPECT_NE(world.Find("Play"), nullptr);
+}
+
+}  // namespace Lexiweave::App
+
+namespace Lexiweave::App {
+namespace {
+
+// The English Level1 as the app builds it, played with pointer presses.
+struct QuizLevelPlay : QuizScenesTest {
+    QuizLevelPlay() {
+        Engine::Device::SetLanguageOverride("en");
+        RegisterScenes(world);
+        world.Scenes().LoadImmediate(QuizLevelName(1));
+        world.Step(kFrame);
+        controller = world.Find("EnglishQuiz/GameController")->GetComponent<Brainfair::BRFGameController>();
+    }
+    void Press(Engine::SceneObject* object) {
+        const Engine::Vec2 at = object->Transform().WorldPosition();
+        world.GetInput().PushPointer({Engine::PointerEvent::Kind::Down, 0, at, false});
+        world.Step(kFrame);
+        world.GetInput().PushPointer({Engine::PointerEvent::Kind::Up, 0, at, false});
+        world.Step(kFrame);
+    }
+    bool WaitForQuestion() {
+        for (int i = 0; i < 600 && !controller->isGameOver; ++i) {
+            if (controller->askingQuestion && controller->timerRunning) return true;
+            world.Step(kFrame);
+        }
+        return false;
+    }
+    // A button showing a correct (or a wrong, still pressable) answer.
+    Engine::SceneObject* AnswerButton(bool correct) const {
+        const auto& answers = controller->CurrentQuestion()->answers;
+        for (size_t i = 0; i < answers.size(); ++i) {
+            Engine::SceneObject* button = controller->answerObjects[i].Get();
+            if (answers[i].isCorrect == correct && button->GetComponent<Engine::Button>()->Interactable()) return button;
+        }
+        return nullptr;
+    }
+    void StepSeconds(float seconds) {
+        for (float t = 0; t < seconds; t += kFrame) world.Step(kFrame);
+    }
+
+    static constexpr float kFrame = 1.0f / 30;
+    Engine::World world;
+    Engine::UIRuntime ui{world};
+    Brainfair::BRFGameController* controller = nullptr;
+};
+
+}  // namespace
+
+TEST_F(QuizLevelPlay, RightAnswersAllTheWayToVictory) {
+    Press(controller->startCanvas->Find("Start"));
+    EXPECT_FALSE(controller->startCanvas->ActiveSelf());
+    EXPECT_EQ(Engine::Time::TimeScale(), 1);
+    int answered = 0;
+    while (WaitForQuestion()) {
+        Press(AnswerButton(true));
+        ++answered;
+        ASSERT_LT(answered, 40);
+    }
+    StepSeconds(2);
+    EXPECT_EQ(controller->counter, answered);
+    ASSERT_TRUE(controller->victoryCanvas->ActiveSelf());
+    EXPECT_NE(world.Find("EnglishQuiz/Victory/TextResult")->GetComponent<Engine::Text>()->GetText().find(" wins with "),
+              std::string::npos);
+}
+
+TEST_F(QuizLevelPlay, WrongAnswersEndInGameOver) {
+    Press(controller->startCanvas->Find("Start"));
+    for (int life = 0; life < 3; ++life) {
+        ASSERT_TRUE(WaitForQuestion());
+        Press(AnswerButton(false));
+        Press(AnswerButton(false));
+    }
+    StepSeconds(2);
+    EXPECT_EQ(controller->players[0].lives, 0);
+    ASSERT_TRUE(controller->gameOverCanvas->ActiveSelf());
+    EXPECT_EQ(world.Find("EnglishQuiz/GameOver/TextScore")->GetComponent<Engine::Text>()->GetText(), "SCORE 0");
 }
 
 }  // namespace Lexiweave::App
