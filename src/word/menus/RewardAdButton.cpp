@@ -21,9 +21,13 @@ void RewardAdButton::Awake() {
         });
         subscribed_ = true;
     }
-    // An advert that loaded before the button existed does not count: the next one will.
-    SetShown(testMode);
 }
+
+// Hidden from the first frame on, unless in test mode or an advert loaded
+// since the button woke; one that loaded before it existed does not count,
+// the next one will. Decided here rather than on waking, so settings given
+// right after the component was added still apply.
+void RewardAdButton::Start() { SetShown(testMode || loadedSinceAwake_); }
 
 void RewardAdButton::OnDestroy() {
     if (subscribed_)
@@ -31,7 +35,10 @@ void RewardAdButton::OnDestroy() {
     subscribed_ = false;
 }
 
-void RewardAdButton::OnRewardAdLoaded() { SetShown(true); }
+void RewardAdButton::OnRewardAdLoaded() {
+    loadedSinceAwake_ = true;
+    SetShown(true);
+}
 void RewardAdButton::OnRewardAdClosed() { SetShown(false); }
 
 void RewardAdButton::OnClick() {

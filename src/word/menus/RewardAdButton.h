@@ -4,9 +4,6 @@
 // the advert network reports the reward, and shows "reward_ad_granted" with
 // (coins granted, balance before, balance after). It hides again when the
 // advert closes or when a press finds nothing loaded.
-//
-// The button wires itself up when its object wakes, so give it its settings
-// before that (build the object switched off, then switch it on).
 
 #include <string>
 
@@ -30,6 +27,7 @@ public:
 
 protected:
     void Awake() override;
+    void Start() override;
     void OnDestroy() override;
 
 private:
@@ -38,6 +36,7 @@ private:
     unsigned clickToken_ = 0;
     unsigned loadedToken_ = 0;
     bool subscribed_ = false;
+    bool loadedSinceAwake_ = false;
 };
 
 }  // namespace Lexiweave

@@ -71,14 +71,14 @@ struct RewardTest : TestSupport::CanvasScene, ::testing::Test {
         coins.coinTemplate = &coinImage;
         Frames(1);
     }
+    // Built as scene code does: the component wakes when added, its settings come after.
     RewardAdButton& MakeButton(bool testMode) {
         SceneObject& o = SceneObject::Create("reward_button", &canvas);
-        o.SetActive(false);  // so the settings below are in place when it wakes
         o.AddComponent<Button>();
         RewardAdButton& b = o.AddComponent<RewardAdButton>();
         b.coinsToReward = 25;
         b.testMode = testMode;
-        o.SetActive(true);
+        Frames(1);
         return b;
     }
     int ActiveCoins() {
@@ -94,6 +94,8 @@ TEST_F(RewardTest, ButtonWaitsForTheNextLoadedAdvert) {
     RewardAdButton& button = MakeButton(false);
     EXPECT_FALSE(button.Owner().ActiveSelf());
     adverts.Load();
+    EXPECT_TRUE(button.Owner().ActiveSelf());
+    Frames(2);
     EXPECT_TRUE(button.Owner().ActiveSelf());
 
     button.Owner().GetComponent<Button>()->Press();
@@ -120,6 +122,14 @@ TEST_F(RewardTest, PressWithNothingLoadedHidesTheButtonAndLogs) {
     EXPECT_TRUE(log.Contains(LogLevel::Error,
                              "[RewardAdButton] The reward button was clicked but there is no ad loaded to show."));
     adverts.Load();
+    EXPECT_TRUE(button.Owner().ActiveSelf());
+}
+
+TEST_F(RewardTest, AnAdvertLoadedBeforeTheFirstFrameShowsTheButton) {
+    SceneObject& o = SceneObject::Create("reward_button", &canvas);
+    RewardAdButton& button = o.AddComponent<RewardAdButton>();
+    adverts.Load();
+    Frames(1);
     EXPECT_TRUE(button.Owner().ActiveSelf());
 }
 
