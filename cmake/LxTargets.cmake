@@ -19,9 +19,12 @@ function(lx_library name)
 endfunction()
 
 # A test executable made of every .cpp below the given folders, each test
-# registered with CTest on its own.
+# registered with CTest on its own. THREADED names, as a GoogleTest filter
+# ("*" for all), the tests that run code on more than one thread: they also
+# get the label "threaded", which ./test runs again under ThreadSanitizer,
+# and the executable joins the target threaded_tests.
 function(lx_test name)
-  cmake_parse_arguments(ARG "" "" "DIRS;DEPS;LABELS" ${ARGN})
+  cmake_parse_arguments(ARG "" "THREADED" "DIRS;DEPS;LABELS" ${ARGN})
   set(sources)
   foreach(dir IN LISTS ARG_DIRS)
     file(GLOB_RECURSE found CONFIGURE_DEPENDS "${dir}/*.cpp")
@@ -37,5 +40,27 @@ function(lx_test name)
   target_compile_definitions(${name} PRIVATE
     LX_TEST_FIXTURES_DIR="${CMAKE_SOURCE_DIR}/tests/fixtures"
     LX_SOURCE_CONTENT_DIR="${LX_SOURCE_CONTENT_DIR}")
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES LABELS "${ARG_LABELS}")
+  if(NOT ARG_THREADED)
+    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES LABELS "${ARG_LABELS}")
+    return()
+  endif()
+  if(ARG_THREADED STREQUAL "*")
+    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 TEST_LIST ${name}_threaded)
+  else()
+    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 TEST_FILTER "-${ARG_THREADED}"
+      PROPERTIES LABELS "${ARG_LABELS}")
+    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 TEST_FILTER "${ARG_THREADED}" TEST_LIST ${name}_threaded)
+  endif()
+  # Discovery passes its properties on as plain words, so a list of labels
+  # would fall apart; CTest reads this file after the discovered tests.
+  set(labels_file "${CMAKE_CURRENT_BINARY_DIR}/${name}_threaded_labels.cmake")
+  file(WRITE "${labels_file}"
+    "foreach(test IN LISTS ${name}_threaded)\n"
+    "  set_tests_properties(\"\${test}\" PROPERTIES LABELS \"${ARG_LABELS};threaded\")\n"
+    "endforeach()\n")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${labels_file}")
+  if(NOT TARGET threaded_tests)
+    add_custom_target(threaded_tests)
+  endif()
+  add_dependencies(threaded_tests ${name})
 endfunction()
