@@ -264,3 +264,13 @@ TEST_F(LetterWheelTest, RealPointerEventsSpellAWord) {
     push(PointerEvent::Kind::Up, At(1));
     EXPECT_EQ(words, (std::vector<std::string>{Text(2) + Text(0) + Text(1)}));
 }
+
+TEST(LetterUIClone, ACloneRefersOnlyToItsOwnParts) {
+    World world;
+    SceneObject& holder = SceneObject::Create("holder");
+    SceneObject& copy = MakeLetter(holder).Clone(&holder);
+    auto* letter = copy.GetComponent<LetterUI>();
+    ASSERT_NE(letter, nullptr);
+    EXPECT_TRUE(letter->letterText->Owner().IsChildOf(copy));
+    EXPECT_TRUE(letter->selectedIndicator->Owner().IsChildOf(copy));
+}

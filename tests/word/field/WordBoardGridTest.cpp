@@ -264,3 +264,15 @@ TEST_F(WordBoardGridTest, ACoinCellPaysOnceWhetherHintedOrFound) {
     ASSERT_EQ(coins.CoinPool().InstantiatedObjects().size(), 1u);  // the landed coin's image, reused
     EXPECT_TRUE(coins.CoinPool().InstantiatedObjects()[0]->ActiveSelf());
 }
+
+TEST(WordBoardCellClone, ACloneRefersOnlyToItsOwnParts) {
+    World world;
+    SceneObject& holder = SceneObject::Create("holder");
+    SceneObject& original = TestSupport::MakeBoardCell(holder);
+    SceneObject& copy = original.Clone(&holder);
+    auto* cell = copy.GetComponent<WordBoardCell>();
+    ASSERT_NE(cell, nullptr);
+    EXPECT_TRUE(cell->letterText->Owner().IsChildOf(copy));
+    EXPECT_TRUE(cell->letterBackground->Owner().IsChildOf(copy));
+    EXPECT_TRUE(cell->coinObject->IsChildOf(copy));
+}
