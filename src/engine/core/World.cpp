@@ -240,9 +240,13 @@ void World::RunRoutines() {
         }
     }
     // Destroy what ended or was stopped; nothing is running at this point.
+    ReapStoppedRoutines();
+}
+
+void World::ReapStoppedRoutines() {
     bool any = false;
     for (auto& r : routines_)
-        if (r.stopped) {
+        if (r.stopped || !r.handle) {
             if (r.handle) r.handle.destroy();
             r.handle = {};
             any = true;
@@ -280,13 +284,7 @@ void World::DestroyNow(SceneObject& object) {
     if (object.activeInHierarchy_) object.PropagateActivation(false);
     CallDestroyHooks(object);
     // Routines reference their owners; end them before the memory goes.
-    for (auto& r : routines_)
-        if (r.stopped && r.handle) {
-            r.handle.destroy();
-            r.handle = {};
-        }
-    routines_.erase(std::remove_if(routines_.begin(), routines_.end(), [](auto& r) { return !r.handle; }),
-                    routines_.end());
+    ReapStoppedRoutines();
     SceneObject* parent = object.parent_;
     if (!parent) return;
     auto& siblings = parent->children_;
@@ -322,14 +320,7 @@ void World::EndOfFrame() {
                 }
                 StopAllRoutines(*c);
                 if (c->awoken_) SafeCall(*c, "OnDestroy", [&] { c->OnDestroy(); });
-                for (auto& r : routines_)
-                    if (r.ownerKey == c && r.handle) {
-                        r.handle.destroy();
-                        r.handle = {};
-                    }
-                routines_.erase(
-                    std::remove_if(routines_.begin(), routines_.end(), [](auto& r) { return !r.handle; }),
-                    routines_.end());
+                ReapStoppedRoutines();
                 auto& list = owner.components_;
                 auto it = std::find_if(list.begin(), list.end(), [&](auto& p) { return p.get() == c; });
                 if (it != list.end()) list.erase(it);
@@ -345,13 +336,7 @@ void World::ReplaceSceneRoot() {
     SceneObject& old = *sceneRoot_;
     if (old.activeInHierarchy_) old.PropagateActivation(false);
     CallDestroyHooks(old);
-    for (auto& r : routines_)
-        if (r.stopped && r.handle) {
-            r.handle.destroy();
-            r.handle = {};
-        }
-    routines_.erase(std::remove_if(routines_.begin(), routines_.end(), [](auto& r) { return !r.handle; }),
-                    routines_.end());
+    ReapStoppedRoutines();
     sceneRoot_.reset(new SceneObject(*this, "<scene>"));
     sceneRoot_->isSceneRoot_ = true;
     CompactActive();

@@ -123,6 +123,8 @@ private:
     void RunStarts();
     void RunUpdates();
     void RunRoutines();
+    // Ends the frames of stopped routines and drops their entries; never while one runs.
+    void ReapStoppedRoutines();
     bool ResumeRoutine(RoutineEntry& entry);
     void EndOfFrame();
     void DestroyNow(SceneObject& object);

@@ -8,38 +8,22 @@
 #include "word/field/WordBoard.h"
 #include "word/menus/UIController.h"
 #include "word/model/GameController.h"
+#include "word/model/GameControllerSupport.h"
 #include "word/model/LevelData.h"
 #include "word/model/LevelSaveData.h"
 
 namespace Lexiweave {
 namespace {
-void PlaySound(const char* id) {
-    if (Platform::SoundService* sound = Platform::SoundService::Instance()) sound->Play(id);
-}
+using namespace GameControllerSupport;
 void ShowNotEnoughCoins() {
     if (Platform::PopupService* popups = Platform::PopupService::Instance()) popups->Show("not_enough_coins");
 }
-bool Contains(const std::vector<std::string>& list, const std::string& word) {
-    for (const std::string& w : list)
-        if (w == word) return true;
-    return false;
-}
-void CellOf(const WordData& word, int i, int& row, int& col) {
-    row = word.BoardRowStartIndex() + (word.IsVerticalOnBoard() ? i : 0);
-    col = word.BoardColStartIndex() + (word.IsVerticalOnBoard() ? 0 : i);
-}
-char16_t GridAt(const LevelSaveData& record, int row, int col) {
-    if (row < 0 || col < 0 || size_t(row) >= record.characterGrid.size()) return 0;
-    const auto& line = record.characterGrid[size_t(row)];
-    return size_t(col) < line.size() ? line[size_t(col)] : char16_t(0);
-}
-std::vector<bool>* HintFlags(LevelSaveData& record, const std::string& word) {
-    for (auto& [key, flags] : record.hintIndicesUsed)
-        if (key == word) return &flags;
-    return nullptr;
-}
 void SetCoinsText(int coins) {
     if (CoinController* counter = CoinController::Instance()) counter->SetCoinsText(coins);
+}
+char16_t GridAt(LevelSaveData& record, int row, int col) {
+    char16_t* cell = GridCell(record, row, col);
+    return cell ? *cell : char16_t(0);
 }
 }  // namespace
 
@@ -74,7 +58,7 @@ int GameController::GetHintIndex(ActiveLevel& level, const WordData& levelWordDa
     if (Contains(record.foundWords, levelWordData.Word())) return -1;
     int length = int(Platform::Utf8::Length(levelWordData.Word()));
     int i = 0;
-    if (std::vector<bool>* flags = HintFlags(record, levelWordData.Word())) {
+    if (std::vector<bool>* flags = record.HintIndicesFor(levelWordData.Word())) {
         i = int(flags->size());
         for (size_t k = 0; k < flags->size(); ++k)
             if (!(*flags)[k]) {
@@ -85,8 +69,7 @@ int GameController::GetHintIndex(ActiveLevel& level, const WordData& levelWordDa
     }
     if (level.levelData->LevelType() == LevelData::Type::Grid) {
         while (i < length) {
-            int row = 0, col = 0;
-            CellOf(levelWordData, i, row, col);
+            int row = levelWordData.CellRow(i), col = levelWordData.CellCol(i);
             if (GridAt(record, row, col) == u' ') break;
             ++i;
         }
@@ -140,7 +123,7 @@ void GameController::ShowMultiHintForList(ActiveLevel& level, int numberOfHints)
     for (const WordData& word : level.levelData->Words()) {
         if (Contains(record.foundWords, word.Word())) continue;
         Candidate c{&word, {}};
-        std::vector<bool>* flags = HintFlags(record, word.Word());
+        std::vector<bool>* flags = record.HintIndicesFor(word.Word());
         int length = int(Platform::Utf8::Length(word.Word()));
         for (int i = 0; i < length; ++i)
             if (!flags || size_t(i) >= flags->size() || !(*flags)[size_t(i)]) c.positions.push_back(i);
@@ -160,7 +143,7 @@ void GameController::ShowMultiHintForList(ActiveLevel& level, int numberOfHints)
 
 void GameController::ShowLetterForHint(ActiveLevel& level, const WordData& levelWordData, int letterIndex) {
     LevelSaveData& record = *level.levelSaveData;
-    std::vector<bool>* flags = HintFlags(record, levelWordData.Word());
+    std::vector<bool>* flags = record.HintIndicesFor(levelWordData.Word());
     if (!flags) {
         // A saved record without flags for this word is not repaired, but the hint still needs its list.
         record.hintIndicesUsed.emplace_back(levelWordData.Word(),
@@ -214,7 +197,7 @@ void GameController::OnWordGridCellClicked(int row, int col) {
         if (row < 0 || size_t(row) >= words.size()) return;
         const WordData& word = words[size_t(row)];
         if (Contains(record.foundWords, word.Word())) return;
-        std::vector<bool>* flags = HintFlags(record, word.Word());
+        std::vector<bool>* flags = record.HintIndicesFor(word.Word());
         if (col < 0 || col >= int(Platform::Utf8::Length(word.Word()))) return;
         if (flags && size_t(col) < flags->size() && (*flags)[size_t(col)]) return;
         ShowLetterForTargetHint(word, col);

@@ -11,6 +11,7 @@
 #include "word/field/SelectedLetters.h"
 #include "word/field/WordBoard.h"
 #include "word/model/GameController.h"
+#include "word/model/GameControllerSupport.h"
 #include "word/model/LevelData.h"
 #include "word/model/LevelSaveData.h"
 #include "word/model/LoadExtraWordsWorker.h"
@@ -18,24 +19,7 @@
 
 namespace Lexiweave {
 namespace {
-void PlaySound(const char* id) {
-    if (Platform::SoundService* sound = Platform::SoundService::Instance()) sound->Play(id);
-}
-bool Contains(const std::vector<std::string>& list, const std::string& word) {
-    for (const std::string& w : list)
-        if (w == word) return true;
-    return false;
-}
-// The cell of letter i of a word.
-void CellOf(const WordData& word, int i, int& row, int& col) {
-    row = word.BoardRowStartIndex() + (word.IsVerticalOnBoard() ? i : 0);
-    col = word.BoardColStartIndex() + (word.IsVerticalOnBoard() ? 0 : i);
-}
-char16_t* GridCell(LevelSaveData& record, int row, int col) {
-    if (row < 0 || col < 0 || size_t(row) >= record.characterGrid.size()) return nullptr;
-    auto& line = record.characterGrid[size_t(row)];
-    return size_t(col) < line.size() ? &line[size_t(col)] : nullptr;
-}
+using namespace GameControllerSupport;
 }  // namespace
 
 void GameController::OnSelectedLettersUpdated(const std::string& letters) {
@@ -106,8 +90,7 @@ void GameController::PlaceWordOnCharacterGrid(ActiveLevel& level, const WordData
 }
 
 void GameController::PlaceLetterOnCharacterGrid(ActiveLevel& level, const WordData& levelWordData, int letterIndex) {
-    int row = 0, col = 0;
-    CellOf(levelWordData, letterIndex, row, col);
+    int row = levelWordData.CellRow(letterIndex), col = levelWordData.CellCol(letterIndex);
     // A saved grid smaller than the board is not repaired; letters outside it are skipped.
     if (char16_t* cell = GridCell(*level.levelSaveData, row, col))
         *cell = Platform::Utf8::Code16(Platform::Utf8::At(levelWordData.Word(), size_t(letterIndex)));
@@ -117,8 +100,7 @@ std::vector<const WordData*> GameController::CheckForFoundWords(ActiveLevel& lev
     std::vector<const WordData*> result;
     int length = int(Platform::Utf8::Length(levelWordData.Word()));
     for (int i = 0; i < length; ++i) {
-        int row = 0, col = 0;
-        CellOf(levelWordData, i, row, col);
+        int row = levelWordData.CellRow(i), col = levelWordData.CellCol(i);
         const WordData* crossing = level.levelData->GetLevelWordData(!levelWordData.IsVerticalOnBoard(), row, col);
         if (crossing && !Contains(level.levelSaveData->foundWords, crossing->Word()) && CheckIsFoundWord(level, *crossing))
             result.push_back(crossing);
@@ -129,8 +111,7 @@ std::vector<const WordData*> GameController::CheckForFoundWords(ActiveLevel& lev
 bool GameController::CheckIsFoundWord(ActiveLevel& level, const WordData& levelWordData) {
     int length = int(Platform::Utf8::Length(levelWordData.Word()));
     for (int i = 0; i < length; ++i) {
-        int row = 0, col = 0;
-        CellOf(levelWordData, i, row, col);
+        int row = levelWordData.CellRow(i), col = levelWordData.CellCol(i);
         char16_t* cell = GridCell(*level.levelSaveData, row, col);
         if (!cell || *cell == u' ') return false;
     }

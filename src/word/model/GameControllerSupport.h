@@ -1,0 +1,30 @@
+#pragma once
+// Small helpers shared by the GameController*.cpp files (not part of the
+// controller's contract).
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "platform/SoundService.h"
+#include "word/model/LevelSaveData.h"
+
+namespace Lexiweave::GameControllerSupport {
+
+inline void PlaySound(const char* soundId) {
+    if (Platform::SoundService* sound = Platform::SoundService::Instance()) sound->Play(soundId);
+}
+
+inline bool Contains(const std::vector<std::string>& list, const std::string& word) {
+    return std::find(list.begin(), list.end(), word) != list.end();
+}
+
+// The character-grid cell, or null outside the saved grid (a saved grid
+// smaller than the board is not repaired; such cells are skipped).
+inline char16_t* GridCell(LevelSaveData& record, int row, int col) {
+    if (row < 0 || col < 0 || size_t(row) >= record.characterGrid.size()) return nullptr;
+    std::u16string& line = record.characterGrid[size_t(row)];
+    return size_t(col) < line.size() ? &line[size_t(col)] : nullptr;
+}
+
+}  // namespace Lexiweave::GameControllerSupport
