@@ -337,6 +337,8 @@ void BuildLevelRoot(World& world, SceneObject& root, const Language& lang, int l
     }, 60);
     start.AddComponent<Brainfair::BRFSelectButton>().selectedButton = &go.Owner();
     c.startCanvas = &start;
+    // A failed download shows over the start panel.
+    error.SetAsLastSibling();
 
     // The shipped questions of this level, unless a download replaces them.
     if (options.questionsUrl.empty()) {
