@@ -346,3 +346,58 @@ TEST_F(RoundTest, ClipsPlayOnTheirElementsAndTheQuestionWaitsHalfItsDefaultClip)
     StepSeconds(1.2f);
     EXPECT_TRUE(animationOf(right)->IsPlaying("hide"));
 }
+
+TEST_F(RoundTest, AnotherQuizsListIsSharedNotCopied) {
+    Build();
+    SceneObject& other = SceneObject::Create("OtherQuiz");
+    other.SetActive(false);  // only its list is used
+    auto& source = other.AddComponent<BRFGameController>();
+    *source.questions = MakeQuestions({30, 10, 20});
+    controller->GetQuestionsFromOtherQuiz = &source;
+    ASSERT_TRUE(StepUntilAsking());
+    EXPECT_EQ(controller->questions, source.questions);
+    // Ordering the round reordered the other quiz's list too.
+    EXPECT_EQ((*source.questions)[0].bonus, 10);
+    EXPECT_EQ((*source.questions)[2].bonus, 30);
+}
+
+TEST_F(RoundTest, ArrowKeysSwitchToKeyboardPlayAndThePointerSwitchesBack) {
+    Build();
+    *controller->questions = MakeQuestions({10, 10, 10});
+    ASSERT_TRUE(StepUntilAsking());
+    world.GetInput().PushKey({Engine::Key::Down, true});
+    world.Step(frame);
+    world.GetInput().PushKey({Engine::Key::Down, false});
+    world.Step(frame);
+    EXPECT_TRUE(controller->keyboardControls);
+    controller->ChooseAnswer(AnswerIndex(true));
+    ASSERT_TRUE(StepUntilAsking());
+    // The next question starts with the first answer selected, for the keys.
+    EXPECT_EQ(ui.Events().CurrentSelectedGameObject(), controller->answerObjects[0].Get());
+
+    world.GetInput().PushMouseDelta({3, 0});
+    world.Step(frame);
+    EXPECT_FALSE(controller->keyboardControls);
+}
+
+TEST_F(RoundTest, TheLargerPictureShowsTheQuestionsPicture) {
+    Build();
+    auto list = MakeQuestions({10});
+    list[0].image = "Images/flag_romania.png";
+    *controller->questions = list;
+    ASSERT_TRUE(StepUntilAsking());
+    SceneObject* question = controller->questionObject.Get();
+    EXPECT_TRUE(question->Find("Image")->ActiveSelf());
+    EXPECT_FALSE(question->Find("Video")->ActiveSelf());
+    EXPECT_TRUE(question->GetComponent<Engine::Button>()->Interactable());
+    EXPECT_TRUE(question->Find("Image")->GetComponent<Engine::Image>()->GetSprite());
+
+    controller->ShowLargerImage();
+    SceneObject* larger = controller->largerImageCanvas.Get();
+    EXPECT_TRUE(larger->ActiveSelf());
+    EXPECT_TRUE(larger->Find("Image")->GetComponent<Engine::Image>()->GetSprite());
+    // Answering closes it and the question's picture button.
+    controller->ChooseAnswer(AnswerIndex(true));
+    EXPECT_FALSE(larger->ActiveSelf());
+    EXPECT_FALSE(question->GetComponent<Engine::Button>()->Interactable());
+}
