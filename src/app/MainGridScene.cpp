@@ -11,6 +11,7 @@
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Texture.h"
@@ -25,6 +26,12 @@
 #include "word/field/LetterWheel.h"
 #include "word/field/SelectedLetters.h"
 #include "word/field/UILine.h"
+#include "word/field/WordBoardGrid.h"
+#include "word/field/WordBoardList.h"
+#include "word/menus/UIController.h"
+#include "word/model/CatalogueFile.h"
+#include "word/model/GameController.h"
+#include "app/WordTemplates.h"
 
 namespace Lexiweave::App {
 
@@ -82,10 +89,12 @@ struct Scene {
     Handle<Text> coinsText;
     Handle<SceneObject> coinIcon;
     // Home.
+    Handle<SceneObject> packList, levelList;
     Handle<SceneObject> playButton;
     Handle<Text> playButtonText, gamePointsText;
     // Game screen.
     Handle<SceneObject> boardArea;
+    Handle<WordBoard> grid, list;
     Handle<LetterWheel> wheel;
     Handle<SelectedLetters> selectedLetters;
     Handle<ExtraWords> extraWords;
@@ -109,7 +118,9 @@ public:
 void BuildServices(Scene& s) {
     SceneObject& services = SceneObject::Create("Services");
     services.AddComponent<Platform::SaveManager>();
-    auto& adverts = services.AddComponent<Platform::SimulatedAdverts>();
+    // The adverts draw their overlay inside their own object: give them a full-screen one over everything.
+    SceneObject& advertCanvas = CanvasRoot("AdvertCanvas", 1000);
+    auto& adverts = Fill("Adverts", advertCanvas).AddComponent<Platform::SimulatedAdverts>();
     adverts.availability = s.options.advertsAvailable ? Platform::SimulatedAdverts::Availability::Always
                                                       : Platform::SimulatedAdverts::Availability::Never;
     // The sound service outlives scenes; its switches belong in this scene's save file too.
@@ -166,8 +177,17 @@ void BuildHome(Scene& s, SceneObject& screen) {
 }
 
 void BuildGame(Scene& s, SceneObject& screen) {
-    // Both board views share this area; the controller shows the one the level needs.
-    s.boardArea = &Box("BoardArea", screen, kBoardSize, {0, kBoardY});
+    // Both board views share this area; the controller fills the one the level needs and clears the other.
+    SceneObject& boardArea = Box("BoardArea", screen, kBoardSize, {0, kBoardY});
+    s.boardArea = &boardArea;
+    WordBoardGrid& grid = Fill("Grid", boardArea).AddComponent<WordBoardGrid>();
+    grid.cellTemplate = WordTemplates::BoardCell;
+    grid.maxCellSize = 150;
+    grid.cellSpacing = 10;
+    s.grid = &grid;
+    WordBoardList& list = Fill("List", boardArea).AddComponent<WordBoardList>();
+    list.cellTemplate = WordTemplates::BoardCell;
+    s.list = &list;
 
     // The word being spelled, above the wheel.
     SceneObject& selected = Box("SelectedLetters", screen, {900, 110}, {0, kSelectedY});
@@ -183,10 +203,13 @@ void BuildGame(Scene& s, SceneObject& screen) {
     s.selectedLetters = &letters;
 
     // The wheel: a translucent disc with the letters on its rim and the line between them.
+    // The disc is drawn behind the wheel at a fixed size; the wheel resizes itself to the number of
+    // letters and catches touches over the whole disc through its own invisible circle.
+    Shape("WheelDisc", screen, {kWheelSize, kWheelSize}, {0, kWheelY}, {1, 1, 1, 0.24f}, Image::Shape::Circle)
+        .SetRaycastTarget(false);
     SceneObject& wheelObject = Box("LetterWheel", screen, {kWheelSize, kWheelSize}, {0, kWheelY});
-    Image& disc = wheelObject.AddComponent<Image>();
-    disc.SetShape(Image::Shape::Circle);
-    disc.SetColor({1, 1, 1, 0.22f});
+    Image& touchArea = Shape("TouchArea", wheelObject, {kWheelSize, kWheelSize}, {}, {1, 1, 1, 0}, Image::Shape::Circle);
+    (void)touchArea;
     SceneObject& lineObject = Box("Line", wheelObject, {0, 0});
     UILine& line = lineObject.AddComponent<UILine>();
     line.thickness = 14;
@@ -196,19 +219,23 @@ void BuildGame(Scene& s, SceneObject& screen) {
     wheel.selectThreshold = 70;
     wheel.normalTextColor = kInk;
     wheel.selectedTextColor = kWhite;
-    wheel.scaleInfos = {{3, 1.25f, 440}, {4, 1.15f, 460}, {5, 1.05f, 480}, {6, 0.95f, 500}, {7, 0.88f, 520}};
-    wheel.letterTemplate = [](SceneObject& parent) -> SceneObject& {
-        SceneObject& o = SceneObject::Create("Letter", &parent);
-        o.Transform().SetCentered({120, 120});
-        LetterUI& letter = o.AddComponent<LetterUI>();
-        Image& indicator = Shape("Selected", o, {120, 120}, {}, kWhite, Image::Shape::Circle);
-        indicator.SetRaycastTarget(false);
-        indicator.Owner().SetActive(false);
-        letter.selectedIndicator = &indicator;
-        letter.letterText = &Label("Text", o, "", 84, {120, 120}, {}, kInk, TextAnchor::MiddleCenter, true);
-        return o;
-    };
+    // Letters sit inside the disc: the circle through their centres leaves room for the letter itself.
+    wheel.scaleInfos = {{3, 1.25f, 380}, {4, 1.15f, 400}, {5, 1.05f, 420}, {6, 0.95f, 430}, {7, 0.88f, 440}};
+    wheel.letterTemplate = WordTemplates::Letter;
     s.wheel = &wheel;
+
+    // While the player picks a cell for the target hint, the wheel dims and a caption says what to do;
+    // a tap on the dimmed part gives up the choice. The hint buttons stay above it.
+    SceneObject& overlay = Box("HintSelectOverlay", screen, {1080, 900}, {0, -510});
+    Image& veil = overlay.AddComponent<Image>();
+    veil.SetColor({0.03f, 0.04f, 0.10f, 0.7f});
+    overlay.AddComponent<Button>().onClick.AddListener([] {
+        if (auto* game = GameController::Instance()) game->EndPlayerSelectingHint();
+    });
+    Label("Caption", overlay, "ATINGE O CĂSUȚĂ A CAREULUI", 46, {1000, 80}, {0, 330}, kWhite,
+          TextAnchor::MiddleCenter, true);
+    overlay.SetActive(false);
+    s.hintSelectOverlay = &overlay;
 
     // Hints down the left side, each with its price in coins under it.
     auto hint = [&](const std::string& name, const std::string& symbol, float y, Color color,
@@ -222,6 +249,10 @@ void BuildGame(Scene& s, SceneObject& screen) {
     hint("HintButton", "A", kWheelY + 200, kHintBlue, s.hintButton, s.hintPrice);
     hint("MultiHintButton", "A+", kWheelY, kHintViolet, s.multiHintButton, s.multiHintPrice);
     hint("TargetHintButton", "", kWheelY - 200, kHintTeal, s.targetHintButton, s.targetHintPrice);
+    s.hintButton->onClick.AddListener([] { if (auto* game = GameController::Instance()) game->ShowHint(); });
+    s.multiHintButton->onClick.AddListener([] { if (auto* game = GameController::Instance()) game->ShowMultiHint(); });
+    s.targetHintButton->onClick.AddListener(
+        [] { if (auto* game = GameController::Instance()) game->TogglePlayerSelectingHint(); });
     // The target hint's icon (a cross-hair) is tinted while the player picks a cell.
     Image& icon = Shape("Icon", s.targetHintButton->Owner(), {70, 70}, {}, kWhite, Image::Shape::Ring);
     icon.SetRingThickness(9);
@@ -245,14 +276,75 @@ void BuildGame(Scene& s, SceneObject& screen) {
     s.shuffleButton = &RoundButton("ShuffleButton", screen, "⟲", kSideButton, {kSideColumnX, kWheelY - 200}, kShade,
                                    [&s] { if (s.wheel) s.wheel->Scramble(); }, 72);
 
-    // While the player picks a cell for the target hint, the wheel dims and a caption says what to do.
-    SceneObject& overlay = Box("HintSelectOverlay", screen, {1080, 900}, {0, -510});
-    Image& veil = overlay.AddComponent<Image>();
-    veil.SetColor({0.03f, 0.04f, 0.10f, 0.7f});
-    Label("Caption", overlay, "ATINGE O CĂSUȚĂ A CAREULUI", 46, {1000, 80}, {0, 300}, kWhite,
-          TextAnchor::MiddleCenter, true);
-    overlay.SetActive(false);
-    s.hintSelectOverlay = &overlay;
+}
+
+void BuildPackList(Scene& s, SceneObject& screen) {
+    // Three packs of four categories fit below the top bar without scrolling.
+    SceneObject& list = Box("PackList", screen, {WordTemplates::kPackEntrySize.x, 3 * 540 + 2 * 24}, {0, -70});
+    auto& grid = list.AddComponent<GridLayoutGroup>();
+    grid.cellSize = WordTemplates::kPackEntrySize;
+    grid.spacing = {0, 24};
+    grid.constraint = GridLayoutGroup::Constraint::FixedColumnCount;
+    grid.constraintCount = 1;
+    grid.childAlignment = TextAnchor::UpperCenter;
+    s.packList = &list;
+}
+
+void BuildLevelList(Scene& s, SceneObject& screen) {
+    // Five by five: a category's levels in one screen.
+    constexpr float kGap = 24;
+    const float side = 5 * WordTemplates::kLevelEntrySize.x + 4 * kGap;
+    SceneObject& list = Box("LevelList", screen, {side, side}, {0, -40});
+    auto& grid = list.AddComponent<GridLayoutGroup>();
+    grid.cellSize = WordTemplates::kLevelEntrySize;
+    grid.spacing = {kGap, kGap};
+    grid.constraint = GridLayoutGroup::Constraint::FixedColumnCount;
+    grid.constraintCount = 5;
+    grid.childAlignment = TextAnchor::UpperCenter;
+    s.levelList = &list;
+}
+
+void BuildGameController(Scene& s) {
+    // The controller sets itself up when it wakes: configure it switched off.
+    SceneObject& object = SceneObject::Create("GameController");
+    object.SetActive(false);
+    GameController& game = object.AddComponent<GameController>();
+    game.wordFile = TextAsset("word/dictionary-ro.txt");
+    CatalogueFile::Apply(TextAsset("word/catalogue.json"), game);
+    game.wordBoardGrid = s.grid;
+    game.wordBoardList = s.list;
+    game.letterWheel = s.wheel;
+    game.selectedLetters = s.selectedLetters;
+    game.extraWords = s.extraWords;
+    object.SetActive(true);
+}
+
+void BuildUIController(Scene& s, SceneObject& canvas) {
+    SceneObject& object = SceneObject::Create("UIController", &canvas);
+    object.SetActive(false);
+    UIController& ui = object.AddComponent<UIController>();
+    ui.gamePointsText = s.gamePointsText;
+    ui.playButton = s.playButton;
+    ui.playButtonText = s.playButtonText;
+    ui.backgroundImage = s.background;
+    ui.mainBackgroundSprite = ImageResources::Load("word/backgrounds/main.png");
+    ui.packItemTemplate = WordTemplates::PackEntry;
+    ui.categoryItemUI = WordTemplates::CategoryEntry;
+    ui.packListContainer = s.packList;
+    ui.levelItemTemplate = WordTemplates::LevelEntry;
+    ui.levelListContainer = s.levelList;
+    ui.coinsPerHintText = s.hintPrice;
+    ui.coinsPerMultiHintText = s.multiHintPrice;
+    ui.coinsPerTargetHintText = s.targetHintPrice;
+    ui.hintSelectIconNormalColor = kWhite;
+    ui.hintSelectIconActiveColor = kGold;
+    ui.hintSelectIcon = s.hintSelectIcon;
+    ui.hintSelectOverlay = s.hintSelectOverlay;
+    ui.topBarBackButton = s.backButton;
+    ui.topBarPackText = s.packText;
+    ui.topBarCategoryText = s.categoryText;
+    ui.topBarLevelText = s.levelText;
+    object.SetActive(true);
 }
 
 // A popup card centred on the screen, over the popup manager's backdrop.
@@ -327,17 +419,25 @@ void BuildMainGrid(World& world, const SceneOptions& options) {
     BuildTopBar(*s, canvas);
     BuildPopups(*s);
     BuildHome(*s, *s->home);
+    BuildPackList(*s, *s->pack);
+    BuildLevelList(*s, *s->level);
     BuildGame(*s, *s->game);
     BuildCoinLayer(*s);
+    BuildGameController(*s);
+    BuildUIController(*s, canvas);
 
     screens.AddScreen(screens.homeScreenId, *s->home);
     screens.AddScreen("pack", *s->pack);
     screens.AddScreen("level", *s->level);
     screens.AddScreen("game", *s->game);
     screensObject.SetActive(true);
+    // Home is showing before the menus listen, so the top bar does not fade out what was never shown.
+    screens.Home();
 
     // The scene's parts outlive this function through the callbacks that use them.
-    s->playButton->GetComponent<Button>()->onClick.AddListener([&scene = *s] { scene.Show("game"); });
+    s->playButton->GetComponent<Button>()->onClick.AddListener([] {
+        if (auto* ui = UIController::Instance()) ui->OnMainScreenPlayClicked();
+    });
     canvas.AddComponent<SceneParts>().parts = s;
 }
 

@@ -52,3 +52,16 @@ TEST(Clone, InternalReferencesPointIntoTheCloneAndNeverBackIntoTheTemplate) {
     world.Step(0.1f);
     EXPECT_TRUE(copiedLink->inside);  // the copy does not depend on the template
 }
+
+TEST(Clone, ACopyPlacedUnderItsOwnOriginalCopiesOnlyWhatWasThere) {
+    // A second picture layer cloned over the first, as a cross-fade does.
+    World world;
+    SceneObject& picture = SceneObject::Create("picture");
+    SceneObject::Create("shine", &picture);
+    SceneObject& copy = picture.Clone(&picture, true);
+    EXPECT_EQ(copy.Parent(), &picture);
+    ASSERT_EQ(picture.ChildCount(), 2);
+    EXPECT_EQ(&picture.Child(1), &copy);
+    ASSERT_EQ(copy.ChildCount(), 1);
+    EXPECT_EQ(copy.Child(0).Name(), "shine");
+}

@@ -229,8 +229,11 @@ SceneObject& SceneObject::CloneInto(SceneObject* parent, CloneMap& map) const {
         ref.components_.push_back(std::move(cc));
     }
     ref.parent_ = parent;
-    if (parent) parent->children_.push_back(std::move(copy));
+    // The children are copied before the copy is attached: a clone placed
+    // under its own original (a second layer over a picture) must not find
+    // itself among the children it is copying.
     for (auto& child : children_) child->CloneInto(&ref, map);
+    if (parent) parent->children_.push_back(std::move(copy));
     return ref;
 }
 

@@ -1,0 +1,182 @@
+#include "app/WordTemplates.h"
+
+#include "app/SceneKit.h"
+#include "app/WordArt.h"
+#include "common/UIAnimation.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/GridLayoutGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "word/field/LetterUI.h"
+#include "word/field/WordBoardCell.h"
+#include "word/menus/CategoryItemUI.h"
+#include "word/menus/LevelItemUI.h"
+#include "word/menus/LevelPreviewText.h"
+#include "word/menus/PackItemUI.h"
+
+namespace Lexiweave::App::WordTemplates {
+
+using namespace Engine;
+using namespace SceneKit;
+using namespace WordArt;
+
+namespace {
+
+const Color kWhite = Color::White();
+const Color kCellBlank{1, 1, 1, 0.92f};
+const Color kEntryShade{0.05f, 0.06f, 0.13f, 0.5f};
+
+// A padlock from shapes: a ring for the shackle over a rounded body.
+SceneObject& Padlock(const std::string& name, SceneObject& parent, float size, Vec2 position, Color color) {
+    SceneObject& lock = Box(name, parent, {size, size}, position);
+    Image& shackle = Shape("Shackle", lock, {size * 0.56f, size * 0.62f}, {0, size * 0.18f}, color, Image::Shape::Ring);
+    shackle.SetRingThickness(size * 0.1f);
+    shackle.SetRaycastTarget(false);
+    Shape("Body", lock, {size * 0.8f, size * 0.56f}, {0, -size * 0.16f}, color, Image::Shape::RoundedRectangle,
+          size * 0.1f)
+        .SetRaycastTarget(false);
+    return lock;
+}
+
+// A tick from two rounded bars.
+SceneObject& Tick(const std::string& name, SceneObject& parent, float size, Vec2 position, Color color) {
+    SceneObject& tick = Box(name, parent, {size, size}, position);
+    Image& shortBar = Shape("Short", tick, {size * 0.42f, size * 0.16f}, {-size * 0.2f, -size * 0.06f}, color,
+                            Image::Shape::RoundedRectangle, size * 0.08f);
+    shortBar.Transform().SetLocalRotationZ(-45);
+    shortBar.SetRaycastTarget(false);
+    Image& longBar = Shape("Long", tick, {size * 0.78f, size * 0.16f}, {size * 0.12f, size * 0.02f}, color,
+                           Image::Shape::RoundedRectangle, size * 0.08f);
+    longBar.Transform().SetLocalRotationZ(45);
+    longBar.SetRaycastTarget(false);
+    return tick;
+}
+
+}  // namespace
+
+SceneObject& Letter(SceneObject& parent) {
+    SceneObject& o = SceneObject::Create("Letter", &parent);
+    o.Transform().SetCentered({120, 120});
+    LetterUI& letter = o.AddComponent<LetterUI>();
+    Image& indicator = Shape("Selected", o, {120, 120}, {}, kWhite, Image::Shape::Circle);
+    indicator.SetRaycastTarget(false);
+    indicator.Owner().SetActive(false);
+    letter.selectedIndicator = &indicator;
+    Text& text = Label("Text", o, "", 84, {120, 120}, {0, 4}, kInk, TextAnchor::MiddleCenter, true);
+    letter.letterText = &text;
+    return o;
+}
+
+SceneObject& BoardCell(SceneObject& parent) {
+    // The blank square is what a tap lands on; the found background, letter and coin lie over it.
+    Image& square = Shape("Cell", parent, {100, 100}, {}, kCellBlank, Image::Shape::RoundedRectangle, 18);
+    SceneObject& o = square.Owner();
+    WordBoardCell& cell = o.AddComponent<WordBoardCell>();
+    Image& found = Shape("Found", o, {100, 100}, {}, kWhite, Image::Shape::RoundedRectangle, 18);
+    found.SetRaycastTarget(false);
+    found.Owner().SetActive(false);
+    cell.letterBackground = &found;
+    cell.letterText = &Label("Letter", o, "", 68, {100, 100}, {0, 3}, kInk, TextAnchor::MiddleCenter, true);
+    cell.normalTextColor = kInk;
+    cell.foundTextColor = kWhite;
+    SceneObject& coin = Coin("Coin", o, 38, {30, 30});
+    coin.SetActive(false);
+    cell.coinObject = &coin;
+    return o;
+}
+
+SceneObject& PackEntry(SceneObject& parent) {
+    Image& card = Shape("Pack", parent, kPackEntrySize, {}, kEntryShade, Image::Shape::RoundedRectangle, 40);
+    card.SetRaycastTarget(false);
+    SceneObject& o = card.Owner();
+    PackItemUI& pack = o.AddComponent<PackItemUI>();
+    Image& band = Shape("Band", o, {kPackEntrySize.x, 100}, {0, kPackEntrySize.y / 2 - 50}, kWhite,
+                        Image::Shape::RoundedRectangle, 40);
+    band.SetRaycastTarget(false);
+    pack.coloredGraphics.push_back(&band);
+    pack.displayNameText = &Label("Name", band.Owner(), "", 56, {900, 100}, {}, kWhite, TextAnchor::MiddleCenter, true);
+
+    SceneObject& categories = Box("Categories", o, {kCategoryEntrySize.x * 2 + 30, kCategoryEntrySize.y * 2 + 20},
+                                  {0, -50});
+    auto& grid = categories.AddComponent<GridLayoutGroup>();
+    grid.cellSize = kCategoryEntrySize;
+    grid.spacing = {30, 20};
+    grid.constraint = GridLayoutGroup::Constraint::FixedColumnCount;
+    grid.constraintCount = 2;
+    pack.categoryListContainer = &categories;
+    return o;
+}
+
+SceneObject& CategoryEntry(SceneObject& parent) {
+    Image& card = Shape("Category", parent, kCategoryEntrySize, {}, Color{1, 1, 1, 0.95f},
+                        Image::Shape::RoundedRectangle, 30);
+    SceneObject& o = card.Owner();
+    Button& button = o.AddComponent<Button>();
+    button.targetGraphic = &card;
+    CategoryItemUI& category = o.AddComponent<CategoryItemUI>();
+    // A strip in the pack colour down the left edge ties the category to its pack.
+    Image& strip = Shape("Strip", o, {24, kCategoryEntrySize.y - 40}, {-kCategoryEntrySize.x / 2 + 30, 0}, kWhite,
+                         Image::Shape::RoundedRectangle, 12);
+    strip.SetRaycastTarget(false);
+    category.coloredGraphics.push_back(&strip);
+    category.categoryNameText =
+        &Label("Name", o, "", 44, {320, 60}, {-30, 30}, kInk, TextAnchor::MiddleLeft, true);
+    category.numberOfLevelsText =
+        &Label("Levels", o, "", 30, {320, 50}, {-30, -34}, Color{0.35f, 0.37f, 0.47f, 1}, TextAnchor::MiddleLeft);
+
+    // One of three state icons at the right: play, locked, completed.
+    const Vec2 iconAt{kCategoryEntrySize.x / 2 - 70, 0};
+    Image& play = Shape("PlayIcon", o, {90, 90}, iconAt, kAccent, Image::Shape::Circle);
+    play.SetRaycastTarget(false);
+    Label("Arrow", play.Owner(), "▶", 44, {90, 90}, {4, 2}, kWhite);
+    category.playIcon = &play.Owner();
+    category.lockedIcon = &Padlock("LockedIcon", o, 70, iconAt, Color{0.55f, 0.57f, 0.65f, 1});
+    Image& done = Shape("CompletedIcon", o, {90, 90}, iconAt, Color{0.18f, 0.62f, 0.38f, 1}, Image::Shape::Circle);
+    done.SetRaycastTarget(false);
+    Tick("Tick", done.Owner(), 60, {}, kWhite);
+    category.completedIcon = &done.Owner();
+    return o;
+}
+
+SceneObject& LevelEntry(SceneObject& parent) {
+    Image& card = Shape("Level", parent, kLevelEntrySize, {}, kWhite, Image::Shape::RoundedRectangle, 36);
+    SceneObject& o = card.Owner();
+    Button& button = o.AddComponent<Button>();
+    button.targetGraphic = &card;
+    LevelItemUI& level = o.AddComponent<LevelItemUI>();
+    level.coloredGraphics.push_back(&card);
+    level.displayNameText = &Label("Name", o, "", 28, {180, 40}, {0, -68}, kWhite, TextAnchor::MiddleCenter, true);
+
+    // The miniature wheel: a light disc with the level's letters round it.
+    Shape("Disc", o, {128, 128}, {0, 14}, Color{1, 1, 1, 0.25f}, Image::Shape::Circle).SetRaycastTarget(false);
+    Box("Preview", o, {128, 128}, {0, 14});
+    LevelPreviewText& preview = o.Find("Preview")->AddComponent<LevelPreviewText>();
+    preview.SetFontSize(30);
+    preview.SetBold(true);
+    preview.SetColor(kWhite);
+    preview.SetRadius(42);
+    level.levelPreview = &preview;
+    level.letterPreviewSettings = {{3, 36, 34, 14}, {4, 40, 32, 14}, {5, 42, 30, 14}, {6, 44, 27, 14}, {7, 46, 24, 14}};
+
+    // Locked: the card dims and a padlock replaces the preview.
+    Image& veil = Shape("Locked", o, kLevelEntrySize, {}, Color{0.08f, 0.09f, 0.16f, 0.55f},
+                        Image::Shape::RoundedRectangle, 36);
+    veil.SetRaycastTarget(false);
+    Padlock("Padlock", veil.Owner(), 70, {0, 14}, Color{1, 1, 1, 0.9f});
+    veil.Owner().SetActive(false);
+    level.lockedIndicator = &veil.Owner();
+
+    // The next level pulses gently; the entry starts and stops it by id.
+    level.currentLevelAnimationId = kCurrentLevelAnimationId;
+    for (UIAnimation::Type type : {UIAnimation::Type::ScaleX, UIAnimation::Type::ScaleY}) {
+        UIAnimation& pulse = type == UIAnimation::Type::ScaleX ? UIAnimation::ScaleX(o.Transform(), 1, 1.08f, 0.6f)
+                                                               : UIAnimation::ScaleY(o.Transform(), 1, 1.08f, 0.6f);
+        pulse.id = kCurrentLevelAnimationId;
+        pulse.loopType = UIAnimation::LoopType::Reverse;
+        pulse.style = UIAnimation::Style::EaseOut;
+        pulse.destroyOnFinish = false;
+    }
+    return o;
+}
+
+}  // namespace Lexiweave::App::WordTemplates
