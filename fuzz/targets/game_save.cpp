@@ -1,0 +1,56 @@
+// The word game's save file as the game controller finds it at start-up,
+// through the save registry (or as the older stand-alone file): any file
+// loads without a crash, and the progress it loads, saved and loaded again,
+// saves to the same bytes.
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "engine/core/World.h"
+#include "platform/SaveManager.h"
+#include "support/FuzzCheck.h"
+#include "support/FuzzDataFolder.h"
+#include "support/QuietLog.h"
+#include "word/model/GameController.h"
+
+namespace {
+
+Engine::World& TheWorld() {
+    static Engine::World* world = [] {
+        auto* w = new Engine::World;  // lives as long as the process
+        w->Scenes().Register("Main_Grid", 0, [](Engine::World&) {});
+        w->Scenes().LoadImmediate("Main_Grid");
+        return w;
+    }();
+    return *world;
+}
+
+// Starts a registry and a controller (which loads the save), writes the
+// file, tears both down and answers what was written.
+std::string LoadAndSave(Engine::World& world, Fuzz::FuzzDataFolder& folder) {
+    Engine::SceneObject& services = Engine::SceneObject::Create("saves");
+    auto& saves = services.AddComponent<Platform::SaveManager>();
+    Engine::SceneObject& game = Engine::SceneObject::Create("game");
+    game.AddComponent<Lexiweave::GameController>();
+    LX_FUZZ_CHECK(saves.Write());
+    std::string written = folder.Read("save.json");
+    world.Destroy(game);
+    world.Destroy(services);
+    world.Step(0.0f);
+    return written;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    Fuzz::QuietLog();
+    Engine::World& world = TheWorld();
+    auto& folder = Fuzz::FuzzDataFolder::Instance();
+    folder.Reset();
+    folder.Write("save.json", std::string(reinterpret_cast<const char*>(data), size));
+    std::string first = LoadAndSave(world, folder);
+    std::string second = LoadAndSave(world, folder);
+    LX_FUZZ_CHECK(first == second);
+    return 0;
+}
