@@ -5,7 +5,7 @@
 
 #include "app/AppServices.h"
 #include "app/LeaveToHub.h"
-#include "app/MessagePopup.h"
+#include "app/MainGridPopups.h"
 #include "app/SceneKit.h"
 #include "app/WordArt.h"
 #include "engine/core/World.h"
@@ -28,6 +28,7 @@
 #include "word/field/UILine.h"
 #include "word/field/WordBoardGrid.h"
 #include "word/field/WordBoardList.h"
+#include "word/menus/RewardAdButton.h"
 #include "word/menus/UIController.h"
 #include "word/model/CatalogueFile.h"
 #include "word/model/GameController.h"
@@ -84,7 +85,7 @@ struct Scene {
     // Screens.
     Handle<SceneObject> home, pack, level, game;
     // Top bar.
-    Handle<SceneObject> backButton, packCaption, categoryCaption, levelCaption;
+    Handle<SceneObject> backButton;
     Handle<Text> packText, categoryText, levelText;
     Handle<Text> coinsText;
     Handle<SceneObject> coinIcon;
@@ -135,15 +136,15 @@ void BuildTopBar(Scene& s, SceneObject& canvas) {
     RoundButton("Button", back, "‹", 110, {}, kShade, [&s] { if (s.screens) s.screens->Back(); }, 96);
     s.backButton = &back;
 
-    SceneObject& packCaption = TopBarElement("PackCaption", bar, {640, 60}, {0, 28});
-    s.packText = &Label("Text", packCaption, "", 44, {640, 60}, {}, kWhite, TextAnchor::MiddleCenter, true);
-    s.packCaption = &packCaption;
-    SceneObject& categoryCaption = TopBarElement("CategoryCaption", bar, {640, 50}, {0, -30});
-    s.categoryText = &Label("Text", categoryCaption, "", 36, {640, 50}, {}, kSoftWhite);
-    s.categoryCaption = &categoryCaption;
-    SceneObject& levelCaption = TopBarElement("LevelCaption", bar, {500, 90}, {0, 0});
-    s.levelText = &Label("Text", levelCaption, "", 60, {500, 90}, {}, kWhite, TextAnchor::MiddleCenter, true);
-    s.levelCaption = &levelCaption;
+    // The captions fade as whole objects: each label carries its own group.
+    auto caption = [&bar](const std::string& name, int size, Vec2 box, Vec2 at, Color color, bool bold) -> Text& {
+        Text& text = Label(name, bar, "", size, box, at, color, TextAnchor::MiddleCenter, bold);
+        text.Owner().AddComponent<CanvasGroup>().alpha = 0;
+        return text;
+    };
+    s.packText = &caption("PackCaption", 44, {640, 60}, {0, 28}, kWhite, true);
+    s.categoryText = &caption("CategoryCaption", 36, {640, 50}, {0, -30}, kSoftWhite, false);
+    s.levelText = &caption("LevelCaption", 60, {500, 90}, {0, 0}, kWhite, true);
 
     // The coin counter is always there: coins are earned on every screen.
     SceneObject& counter = Box("Coins", bar, {270, 96}, {370, 0});
@@ -173,7 +174,7 @@ void BuildHome(Scene& s, SceneObject& screen) {
                },
                44);
     TextButton("SettingsButton", screen, "SETĂRI", {380, 110}, {230, -760}, kShade,
-               [&s] { if (s.popups) s.popups->Show("settings"); }, 44);
+               [&s] { if (s.popups) s.popups->Show(kSettingsPopup); }, 44);
 }
 
 void BuildGame(Scene& s, SceneObject& screen) {
@@ -272,6 +273,7 @@ void BuildGame(Scene& s, SceneObject& screen) {
     Coin("Coin", advert.Owner(), 56, {0, 8});
     Label("Caption", advert.Owner(), "GRATIS", 24, {130, 30}, {0, -40}, kInk, TextAnchor::MiddleCenter, true);
     s.rewardAdButton = &advert;
+    advert.Owner().AddComponent<RewardAdButton>().coinsToReward = 25;
 
     s.shuffleButton = &RoundButton("ShuffleButton", screen, "⟲", kSideButton, {kSideColumnX, kWheelY - 200}, kShade,
                                    [&s] { if (s.wheel) s.wheel->Scramble(); }, 72);
@@ -347,32 +349,11 @@ void BuildUIController(Scene& s, SceneObject& canvas) {
     object.SetActive(true);
 }
 
-// A popup card centred on the screen, over the popup manager's backdrop.
-SceneObject& PopupCard(const std::string& name, SceneObject& parent, Vec2 size) {
-    SceneObject& root = Fill(name, parent);
-    Shape("Card", root, size, {}, kCard, Image::Shape::RoundedRectangle, 48);
-    return root;
-}
-
-void BuildNotEnoughCoins(Scene& s, SceneObject& layer) {
-    SceneObject& root = PopupCard("NotEnoughCoinsPopup", layer, {820, 620});
-    Coin("Coin", root, 150, {0, 170});
-    Label("Title", root, "Nu ai destui bani!", 64, {760, 90}, {0, 40}, kInk, TextAnchor::MiddleCenter, true);
-    Text& body = Label("Body", root, "Câștigă monede terminând niveluri sau găsind cuvinte extra.", 40, {700, 110},
-                       {0, -70}, Color{0.35f, 0.36f, 0.45f, 1});
-    body.SetWrap(true);
-    Button& ok = TextButton("OkButton", root, "OK", {360, 130}, {0, -210}, kAccent, nullptr, 56);
-    MessagePopup& popup = root.AddComponent<MessagePopup>();
-    popup.popupId = "not_enough_coins";
-    popup.okButton = &ok;
-    s.popups->AddPopup(popup);
-}
-
 void BuildPopups(Scene& s) {
     SceneObject& canvas = CanvasRoot("PopupCanvas", 10);
     SceneObject& layer = Fill("Popups", canvas);
     s.popups = &layer.AddComponent<Platform::PopupManager>();
-    BuildNotEnoughCoins(s, layer);
+    BuildWordPopups(layer, *s.popups);
 }
 
 void BuildCoinLayer(Scene& s) {

@@ -1,0 +1,142 @@
+#include "app/MainGridPopups.h"
+
+#include "app/MessagePopup.h"
+#include "app/SceneKit.h"
+#include "app/WordArt.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Toggle.h"
+#include "platform/PopupManager.h"
+#include "word/menus/LevelCompletePopup.h"
+#include "word/menus/RewardAdGrantedPopup.h"
+#include "word/menus/SettingsPopup.h"
+
+namespace Lexiweave::App {
+
+using namespace Engine;
+using namespace SceneKit;
+using namespace WordArt;
+
+namespace {
+
+const Color kMuted{0.36f, 0.38f, 0.48f, 1};
+const Color kTrack{0.86f, 0.87f, 0.91f, 1};
+const Color kSecondary{0.42f, 0.45f, 0.58f, 1};
+
+// A popup's root: the whole screen (so it centres), with a rounded card in the middle.
+SceneObject& PopupRoot(const std::string& name, SceneObject& layer, Vec2 cardSize) {
+    SceneObject& root = Fill(name, layer);
+    Shape("Card", root, cardSize, {}, kCard, Image::Shape::RoundedRectangle, 48);
+    return root;
+}
+
+Text& CaptionOf(Button& button) { return *button.Owner().Find("Caption")->GetComponent<Text>(); }
+
+void BuildLevelComplete(SceneObject& layer, Platform::PopupManager& popups) {
+    SceneObject& root = PopupRoot("LevelCompletePopup", layer, {940, 1420});
+    LevelCompletePopup& popup = root.AddComponent<LevelCompletePopup>();
+    popup.popupId = "level_complete";
+
+    // The pack's picture across the top of the card, its name over it.
+    Image& picture = Shape("Picture", root, {860, 380}, {0, 460}, Color::White(), Image::Shape::RoundedRectangle, 36);
+    picture.SetRaycastTarget(false);
+    popup.backgroundImage = &picture;
+    Shape("Veil", picture.Owner(), {860, 380}, {}, Color{0, 0, 0, 0.18f}, Image::Shape::RoundedRectangle, 36)
+        .SetRaycastTarget(false);
+    popup.packNameText = &Label("PackName", picture.Owner(), "", 52, {800, 80}, {0, 120}, Color::White(),
+                                TextAnchor::MiddleCenter, true);
+    popup.levelText = &Label("LevelText", picture.Owner(), "", 78, {840, 110}, {0, -20}, Color::White(),
+                             TextAnchor::MiddleCenter, true);
+
+    // Category progress: the name and position, a bar in the pack colour, the prize at its end.
+    popup.categoryText = &Label("CategoryText", root, "", 42, {800, 60}, {0, 190}, kInk, TextAnchor::MiddleCenter, true);
+    SceneObject& bar = Box("CategoryProgress", root, {640, 44}, {-40, 110});
+    Shape("Track", bar, {640, 44}, {}, kTrack, Image::Shape::RoundedRectangle, 22).SetRaycastTarget(false);
+    SceneObject& fillArea = Fill("FillArea", bar);
+    SceneObject& fill = SceneObject::Create("Fill", &fillArea);
+    fill.Transform().SetAnchors({0, 0}, {0.5f, 1});
+    fill.Transform().SetSizeDelta({0, 0});
+    Image& fillImage = fill.AddComponent<Image>();
+    fillImage.SetShape(Image::Shape::RoundedRectangle);
+    fillImage.SetCornerRadius(22);
+    fillImage.SetRaycastTarget(false);
+    Slider& slider = bar.AddComponent<Slider>();
+    slider.fillRect = &fill;
+    slider.transition = Selectable::Transition::None;
+    slider.SetInteractable(false);
+    popup.categoryProgressSlider = &slider;
+    popup.categoryProgressBar = &fillImage;
+    popup.categoryCoinPrizeIcon = &Coin("PrizeCoin", root, 100, {350, 110});
+
+    SceneObject& extra = Box("ExtraWords", root, {800, 70}, {0, 10});
+    popup.extraWordsText = &Label("Text", extra, "", 40, {600, 70}, {-30, 0}, kMuted, TextAnchor::MiddleCenter, true);
+    popup.extraWordsCoinMarker = &Coin("Coin", extra, 60, {300, 0});
+
+    // Points: counted up from the old total.
+    Label("PointsCaption", root, "PUNCTE", 38, {600, 50}, {0, -95}, kMuted, TextAnchor::MiddleCenter, true);
+    popup.gamePointsText = &Label("GamePoints", root, "0", 104, {600, 130}, {0, -185}, kGoldDark,
+                                  TextAnchor::MiddleCenter, true);
+
+    Button& next = TextButton("NextLevelButton", root, "", {760, 160}, {0, -390}, kAccent,
+                              [&popup] { popup.OnPlayNextClicked(); }, 62);
+    popup.nextLevelButtonText = &CaptionOf(next);
+    TextButton("BackButton", root, "ÎNAPOI", {420, 110}, {0, -570}, kSecondary, [&popup] { popup.OnBackClicked(); },
+               44);
+    popups.AddPopup(popup);
+}
+
+void BuildNotEnoughCoins(SceneObject& layer, Platform::PopupManager& popups) {
+    SceneObject& root = PopupRoot("NotEnoughCoinsPopup", layer, {820, 640});
+    Coin("Coin", root, 150, {0, 175});
+    Label("Title", root, "Nu ai destui bani!", 64, {760, 90}, {0, 40}, kInk, TextAnchor::MiddleCenter, true);
+    Text& body = Label("Body", root, "Câștigă monede terminând niveluri sau găsind cuvinte extra.", 40, {700, 110},
+                       {0, -75}, kMuted);
+    body.SetWrap(true);
+    Button& ok = TextButton("OkButton", root, "OK", {360, 130}, {0, -215}, kAccent, nullptr, 56);
+    MessagePopup& popup = root.AddComponent<MessagePopup>();
+    popup.popupId = "not_enough_coins";
+    popup.okButton = &ok;
+    popups.AddPopup(popup);
+}
+
+void BuildRewardGranted(SceneObject& layer, Platform::PopupManager& popups) {
+    SceneObject& root = PopupRoot("RewardAdGrantedPopup", layer, {820, 720});
+    RewardAdGrantedPopup& popup = root.AddComponent<RewardAdGrantedPopup>();
+    popup.popupId = "reward_ad_granted";
+    Label("Title", root, "RECOMPENSĂ", 64, {760, 90}, {0, 240}, kInk, TextAnchor::MiddleCenter, true);
+    popup.coinMarker = &Coin("Coin", root, 180, {-110, 50});
+    popup.coinsRewardedText = &Label("Amount", root, "", 84, {300, 120}, {120, 50}, kGoldDark,
+                                     TextAnchor::MiddleLeft, true);
+    TextButton("ClaimButton", root, "IA MONEDELE", {560, 140}, {0, -220}, kAccent,
+               [&popup] { popup.OnClaimButtonClicked(); }, 54);
+    popups.AddPopup(popup);
+}
+
+void BuildSettings(SceneObject& layer, Platform::PopupManager& popups) {
+    SceneObject& root = PopupRoot("SettingsPopup", layer, {860, 900});
+    // The popup's switches are wired on its first frame, after they exist.
+    root.SetActive(false);
+    SettingsPopup& popup = root.AddComponent<SettingsPopup>();
+    popup.popupId = kSettingsPopup;
+    popup.privacyPolicyUrl = kPrivacyPolicyUrl;
+    Label("Title", root, "SETĂRI", 72, {760, 100}, {0, 330}, kInk, TextAnchor::MiddleCenter, true);
+    Shape("SwitchPanel", root, {740, 320}, {0, 110}, Color{0.16f, 0.18f, 0.28f, 1}, Image::Shape::RoundedRectangle, 36)
+        .SetRaycastTarget(false);
+    popup.musicToggle = &Switch("Music", root, "MUZICĂ", {0, 185}, Color{0.18f, 0.62f, 0.38f, 1});
+    popup.soundToggle = &Switch("Sounds", root, "SUNETE", {0, 35}, Color{0.18f, 0.62f, 0.38f, 1});
+    TextButton("PrivacyButton", root, "POLITICA DE CONFIDENȚIALITATE", {740, 110}, {0, -150}, kSecondary,
+               [&popup] { popup.OnPrivacyPolicyClicked(); }, 36);
+    TextButton("CloseButton", root, "ÎNCHIDE", {420, 130}, {0, -320}, kAccent, [&popup] { popup.Hide(false); }, 52);
+    popups.AddPopup(popup);
+}
+
+}  // namespace
+
+void BuildWordPopups(SceneObject& layer, Platform::PopupManager& popups) {
+    BuildLevelComplete(layer, popups);
+    BuildNotEnoughCoins(layer, popups);
+    BuildRewardGranted(layer, popups);
+    BuildSettings(layer, popups);
+}
+
+}  // namespace Lexiweave::App

@@ -1,0 +1,20 @@
+#pragma once
+// The word game's popups, laid out on the popup layer of "Main_Grid" and
+// registered with its popup service: "level_complete", "not_enough_coins",
+// "reward_ad_granted" and "settings".
+
+namespace Engine {
+class SceneObject;
+}
+namespace Platform {
+class PopupManager;
+}
+
+namespace Lexiweave::App {
+
+inline constexpr const char* kSettingsPopup = "settings";
+inline constexpr const char* kPrivacyPolicyUrl = "https://lexiweave.example/confidentialitate";
+
+void BuildWordPopups(Engine::SceneObject& layer, Platform::PopupManager& popups);
+
+}  // namespace Lexiweave::App
