@@ -1,0 +1,127 @@
+// A level played from start to finish through the real scene: the play
+// button, the letters dragged on the wheel, the board filling, the
+// level-complete popup and its next-level button, and the save file.
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "MainGridFixture.h"
+#include "engine/ui/Text.h"
+#include "platform/JsonReader.h"
+#include "platform/PopupService.h"
+#include "platform/ScreenService.h"
+#include "platform/Utf8.h"
+#include "word/field/LetterWheel.h"
+#include "word/field/WordBoardCell.h"
+#include "word/field/WordBoardGrid.h"
+#include "word/model/GameController.h"
+#include "word/model/LevelData.h"
+#include "word/model/WordData.h"
+
+using namespace Engine;
+
+namespace Lexiweave::App {
+namespace {
+
+struct MainGridPlay : MainGridFixture {
+    // Replay lines that drag across the wheel's letters spelling `word`, from frame `start`.
+    std::string Spell(const std::string& word) {
+        LetterWheel* wheel = world.FindObjectOfType<LetterWheel>();
+        EXPECT_NE(wheel, nullptr);
+        if (!wheel) return {};
+        std::set<const LetterUI*> used;
+        std::string lines;
+        int frame = 0;
+        std::vector<std::string> letters = Platform::Utf8::Split(word);
+        for (size_t i = 0; i < letters.size(); ++i) {
+            const LetterUI* pick = nullptr;
+            for (const auto& letter : wheel->LetterUIs())
+                if (letter && !used.count(letter.Get()) && letter->letterText->GetText() == letters[i]) {
+                    pick = letter.Get();
+                    break;
+                }
+            EXPECT_NE(pick, nullptr) << "no free " << letters[i] << " on the wheel for " << word;
+            if (!pick) return {};
+            used.insert(pick);
+            Vec2 p = ToReference(pick->Owner().Transform().WorldPosition());
+            std::string at = std::to_string(p.x) + " " + std::to_string(p.y);
+            lines += std::to_string(frame) + (i == 0 ? " down " : " move ") + at + "\n";
+            frame += 3;
+            if (i + 1 == letters.size()) lines += std::to_string(frame) + " up " + at + "\n";
+        }
+        return lines;
+    }
+    Vec2 ToReference(Vec2 screen) const {
+        Vec2 size = world.ScreenSize();
+        float scale = std::min(size.x / 1080, size.y / 1920);
+        Vec2 offset = (size - Vec2{1080, 1920} * scale) / 2;
+        return {(screen.x - offset.x) / scale, 1920 - (screen.y - offset.y) / scale};
+    }
+    bool WordShown(const WordData& word) {
+        auto* grid = world.FindObjectOfType<WordBoardGrid>();
+        if (!grid) return false;
+        std::vector<WordBoardCell*> cells = grid->GetWordGridCells(word);
+        if (cells.empty()) return false;
+        for (WordBoardCell* cell : cells)
+            if (!cell || cell->CurrentState != WordBoardCell::State::Found) return false;
+        return true;
+    }
+};
+
+TEST_F(MainGridPlay, SpellingEveryWordCompletesTheLevelAndTheNextOneStarts) {
+    SceneOptions options;
+    options.advertsAvailable = false;  // no interstitial in the way of the first level
+    world.SetScreenSize({720, 1280});  // not the reference size: the replay places the touches
+    Open(options);
+    Tap("Canvas/Screens/home/PlayButton");
+    Wait(0.6f);  // the screen fades in and the board animates in
+    GameController* game = GameController::Instance();
+    ASSERT_NE(game, nullptr);
+    ASSERT_TRUE(game->CurrentActiveLevel());
+    LevelData& level = *game->CurrentActiveLevel()->levelData;
+    EXPECT_EQ(level.GameLevelNumber, 1);
+    EXPECT_EQ(Platform::ScreenService::Instance()->CurrentScreenId(), "game");
+    const std::vector<WordData> words = level.Words();
+    ASSERT_FALSE(words.empty());
+
+    for (const WordData& word : words) {
+        EXPECT_FALSE(WordShown(word)) << word.Word();
+        Play(Spell(word.Word()));
+        Wait(0.8f);  // the cells' reveal
+        EXPECT_TRUE(WordShown(word)) << word.Word();
+    }
+
+    Wait(1.0f);  // the popup opens half a second after the last word
+    auto* popups = Platform::PopupService::Instance();
+    ASSERT_TRUE(popups->IsAnyPopupShowing());
+    EXPECT_EQ(popups->TopPopup()->popupId, "level_complete");
+    EXPECT_EQ(Get<Text>("PopupCanvas/Popups/LevelCompletePopup/Picture/LevelText")->GetText(), "NIVEL 1 COMPLET");
+    EXPECT_EQ(Get<Text>("PopupCanvas/Popups/LevelCompletePopup/NextLevelButton/Caption")->GetText(), "JOACĂ NIVEL 2");
+
+    Wait(2.0f);
+    Tap("PopupCanvas/Popups/LevelCompletePopup/NextLevelButton");
+    Wait(0.6f);
+    EXPECT_FALSE(popups->IsAnyPopupShowing());
+    ASSERT_TRUE(game->CurrentActiveLevel());
+    EXPECT_EQ(game->CurrentActiveLevel()->levelData->GameLevelNumber, 2);
+    EXPECT_EQ(Platform::ScreenService::Instance()->CurrentScreenId(), "game");
+    EXPECT_EQ(Get<Text>("Canvas/TopBar/LevelCaption")->GetText(), "NIVEL 2");
+
+    // The app goes to the background: the progress is in the save file.
+    world.SendPause(true);
+    auto text = data.Read("save.json");
+    auto root = Platform::JsonReader::Parse(text);
+    ASSERT_TRUE(root) << text;
+    Platform::JsonNode save = (*root)["save"];
+    EXPECT_EQ(save["game_points"].Int(), game->GamePoints());
+    EXPECT_GT(game->GamePoints(), 0);
+    EXPECT_EQ(save["coins"].Int(), game->Coins());
+    bool firstCompleted = false;
+    for (const Platform::JsonNode& entry : save["levels"].Array())
+        if (entry["id"].Text() == level.Id()) firstCompleted = entry["data"]["completed"].Bool();
+    EXPECT_TRUE(firstCompleted) << text;
+}
+
+}  // namespace
+}  // namespace Lexiweave::App
