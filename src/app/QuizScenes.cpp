@@ -254,13 +254,6 @@ void BuildLevelRoot(World& world, SceneObject& root, const Language& lang, int l
     PanelButton("Close", larger, "✕", {140, 140}, {400, 700}, Color{1, 1, 1, 0.2f}, [&larger] { larger.SetActive(false); }, 64);
     c.largerImageCanvas = &larger;
 
-    auto loader = [&](SceneObject& on) -> Brainfair::BRFLoadLevel& {
-        auto& l = on.AddComponent<Brainfair::BRFLoadLevel>();
-        l.loadDelay = 0.3f;
-        l.levelName = kQuizStartScene;
-        return l;
-    };
-
     SceneObject& gameOver = Panel("GameOver", root, lang.gameOver);
     Label("TextScore", gameOver, "", 64, {900, 90}, {0, 300}, Color::White(), TextAnchor::MiddleCenter, true);
     Label("TextHighScore", gameOver, "", 48, {900, 80}, {0, 200}, Hex("#F2B632"));
@@ -301,11 +294,10 @@ void BuildLevelRoot(World& world, SceneObject& root, const Language& lang, int l
         pause.Resume();
         pausePanel.SetActive(false);
     });
-    Brainfair::BRFLoadLevel& menuLoader = loader(pausePanel);
     // Leaving for the menu ends the pause first, so the menu does not open frozen.
-    PanelButton("Menu", pausePanel, lang.menu, {600, 130}, {0, -170}, Hex("#34495E"), [&pause, &menuLoader] {
+    PanelButton("Menu", pausePanel, lang.menu, {600, 130}, {0, -170}, Hex("#34495E"), [&pause, &c] {
         pause.Resume();
-        menuLoader.LoadStartMenu();
+        c.MainMenu();
     });
     pausePanel.AddComponent<Brainfair::BRFSelectButton>().selectedButton = &resume.Owner();
     pausePanel.SetActive(false);

@@ -161,3 +161,21 @@ TEST_F(QuizLevelPlay, WrongAnswersEndInGameOver) {
 }
 
 }  // namespace Lexiweave::App
+
+namespace Lexiweave::App {
+
+TEST_F(QuizLevelPlay, ThePauseButtonFreezesTheCountdownUntilResumed) {
+    Press(controller->startCanvas->Find("Start"));
+    ASSERT_TRUE(WaitForQuestion());
+    Press(world.Find("EnglishQuiz/Pause"));
+    EXPECT_EQ(Engine::Time::TimeScale(), 0);
+    const float left = controller->timeLeft;
+    StepSeconds(3);
+    EXPECT_EQ(controller->timeLeft, left);
+    Press(world.Find("EnglishQuiz/PausePanel/Resume"));
+    EXPECT_EQ(Engine::Time::TimeScale(), 1);
+    StepSeconds(1);
+    EXPECT_LT(controller->timeLeft, left);
+}
+
+}  // namespace Lexiweave::App
