@@ -294,7 +294,7 @@ void BuildPackList(Scene& s, SceneObject& screen) {
 
 void BuildLevelList(Scene& s, SceneObject& screen) {
     // Five by five: a category's levels in one screen.
-    constexpr float kGap = 24;
+    constexpr float kGap = 22;
     const float side = 5 * WordTemplates::kLevelEntrySize.x + 4 * kGap;
     SceneObject& list = Box("LevelList", screen, {side, side}, {0, -40});
     auto& grid = list.AddComponent<GridLayoutGroup>();

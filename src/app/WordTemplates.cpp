@@ -145,26 +145,36 @@ SceneObject& LevelEntry(SceneObject& parent) {
     button.targetGraphic = &card;
     LevelItemUI& level = o.AddComponent<LevelItemUI>();
     level.coloredGraphics.push_back(&card);
-    level.displayNameText = &Label("Name", o, "", 28, {180, 40}, {0, -68}, kWhite, TextAnchor::MiddleCenter, true);
+    level.displayNameText = &Label("Name", o, "", 27, {170, 40}, {0, -64}, kWhite, TextAnchor::MiddleCenter, true);
 
     // The miniature wheel: a light disc with the level's letters round it.
-    Shape("Disc", o, {128, 128}, {0, 14}, Color{1, 1, 1, 0.25f}, Image::Shape::Circle).SetRaycastTarget(false);
-    Box("Preview", o, {128, 128}, {0, 14});
+    Shape("Disc", o, {120, 120}, {0, 14}, Color{1, 1, 1, 0.25f}, Image::Shape::Circle).SetRaycastTarget(false);
+    Box("Preview", o, {120, 120}, {0, 14});
     LevelPreviewText& preview = o.Find("Preview")->AddComponent<LevelPreviewText>();
     preview.SetFontSize(30);
     preview.SetBold(true);
     preview.SetColor(kWhite);
     preview.SetRadius(42);
     level.levelPreview = &preview;
-    level.letterPreviewSettings = {{3, 36, 34, 14}, {4, 40, 32, 14}, {5, 42, 30, 14}, {6, 44, 27, 14}, {7, 46, 24, 14}};
+    level.letterPreviewSettings = {{3, 34, 32, 14}, {4, 38, 30, 14}, {5, 40, 28, 14}, {6, 42, 26, 14}, {7, 44, 23, 14}};
 
     // Locked: the card dims and a padlock replaces the preview.
     Image& veil = Shape("Locked", o, kLevelEntrySize, {}, Color{0.08f, 0.09f, 0.16f, 0.55f},
                         Image::Shape::RoundedRectangle, 36);
     veil.SetRaycastTarget(false);
-    Padlock("Padlock", veil.Owner(), 70, {0, 14}, Color{1, 1, 1, 0.9f});
+    Padlock("Padlock", veil.Owner(), 66, {0, 14}, Color{1, 1, 1, 0.9f});
     veil.Owner().SetActive(false);
     level.lockedIndicator = &veil.Owner();
+
+    // Completed: a tick badge on the top-right corner.
+    Image& badge = Shape("Completed", o, {56, 56}, {66, 66}, Color{0.18f, 0.62f, 0.38f, 1}, Image::Shape::Circle);
+    badge.SetRaycastTarget(false);
+    Image& rim = Shape("Rim", badge.Owner(), {56, 56}, {}, kWhite, Image::Shape::Ring);
+    rim.SetRingThickness(5);
+    rim.SetRaycastTarget(false);
+    Tick("Tick", badge.Owner(), 36, {}, kWhite);
+    badge.Owner().SetActive(false);
+    level.completedIndicator = &badge.Owner();
 
     // The next level pulses gently; the entry starts and stops it by id.
     level.currentLevelAnimationId = kCurrentLevelAnimationId;

@@ -21,7 +21,7 @@ Engine::SceneObject& LevelEntry(Engine::SceneObject& parent);
 
 inline constexpr Engine::Vec2 kPackEntrySize{1000, 540};
 inline constexpr Engine::Vec2 kCategoryEntrySize{485, 190};
-inline constexpr Engine::Vec2 kLevelEntrySize{190, 190};
+inline constexpr Engine::Vec2 kLevelEntrySize{180, 180};
 inline constexpr const char* kCurrentLevelAnimationId = "current_level";
 
 }  // namespace Lexiweave::App::WordTemplates

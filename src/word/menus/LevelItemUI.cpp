@@ -28,6 +28,7 @@ std::optional<LevelPreviewSetting> LevelItemUI::GetLevelPreviewSetting(int lette
 void LevelItemUI::Setup(LevelData& levelData, Engine::Color packColor, bool isLocked, bool isCompleted) {
     if (!initialized) Initialize();
     if (Engine::SceneObject* lock = lockedIndicator.Get()) lock->SetActive(isLocked);
+    if (Engine::SceneObject* mark = completedIndicator.Get()) mark->SetActive(isCompleted);
     LevelPreviewText* preview = levelPreview.Get();
     if (preview) preview->Owner().SetActive(!isLocked);
     if (Engine::Button* button = UIButton()) button->SetInteractable(!isLocked);

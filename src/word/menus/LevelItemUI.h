@@ -39,6 +39,8 @@ public:
     float defaultYPos = 0;
     Engine::Handle<Engine::Text> displayNameText;
     Engine::Handle<Engine::SceneObject> lockedIndicator;
+    // Shown exactly when the level has been completed (optional).
+    Engine::Handle<Engine::SceneObject> completedIndicator;
     Engine::Handle<LevelPreviewText> levelPreview;
     std::string currentLevelAnimationId;
     std::vector<LevelPreviewSetting> letterPreviewSettings;

@@ -58,6 +58,7 @@ SceneObject& MakeLevelEntry(SceneObject& parent) {
     auto& item = o.AddComponent<LevelItemUI>();
     item.displayNameText = &Label("name", o);
     item.lockedIndicator = &SceneObject::Create("lock", &o);
+    item.completedIndicator = &SceneObject::Create("done", &o);
     SceneObject& preview = SceneObject::Create("preview", &o);
     preview.Transform().SetCentered({200, 200}, {0, 12});
     item.levelPreview = &preview.AddComponent<LevelPreviewText>();
@@ -194,7 +195,7 @@ TEST_F(MenusFixture, CompletedLevelsOpenTheNextOne) {
     auto levels = Levels();
     for (size_t i = 0; i < 4; ++i) EXPECT_FALSE(levels[i]->lockedIndicator->ActiveSelf()) << i;
     EXPECT_TRUE(levels[4]->lockedIndicator->ActiveSelf());
-    for (int i = 0; i < 3; ++i) EXPECT_TRUE(levels[size_t(i)]->lockedIndicator->ActiveSelf() == false);
+    for (size_t i = 0; i < levels.size(); ++i) EXPECT_EQ(levels[i]->completedIndicator->ActiveSelf(), i < 3) << i;
     // Back on the home screen the play button names the new next level.
     screens->Show("pack");
     screens->Home();
