@@ -1,0 +1,88 @@
+// The whole way through the word game's menus with real input: home → pack
+// list → a category → its level list → a level → back again.
+
+#include "MainGridFixture.h"
+
+#include <vector>
+
+#include "platform/ScreenService.h"
+#include "word/menus/CategoryItemUI.h"
+#include "word/menus/LevelItemUI.h"
+#include "word/model/GameController.h"
+#include "word/model/LevelData.h"
+
+namespace Lexiweave::App {
+namespace {
+
+struct MainGridNavigation : MainGridFixture {
+    std::string Screen() { return Platform::ScreenService::Instance()->CurrentScreenId(); }
+    template <class T>
+    std::vector<T*> Visible() {
+        std::vector<T*> all, shown;
+        world.ActiveSceneRoot().GetComponentsInChildren(all);
+        for (T* t : all)
+            if (t->Owner().ActiveInHierarchy()) shown.push_back(t);
+        return shown;
+    }
+    // Taps the centre of `o` (paths are ambiguous where siblings share a name).
+    void TapObject(Engine::SceneObject& o) {
+        Engine::Vec2 screen = o.Transform().WorldPosition();
+        Engine::Vec2 size = world.ScreenSize();
+        float scale = std::min(size.x / 1080, size.y / 1920);
+        Engine::Vec2 offset = (size - Engine::Vec2{1080, 1920} * scale) / 2;
+        Engine::Vec2 p{(screen.x - offset.x) / scale, 1920 - (screen.y - offset.y) / scale};
+        std::string at = std::to_string(p.x) + " " + std::to_string(p.y);
+        Play("0 down " + at + "\n1 up " + at + "\n");
+        Frames(1);
+    }
+    void Back() {
+        Play("0 key back down\n1 key back up\n");
+        Frames(20);
+    }
+};
+
+TEST_F(MainGridNavigation, HomePackCategoryLevelGameAndBack) {
+    SceneOptions noAdverts;
+    noAdverts.advertsAvailable = false;  // a new player's first level would open with an interstitial
+    Open(noAdverts);
+    EXPECT_EQ(Screen(), "home");
+    Tap("Canvas/Screens/home/PacksButton");
+    Frames(20);
+    ASSERT_EQ(Screen(), "pack");
+
+    auto categories = Visible<CategoryItemUI>();
+    ASSERT_EQ(categories.size(), 12u);
+    // A locked category does not open.
+    TapObject(categories[1]->Owner());
+    Frames(20);
+    EXPECT_EQ(Screen(), "pack");
+    TapObject(categories[0]->Owner());
+    Frames(20);
+    ASSERT_EQ(Screen(), "level");
+
+    auto levels = Visible<LevelItemUI>();
+    ASSERT_EQ(levels.size(), 25u);
+    TapObject(levels[0]->Owner());
+    Frames(20);
+    ASSERT_EQ(Screen(), "game");
+    GameController* game = GameController::Instance();
+    ASSERT_NE(game, nullptr);
+    ASSERT_TRUE(game->CurrentActiveLevel());
+    EXPECT_EQ(game->CurrentActiveLevel()->levelData->GameLevelNumber, 1);
+
+    // The top bar's back button, then the back key, walk the history back home.
+    Engine::SceneObject* back = world.Find("BackButton");
+    ASSERT_NE(back, nullptr);
+    ASSERT_NE(back->Find("Button"), nullptr);
+    TapObject(*back->Find("Button"));
+    Frames(20);
+    EXPECT_EQ(Screen(), "level");
+    Back();
+    EXPECT_EQ(Screen(), "pack");
+    Back();
+    EXPECT_EQ(Screen(), "home");
+    EXPECT_EQ(world.Scenes().ActiveName(), "Main_Grid");
+}
+
+}  // namespace
+}  // namespace Lexiweave::App
