@@ -78,6 +78,7 @@ bool SimulatedAdverts::CanClose() const {
 
 void SimulatedAdverts::ShowOverlay(const std::string& title) {
     overlayElapsed_ = 0;
+    openedFrame_ = Owner().GetWorld().Time().frameCount;
     if (caption_) caption_->SetText(title);
     if (overlay_) {
         overlay_->SetActive(true);
@@ -160,7 +161,8 @@ void SimulatedAdverts::Update() {
     bool pressed = input.GetKeyDown(Engine::Key::Back) || input.GetKeyDown(Engine::Key::Submit);
     for (const Engine::PointerEvent& e : input.PointerEvents())
         if (e.kind == Engine::PointerEvent::Kind::Up) pressed = true;
-    if (pressed) CloseOverlay();
+    // The tap that opened the advert (a button's click comes on the release) is not one that closes it.
+    if (pressed && Owner().GetWorld().Time().frameCount != openedFrame_) CloseOverlay();
 }
 
 }  // namespace Platform

@@ -7,6 +7,7 @@
 // is a setting (the app's --ads always|never), so both paths can be played.
 // Timers run on real time: a paused game does not freeze an advert.
 
+#include <cstdint>
 #include <string>
 
 #include "engine/core/SceneObject.h"
@@ -60,6 +61,7 @@ private:
     Showing showing_ = Showing::None;
     float timer_ = 0;          // loading / waiting countdown
     float overlayElapsed_ = 0;
+    uint64_t openedFrame_ = 0;  // the frame the overlay opened in
     bool rewardWatched_ = false;
     Closed rewardClosed_;
     Granted rewardGranted_;

@@ -7,6 +7,7 @@
 #include "platform/SaveRegistry.h"
 #include "platform/ScreenManager.h"
 #include "platform/SimulatedAdverts.h"
+#include "word/model/GameController.h"
 
 using namespace Engine;
 
@@ -70,6 +71,40 @@ TEST_F(MainGridScene, TheBackKeyGoesBackOneScreenAndFromHomeToTheHub) {
     Play("0 key back down\n1 key back up\n");
     Frames(2);
     EXPECT_EQ(world.Scenes().ActiveName(), "Hub");
+}
+
+}  // namespace
+}  // namespace Lexiweave::App
+
+namespace Lexiweave::App {
+namespace {
+
+TEST_F(MainGridScene, ARewardedAdvertWatchedToTheEndGrantsItsCoins) {
+    Open();
+    Tap("Canvas/Screens/home/PlayButton");
+    // The first level start shows an interstitial; it can be closed after a moment.
+    auto* adverts = world.FindObjectOfType<Platform::SimulatedAdverts>();
+    ASSERT_TRUE(adverts->IsOverlayShowing());
+    Wait(2.5f);
+    Play("0 down 540 960\n1 up 540 960\n");
+    EXPECT_FALSE(adverts->IsOverlayShowing());
+
+    int before = GameController::Instance()->Coins();
+    ASSERT_TRUE(world.Find("Canvas/Screens/game/RewardAdButton"));  // shown once an advert has loaded
+    Tap("Canvas/Screens/game/RewardAdButton");
+    // The tap that opened the advert does not close it again.
+    EXPECT_TRUE(adverts->IsOverlayShowing());
+    Wait(5.5f);
+    Play("0 down 540 960\n1 up 540 960\n");
+    Wait(0.5f);
+    EXPECT_EQ(GameController::Instance()->Coins(), before + 25);
+    auto* popups = Platform::PopupService::Instance();
+    ASSERT_TRUE(popups->IsAnyPopupShowing());
+    EXPECT_EQ(popups->TopPopup()->popupId, "reward_ad_granted");
+    EXPECT_EQ(Get<Text>("PopupCanvas/Popups/RewardAdGrantedPopup/Amount")->GetText(), "x 25");
+    Tap("PopupCanvas/Popups/RewardAdGrantedPopup/ClaimButton");
+    Wait(0.5f);
+    EXPECT_FALSE(popups->IsAnyPopupShowing());
 }
 
 }  // namespace
