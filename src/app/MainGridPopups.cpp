@@ -104,8 +104,8 @@ void BuildRewardGranted(SceneObject& layer, Platform::PopupManager& popups) {
     RewardAdGrantedPopup& popup = root.AddComponent<RewardAdGrantedPopup>();
     popup.popupId = "reward_ad_granted";
     Label("Title", root, "RECOMPENSĂ", 64, {760, 90}, {0, 240}, kInk, TextAnchor::MiddleCenter, true);
-    popup.coinMarker = &Coin("Coin", root, 180, {-110, 50});
-    popup.coinsRewardedText = &Label("Amount", root, "", 84, {300, 120}, {120, 50}, kGoldDark,
+    popup.coinMarker = &Coin("Coin", root, 170, {-130, 50});
+    popup.coinsRewardedText = &Label("Amount", root, "", 84, {300, 120}, {170, 50}, kGoldDark,
                                      TextAnchor::MiddleLeft, true);
     TextButton("ClaimButton", root, "IA MONEDELE", {560, 140}, {0, -220}, kAccent,
                [&popup] { popup.OnClaimButtonClicked(); }, 54);
