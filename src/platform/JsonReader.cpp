@@ -100,6 +100,86 @@ bool NestsDeeperThan(std::string_view text, int limit) {
     return false;
 }
 
+// Builds the same tree as nlohmann's own DOM parser, with fewer copies. That
+// parser adds each member to its ordered object as it is read; the object's
+// members have const keys, so they cannot be moved, and every time the
+// object grows it deep-copies the members read so far, nested trees and all
+// (a save's level records several times over). This builder keeps the
+// values of each open object or array aside, and makes the container when
+// it closes, at its final size, moving the values in.
+class TreeBuilder {
+public:
+    using Json = nlohmann::ordered_json;
+
+    Json root;
+    std::string error;
+
+    bool null() { return Add(Json(nullptr)); }
+    bool boolean(bool b) { return Add(Json(b)); }
+    bool number_integer(Json::number_integer_t n) { return Add(Json(n)); }
+    bool number_unsigned(Json::number_unsigned_t n) { return Add(Json(n)); }
+    bool number_float(Json::number_float_t n, const Json::string_t&) { return Add(Json(n)); }
+    bool string(Json::string_t& text) { return Add(Json(std::move(text))); }
+    bool binary(Json::binary_t& bytes) { return Add(Json(Json::binary_t(std::move(bytes)))); }
+    bool key(Json::string_t& text) {
+        key_ = std::move(text);
+        return true;
+    }
+    bool start_object(std::size_t) { return Open(); }
+    bool start_array(std::size_t) { return Open(); }
+    bool end_object() {
+        Json object(Json::value_t::object);
+        auto& members = object.get_ref<Json::object_t&>();
+        members.reserve(pending_.size() - open_.back().first);
+        for (size_t i = open_.back().first; i < pending_.size(); ++i) {
+            // A repeated key keeps its first place and takes the last value, as nlohmann's parser does.
+            auto [it, fresh] = members.emplace(pending_[i].first, std::move(pending_[i].second));
+            if (!fresh) it->second = std::move(pending_[i].second);
+        }
+        return Close(std::move(object));
+    }
+    bool end_array() {
+        Json array(Json::value_t::array);
+        auto& items = array.get_ref<Json::array_t&>();
+        items.reserve(pending_.size() - open_.back().first);
+        for (size_t i = open_.back().first; i < pending_.size(); ++i) items.push_back(std::move(pending_[i].second));
+        return Close(std::move(array));
+    }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& e) {
+        error = e.what();
+        return false;
+    }
+
+private:
+    struct OpenContainer {
+        size_t first = 0;  // its first value in pending_
+        std::string key;   // its own key in the object holding it
+    };
+
+    bool Add(Json value) {
+        if (open_.empty())
+            root = std::move(value);
+        else
+            pending_.emplace_back(std::move(key_), std::move(value));
+        return true;
+    }
+    bool Open() {
+        open_.push_back({pending_.size(), std::move(key_)});
+        return true;
+    }
+    bool Close(Json container) {
+        size_t first = open_.back().first;
+        key_ = std::move(open_.back().key);
+        open_.pop_back();
+        pending_.erase(pending_.begin() + std::ptrdiff_t(first), pending_.end());
+        return Add(std::move(container));
+    }
+
+    std::vector<std::pair<std::string, Json>> pending_;  // values of the open containers, innermost last
+    std::vector<OpenContainer> open_;
+    std::string key_;  // the key just read, for the value that follows
+};
+
 }  // namespace
 
 std::optional<JsonNode> JsonReader::Parse(std::string_view text, std::string* error) {
@@ -110,7 +190,12 @@ std::optional<JsonNode> JsonReader::Parse(std::string_view text, std::string* er
         return std::nullopt;
     }
     try {
-        auto doc = std::make_shared<nlohmann::ordered_json>(nlohmann::ordered_json::parse(text.begin(), text.end()));
+        TreeBuilder builder;
+        if (!nlohmann::ordered_json::sax_parse(text.begin(), text.end(), &builder)) {
+            if (error) *error = builder.error;
+            return std::nullopt;
+        }
+        auto doc = std::make_shared<nlohmann::ordered_json>(std::move(builder.root));
         const nlohmann::ordered_json* root = doc.get();
         return JsonNode(std::move(doc), root);
     } catch (const nlohmann::json::exception& e) {

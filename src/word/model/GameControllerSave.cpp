@@ -6,6 +6,7 @@
 #include "engine/io/DataFolder.h"
 #include "word/model/GameController.h"
 #include "word/model/LevelData.h"
+#include "word/model/LevelIdScan.h"
 #include "word/model/LevelSaveData.h"
 #include "word/model/LoadExtraWordsWorker.h"
 
@@ -19,8 +20,10 @@ int ClampToInt(int64_t v) {
 
 // The older stand-alone file holds the controller's record itself; the save
 // registry's file (which may have the same name) holds one member per save id.
+const std::initializer_list<std::string_view> kStandAloneKeys = {"levels", "coins", "game_points",
+                                                                  "num_levels_till_ad_shown"};
 bool LooksLikeStandAloneSave(const Platform::JsonNode& root) {
-    for (const char* key : {"levels", "coins", "game_points", "num_levels_till_ad_shown"})
+    for (std::string_view key : kStandAloneKeys)
         if (root.HasKey(key)) return true;
     return false;
 }
@@ -49,7 +52,10 @@ bool GameController::LoadSave() {
     levelSaveIndex_.clear();
     std::string legacyName = saveFileName + ".json";
     if (Engine::DataFolder::Exists(legacyName)) {
-        if (auto text = Engine::DataFolder::ReadAllText(legacyName)) {
+        // In the scene "Main_Grid" this is the registry's own file, which the
+        // registry parses anyway: a scan of its top-level keys spares a second parse.
+        auto text = Engine::DataFolder::ReadAllText(legacyName);
+        if (text && MayHaveTopLevelKey(*text, kStandAloneKeys)) {
             auto root = Platform::JsonReader::Parse(*text);
             if (root && root->IsObject() && LooksLikeStandAloneSave(*root)) {
                 ParseSaveData(*root);
