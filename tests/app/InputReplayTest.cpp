@@ -6,6 +6,8 @@
 #include <sstream>
 
 #include "app/App.h"
+#include "engine/io/DataFolder.h"
+#include "engine/io/SettingsStore.h"
 #include "support/TempDir.h"
 
 namespace Lexiweave::App {
@@ -140,6 +142,26 @@ TEST(InputReplay, AMissingFileIsABadCommandLine) {
     std::ostringstream out2, err2;
     EXPECT_EQ(App::Run(*options, out2, err2), kExitUsage);
     EXPECT_NE(err2.str().find("bad.txt, line 2"), std::string::npos) << err2.str();
+}
+
+TEST(InputReplay, ARunPlaysTheFileIntoTheSceneAndEndsAfterItsLastEvent) {
+    // Opening the first level from the word game's home screen leaves its record in the save file.
+    TestSupport::TempDir dir;
+    std::string replay = dir.Write("open-level.txt", "# the play button\n5 down 540 1130\n6 up 540 1130\n");
+    std::string data = (dir.Path() / "data").string();
+    std::string parseError;
+    auto options = Options::Parse({"--headless", "--scene", "Main_Grid", "--ads", "never", "--size", "540x960",
+                                   "--data-dir", data, "--replay", replay},
+                                  parseError);
+    ASSERT_TRUE(options) << parseError;
+    std::ostringstream out, err;
+    EXPECT_EQ(App::Run(*options, out, err), 0) << err.str();
+    Engine::DataFolder::SetRoot({});
+    Engine::SettingsStore::ResetInstance();
+    std::ifstream save(dir.Path() / "data" / "save.json");
+    std::stringstream text;
+    text << save.rdbuf();
+    EXPECT_NE(text.str().find("\"lvl-001\""), std::string::npos) << text.str();
 }
 
 }  // namespace
