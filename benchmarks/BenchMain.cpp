@@ -2,10 +2,21 @@
 // prints each candidate beside the baseline of its group. Benchmarks are
 // named "Group/Baseline" and "Group/<Candidate>"; a candidate's label, when
 // it has one, is printed after its figures (e.g. a target it must meet).
+//
+// A candidate can state its target as a counter, so the summary can say
+// whether it is met: "target_ms" (its time per iteration at most this) or
+// "target_ratio" (its time over its baseline's at most this). Figures that
+// are not times (memory) come in through Bench::AddRow. With the environment
+// variable LX_BENCH_SUMMARY=FILE every summary row is also appended to FILE,
+// one tab-separated line each (program, name, figure, baseline, ratio,
+// target, verdict), for ./bench to print as one table.
 
 #include <benchmark/benchmark.h>
 
+#include "BenchSummary.h"
+
 #include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <string>
 #include <vector>
@@ -16,7 +27,14 @@ struct Result {
     std::string candidate;
     double seconds = 0;  // real time per iteration
     std::string label;
+    double targetSeconds = 0;  // 0: none given
+    double targetRatio = 0;
 };
+
+std::vector<Bench::Row>& ExtraRows() {
+    static std::vector<Bench::Row> rows;
+    return rows;
+}
 
 class SummaryReporter : public benchmark::ConsoleReporter {
 public:
@@ -33,7 +51,10 @@ public:
             std::string group = name.substr(0, slash);
             if (!groups.count(group)) order.push_back(group);
             double seconds = run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
-            groups[group].push_back({name.substr(slash + 1), seconds, run.report_label});
+            Result result{name.substr(slash + 1), seconds, run.report_label};
+            if (auto it = run.counters.find("target_ms"); it != run.counters.end()) result.targetSeconds = it->second.value / 1e3;
+            if (auto it = run.counters.find("target_ratio"); it != run.counters.end()) result.targetRatio = it->second.value;
+            groups[group].push_back(std::move(result));
         }
     }
 };
@@ -47,16 +68,41 @@ std::string Human(double seconds) {
     return text;
 }
 
+std::string Ratio(double ratio) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.2fx", ratio);
+    return text;
+}
+
+// Just the program's name, for the table's first column.
+std::string ProgramName(const char* argv0) {
+    std::string name = argv0 ? argv0 : "";
+    size_t slash = name.rfind('/');
+    return slash == std::string::npos ? name : name.substr(slash + 1);
+}
+
+// Tabs and line ends would break the file's columns.
+std::string Cell(std::string text) {
+    for (char& c : text)
+        if (c == '\t' || c == '\n') c = ' ';
+    return text;
+}
+
 }  // namespace
 
+namespace Bench {
+void AddRow(Row row) { ExtraRows().push_back(std::move(row)); }
+}  // namespace Bench
+
 int main(int argc, char** argv) {
+    const std::string program = ProgramName(argc > 0 ? argv[0] : nullptr);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     SummaryReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
 
-    std::printf("\nSummary (each beside its baseline):\n");
+    std::vector<Bench::Row> rows;
     for (const std::string& group : reporter.order) {
         const auto& results = reporter.groups[group];
         const Result* baseline = nullptr;
@@ -64,11 +110,37 @@ int main(int argc, char** argv) {
             if (r.candidate.rfind("Baseline", 0) == 0) baseline = &r;
         for (const Result& r : results) {
             if (&r == baseline) continue;
-            std::printf("  %-28s %12s", (group + "/" + r.candidate).c_str(), Human(r.seconds).c_str());
-            if (baseline)
-                std::printf("   baseline %12s   ratio %.2fx", Human(baseline->seconds).c_str(), r.seconds / baseline->seconds);
-            if (!r.label.empty()) std::printf("   %s", r.label.c_str());
-            std::printf("\n");
+            Bench::Row row{group + "/" + r.candidate, Human(r.seconds), "", "", r.label, ""};
+            double ratio = baseline ? r.seconds / baseline->seconds : 0;
+            if (baseline) {
+                row.baseline = Human(baseline->seconds);
+                row.ratio = Ratio(ratio);
+            }
+            if (r.targetSeconds > 0) row.verdict = r.seconds <= r.targetSeconds ? "met" : "MISSED";
+            if (r.targetRatio > 0 && baseline)
+                row.verdict = ratio <= r.targetRatio && row.verdict != "MISSED" ? "met" : "MISSED";
+            rows.push_back(std::move(row));
+        }
+    }
+    for (Bench::Row& row : ExtraRows()) rows.push_back(std::move(row));
+
+    std::printf("\nSummary (each beside its baseline):\n");
+    for (const Bench::Row& row : rows) {
+        std::printf("  %-28s %12s", row.name.c_str(), row.figure.c_str());
+        if (!row.baseline.empty()) std::printf("   baseline %12s   ratio %s", row.baseline.c_str(), row.ratio.c_str());
+        if (!row.target.empty()) std::printf("   %s", row.target.c_str());
+        if (!row.verdict.empty()) std::printf("   (%s)", row.verdict.c_str());
+        std::printf("\n");
+    }
+    if (const char* path = std::getenv("LX_BENCH_SUMMARY"); path && *path) {
+        if (std::FILE* out = std::fopen(path, "a")) {
+            for (const Bench::Row& row : rows)
+                std::fprintf(out, "%s\t%s\t%s\t%s\t%s\t%s\t%s\n", Cell(program).c_str(), Cell(row.name).c_str(),
+                             Cell(row.figure).c_str(), Cell(row.baseline).c_str(), Cell(row.ratio).c_str(),
+                             Cell(row.target).c_str(), Cell(row.verdict).c_str());
+            std::fclose(out);
+        } else {
+            std::fprintf(stderr, "cannot append the summary to %s\n", path);
         }
     }
     return 0;

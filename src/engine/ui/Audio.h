@@ -51,14 +51,21 @@ public:
     virtual void Stop(int channel);
     virtual void SetChannelVolume(int channel, float volume);
     virtual bool IsPlaying(int channel) const;
-    // What was played, in order (kept by the default device).
+    // The last kHistoryLength clips played, oldest first (kept by every device).
     const std::vector<Played>& History() const { return history_; }
     void ClearHistory() { history_.clear(); }
+    static constexpr size_t kHistoryLength = 256;
 
     static AudioDevice& Current();
     static void SetCurrent(AudioDevice* device);  // null: the recording default
 
 protected:
+    // Adds a play to the history. Bounded, and once full the oldest entry's
+    // storage is reused: a sound on every letter crossed neither grows the
+    // history for the whole session nor touches the heap each time.
+    void Record(const AudioClip& clip, float volume, float pitch, bool loop);
+
+private:
     std::vector<Played> history_;
 };
 

@@ -143,7 +143,7 @@ Mix_Chunk* SdlAudioDevice::ChunkFor(const AudioClip& clip, float pitch) {
 }
 
 int SdlAudioDevice::Play(const AudioClip& clip, float volume, float pitch, bool loop) {
-    history_.push_back({clip.Name(), volume, pitch, loop});
+    Record(clip, volume, pitch, loop);
     if (!open_) return -1;
     Mix_Chunk* chunk = ChunkFor(clip, pitch);
     if (!chunk) return -1;

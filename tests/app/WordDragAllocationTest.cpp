@@ -1,0 +1,96 @@
+// A drag across the letter wheel of the real game screen, through pointer
+// events and the event system, must not touch the heap once the gesture's
+// buffers have grown to size: the line's points, spline and mesh are reused,
+// and the selected-letters display and letters only change state.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "MainGridFixture.h"
+#include "engine/ui/DrawList.h"
+#include "platform/ScreenService.h"
+#include "support/AllocationCounter.h"
+#include "word/field/LetterWheel.h"
+#include "word/field/SelectedLetters.h"
+#include "word/field/UILine.h"
+#include "word/model/GameController.h"
+
+using namespace Engine;
+
+namespace Lexiweave::App {
+namespace {
+
+const Color kPack{0.95f, 0.55f, 0.2f, 1};
+
+struct WordDragAllocation : MainGridFixture, ::testing::WithParamInterface<bool> {
+    LetterWheel* wheel = nullptr;
+    UILine* line = nullptr;
+    std::vector<Vec2> letters;  // screen positions
+    DrawList list;
+
+    void OpenGameScreen() {
+        Open();
+        // Objects of a hidden screen cannot be found by path: show it first.
+        Platform::ScreenService::Instance()->Show("game");
+        Frames(2);
+        wheel = Get<LetterWheel>("Canvas/Screens/game/LetterWheel");
+        ASSERT_NE(wheel, nullptr);
+        line = wheel->uiLine.Get();
+        ASSERT_NE(line, nullptr);
+        line->cubicSpline = GetParam();
+        if (auto* game = GameController::Instance()) {
+            game->StartLevel(0, 0, 0);
+        } else {
+            // The scene runs without the controller: give the wheel a level's letters directly.
+            wheel->Setup("PĂDURE", kPack);
+            auto* selected = Get<SelectedLetters>("Canvas/Screens/game/SelectedLetters");
+            ASSERT_NE(selected, nullptr);
+            wheel->OnSelectedLettersUpdated.AddListener(
+                [selected](const std::string& s) { selected->SetSelectedLetters(s, kPack); });
+        }
+        Wait(2);
+        for (const auto& handle : wheel->LetterUIs()) letters.push_back(handle->Transform().WorldPosition());
+        ASSERT_GE(letters.size(), 3u);
+    }
+    void Push(PointerEvent::Kind kind, Vec2 at) {
+        world.GetInput().PushPointer({kind, 1, at, true});
+        world.Step(kFrame);
+        DrawListBuilder::Build(world, list);
+    }
+    // Across every letter after the first, then out past the last; `counter` starts after the first step.
+    void Across(TestSupport::AllocationCounter* counter) {
+        for (size_t i = 0; i + 1 < letters.size(); ++i)
+            for (int k = 1; k <= 6; ++k) {
+                Push(PointerEvent::Kind::Move, letters[i] + (letters[i + 1] - letters[i]) * (float(k) / 6));
+                if (counter && i == 0 && k == 1) counter->Reset();
+            }
+        Vec2 out = letters.back() + (letters.back() - wheel->Transform().WorldPosition()) * 0.6f;
+        for (int k = 1; k <= 6; ++k) Push(PointerEvent::Kind::Move, letters.back() + (out - letters.back()) * (float(k) / 6));
+    }
+};
+
+TEST_P(WordDragAllocation, ASecondGestureAllocatesNothingWhileTheFingerMoves) {
+    OpenGameScreen();
+    // The first gesture grows every buffer to the size of a whole-wheel word.
+    Push(PointerEvent::Kind::Down, letters[0]);
+    Across(nullptr);
+    Push(PointerEvent::Kind::Up, letters.back());
+    Wait(1);
+
+    Push(PointerEvent::Kind::Down, letters[0]);
+    TestSupport::AllocationCounter counter;
+    Across(&counter);
+    long allocations = counter.Count();
+    EXPECT_EQ(wheel->SelectedLetterUIs().size(), letters.size());
+    EXPECT_GT(line->LinePoints().size(), letters.size());  // the line reached out to the finger
+    Push(PointerEvent::Kind::Up, letters.back());
+    EXPECT_EQ(allocations, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(SplineOffAndOn, WordDragAllocation, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "Spline" : "Straight"; });
+
+}  // namespace
+}  // namespace Lexiweave::App
