@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/ui/Audio.h"
@@ -40,6 +42,26 @@ TEST_F(AudioSourceTest, PlayedClipStopsAfterItsLength) {
     EXPECT_TRUE(source.IsPlaying());
     for (int i = 0; i < 4; ++i) world.Step(0.125f);
     EXPECT_FALSE(source.IsPlaying());
+}
+
+// A long session plays a sound on every letter crossed: the recorder must
+// keep only the recent history, and when every channel is busy with long
+// one-shots a new one takes the one ending first, never the music.
+TEST_F(AudioSourceTest, ALongSessionKeepsTheRecentHistoryAndTheMusicPlaying) {
+    auto music = AudioClip::FromSamples("music", std::vector<int16_t>(441, 0), 44100);
+    source.clip = music;
+    source.loop = true;
+    source.Play();
+    auto& speaker = SceneObject::Create("Speaker2").AddComponent<AudioSource>();
+    for (int i = 0; i < 1000; ++i) {
+        speaker.PlayOneShot(*AudioClip::FromSamples("tick" + std::to_string(i), std::vector<int16_t>(100, 0), 1));
+        world.Step(0.1f);
+    }
+    const auto& played = AudioDevice::Current().History();
+    ASSERT_EQ(played.size(), AudioDevice::kHistoryLength);
+    EXPECT_EQ(played.back().clip, "tick999");
+    EXPECT_EQ(played.front().clip, "tick" + std::to_string(1000 - AudioDevice::kHistoryLength));
+    EXPECT_TRUE(source.IsPlaying());
 }
 
 }  // namespace
