@@ -2,8 +2,8 @@
 //
 // A fresh child process (this program again, started with
 // LX_APP_PEAK=scene or LX_APP_PEAK=baseline) runs the real scene
-// "Main_Grid" headless at 1080 × 1920: it opens the game screen (the first
-// level started when the scene runs the game controller), steps until the
+// "Main_Grid" headless at 1080 × 1920: it opens the game screen with the
+// first level started by the game controller, steps until the
 // controller has taken its dictionary from the loading thread, plays a
 // second more, and prints its VmHWM. It does so twice, with the shipped
 // dictionary (content/word/dictionary-ro.txt) and with the two-million-form
@@ -47,6 +47,13 @@ constexpr const char* kShipped = "word/dictionary-ro.txt";
 constexpr const char* kFull = "word/dictionary-ro-full.txt";
 constexpr float kFrame = 1.0f / 60;
 
+// No interstitial advert over the game screen.
+Lexiweave::App::SceneOptions NoAdverts() {
+    Lexiweave::App::SceneOptions options;
+    options.advertsAvailable = false;
+    return options;
+}
+
 long PeakKilobytes() {
     std::ifstream status("/proc/self/status");
     std::string line;
@@ -73,7 +80,7 @@ int RunScene() {
         World world;
         UIRuntime ui(world);
         world.SetScreenSize({1080, 1920});
-        App::RegisterScenes(world);
+        Lexiweave::App::RegisterScenes(world, NoAdverts());
         world.Scenes().LoadImmediate("Main_Grid");
         world.Step(kFrame);
         auto* game = Lexiweave::GameController::Instance();
@@ -183,7 +190,7 @@ void AddPeakRow(const std::string& name, const char* words, const ChildFigures& 
         std::snprintf(ratio, sizeof ratio, "%.2fx", double(scene.kilobytes) / double(baseline.kilobytes));
         row.ratio = ratio;
     }
-    row.target = std::string("peak resident, ") + words + ", baseline " + std::to_string(baseline.count) + " words";
+    row.target = std::string("none (beside the baseline); ") + words + ", " + std::to_string(baseline.count) + " words";
     if (scene.kilobytes > 0 && scene.count == 0) row.target += "; the scene never took a dictionary";
     Bench::AddRow(row);
 }
@@ -202,8 +209,8 @@ void AppMemory(benchmark::State& state) {
         ChildFigures fullBaseline = Child("baseline", "LX_APP_WORDS", (kContent / kFull).string());
         std::error_code ignored;
         if (!full.empty()) fs::remove_all(full, ignored);
-        AddPeakRow("AppPeak/ShippedDictionary", "game screen with dictionary-ro.txt", shipped, shippedBaseline);
-        AddPeakRow("AppPeak/FullList", "game screen with dictionary-ro-full.txt", fullScene, fullBaseline);
+        AddPeakRow("AppPeak/ShippedDictionary", "dictionary-ro.txt", shipped, shippedBaseline);
+        AddPeakRow("AppPeak/FullList", "dictionary-ro-full.txt", fullScene, fullBaseline);
         state.counters["shipped_MB"] = double(shipped.kilobytes) / 1024;
         state.counters["full_MB"] = double(fullScene.kilobytes) / 1024;
     }

@@ -3,10 +3,12 @@
 // named "Group/Baseline" and "Group/<Candidate>"; a candidate's label, when
 // it has one, is printed after its figures (e.g. a target it must meet).
 //
-// A candidate can state its target as a counter, so the summary can say
-// whether it is met: "target_ms" (its time per iteration at most this) or
-// "target_ratio" (its time over its baseline's at most this). Figures that
-// are not times (memory) come in through Bench::AddRow. With the environment
+// A target in the label is judged, so the summary can say whether it is
+// met: "target 1.5 ms", "target < 1 ms" (time per iteration at most this),
+// "target <= 3x ..." (time over the baseline's at most this), "target >= 2x
+// faster" or "targets: 8x faster, ..." (the baseline's time over this one's
+// at least this). Figures that are not times (memory) come in through
+// Bench::AddRow. With the environment
 // variable LX_BENCH_SUMMARY=FILE every summary row is also appended to FILE,
 // one tab-separated line each (program, name, figure, baseline, ratio,
 // target, verdict), for ./bench to print as one table.
@@ -36,6 +38,40 @@ std::vector<Bench::Row>& ExtraRows() {
     return rows;
 }
 
+// The name without the settings the library appends ("/iterations:3", "/real_time").
+std::string WithoutRunSettings(std::string name) {
+    for (const char* setting : {"/iterations:", "/real_time", "/manual_time"}) {
+        size_t at = name.find(setting);
+        if (at == std::string::npos) continue;
+        size_t end = name.find('/', at + 1);
+        name.erase(at, end == std::string::npos ? std::string::npos : end - at);
+    }
+    return name;
+}
+
+// Reads the first target of the label (see the top of this file); none when it has no form known here.
+void ParseTarget(Result& r) {
+    const std::string& label = r.label;
+    size_t at = label.find("target");
+    if (at == std::string::npos) return;
+    at = label.find_first_not_of("s: ", at + 6);
+    if (at == std::string::npos) return;
+    bool atLeast = false;
+    if (label.compare(at, 2, ">=") == 0) atLeast = true;
+    at = label.find_first_not_of("<>= ", at);
+    if (at == std::string::npos) return;
+    char* end = nullptr;
+    double value = std::strtod(label.c_str() + at, &end);
+    if (end == label.c_str() + at || value <= 0) return;
+    std::string rest(end);
+    rest.erase(0, rest.find_first_not_of(' '));
+    if (rest.rfind("ms", 0) == 0) r.targetSeconds = value / 1e3;
+    else if (rest.rfind("us", 0) == 0) r.targetSeconds = value / 1e6;
+    else if (rest.rfind("s", 0) == 0) r.targetSeconds = value;
+    else if (rest.rfind("x faster", 0) == 0) r.targetRatio = 1 / value;
+    else if (rest.rfind("x", 0) == 0 && !atLeast) r.targetRatio = value;
+}
+
 class SummaryReporter : public benchmark::ConsoleReporter {
 public:
     std::map<std::string, std::vector<Result>> groups;
@@ -45,15 +81,14 @@ public:
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs) {
             if (run.run_type == Run::RT_Aggregate || run.error_occurred) continue;
-            std::string name = run.benchmark_name();
+            std::string name = WithoutRunSettings(run.benchmark_name());
             size_t slash = name.find('/');
             if (slash == std::string::npos) continue;
             std::string group = name.substr(0, slash);
             if (!groups.count(group)) order.push_back(group);
             double seconds = run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
             Result result{name.substr(slash + 1), seconds, run.report_label};
-            if (auto it = run.counters.find("target_ms"); it != run.counters.end()) result.targetSeconds = it->second.value / 1e3;
-            if (auto it = run.counters.find("target_ratio"); it != run.counters.end()) result.targetRatio = it->second.value;
+            ParseTarget(result);
             groups[group].push_back(std::move(result));
         }
     }
@@ -70,7 +105,7 @@ std::string Human(double seconds) {
 
 std::string Ratio(double ratio) {
     char text[32];
-    std::snprintf(text, sizeof text, "%.2fx", ratio);
+    std::snprintf(text, sizeof text, ratio >= 0.01 ? "%.2fx" : "%.1ex", ratio);
     return text;
 }
 

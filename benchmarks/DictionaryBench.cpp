@@ -172,7 +172,6 @@ void Dictionary_LoadExtraWordsWorker(benchmark::State& state) {
     std::snprintf(label, sizeof label, "%zu words, peak %ld MB vs baseline %ld MB = %.2fx (targets: 8x faster, <= 0.33x memory)",
                   size, peak / 1024, baselinePeak / 1024, baselinePeak > 0 ? double(peak) / double(baselinePeak) : 0.0);
     state.SetLabel(label);
-    state.counters["target_ratio"] = 1.0 / 8;
     if (peak > 0 && baselinePeak > 0) {
         char ratio[32];
         std::snprintf(ratio, sizeof ratio, "%.2fx", double(peak) / double(baselinePeak));
@@ -209,7 +208,6 @@ void Handoff_Move(benchmark::State& state) {
         state.ResumeTiming();
     }
     state.SetLabel("target < 1 ms");
-    state.counters["target_ms"] = 1;
 }
 
 BENCHMARK(Dictionary_Baseline)->Name("Dictionary/Baseline")->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);

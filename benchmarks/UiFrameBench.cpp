@@ -130,7 +130,6 @@ void UIFrame_Engine(benchmark::State& state) {
     world.ActiveSceneRoot().GetComponentsInChildren(graphics);
     state.counters["animating"] = running;
     state.counters["graphics"] = double(graphics.size());
-    state.counters["target_ms"] = 1000.0 / 60 * 0.05;
     state.SetLabel(kTarget);
 }
 BENCHMARK(UIFrame_Engine)->Apply(FixedIterations)->Name("UIFrame/Engine")->Unit(benchmark::kMicrosecond);

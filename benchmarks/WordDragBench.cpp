@@ -1,10 +1,9 @@
 // One frame of the word game's game screen while the player drags across
 // the letter wheel.
 //
-// WordDrag/GameScreen: the real scene "Main_Grid" at 1080 × 1920 on its game
-// screen (the first level started when the scene runs the game controller,
-// otherwise the wheel given six letters itself), the wheel's line with the
-// spline on. Every frame a finger moves one step along a path through the
+// WordDrag/GameScreen: the real scene "Main_Grid" at 1080 × 1920 (adverts
+// off) on its game screen with its first level started by the game
+// controller, the wheel's line with the spline on. Every frame a finger moves one step along a path through the
 // wheel's letters, pushed into the world's input and dispatched by the event
 // system; each lap of the path presses on the first letter, crosses the
 // others, reaches out past the last and lifts. The frame is World::Step
@@ -41,7 +40,6 @@
 #include "engine/ui/UIRuntime.h"
 #include "platform/ScreenService.h"
 #include "word/field/LetterWheel.h"
-#include "word/field/SelectedLetters.h"
 #include "word/field/UILine.h"
 #include "word/model/GameController.h"
 
@@ -53,7 +51,13 @@ using namespace Lexiweave;
 constexpr float kFrame = 1.0f / 60;
 constexpr int kFramesPerLetter = 8;
 const char* const kTarget = "target 1.667 ms (10% of a 60 Hz frame)";
-const char* const kLetters = "PĂDURE";
+
+// No interstitial advert over the wheel.
+Lexiweave::App::SceneOptions NoAdverts() {
+    Lexiweave::App::SceneOptions options;
+    options.advertsAvailable = false;
+    return options;
+}
 
 void FixedIterations(benchmark::internal::Benchmark* b) {
     if (const char* n = std::getenv("LX_BENCH_ITERATIONS")) b->Iterations(std::atoll(n));
@@ -109,7 +113,7 @@ struct GameScreen {
     GameScreen() {
         Log::SetQuiet(true);
         world.SetScreenSize({1080, 1920});
-        App::RegisterScenes(world);
+        App::RegisterScenes(world, NoAdverts());
         world.Scenes().LoadImmediate("Main_Grid");
         Steps(2);
         // Objects of a hidden screen cannot be found by path: show it first.
@@ -120,15 +124,9 @@ struct GameScreen {
         line = wheel ? wheel->uiLine.Get() : nullptr;
         if (!wheel || !line) return;
         line->cubicSpline = true;
-        if (auto* game = GameController::Instance()) {
-            game->StartLevel(0, 0, 0);
-        } else {
-            wheel->Setup(kLetters, {0.95f, 0.55f, 0.2f, 1});
-            SceneObject* selected = world.Find("Canvas/Screens/game/SelectedLetters");
-            if (auto* letters = selected ? selected->GetComponent<SelectedLetters>() : nullptr)
-                wheel->OnSelectedLettersUpdated.AddListener(
-                    [letters](const std::string& s) { letters->SetSelectedLetters(s, {0.95f, 0.55f, 0.2f, 1}); });
-        }
+        auto* game = GameController::Instance();
+        if (!game) return;
+        game->StartLevel(0, 0, 0);
         Steps(120);  // screen transition and level start animations over
         std::vector<Vec2> letters;
         for (const auto& handle : wheel->LetterUIs())
@@ -156,7 +154,7 @@ struct GameScreen {
 void WordDrag_GameScreen(benchmark::State& state) {
     GameScreen screen;
     if (!screen.ready) {
-        state.SkipWithError("no letter wheel with letters on the game screen of Main_Grid");
+        state.SkipWithError("no game controller, or no letter wheel with letters, on the game screen of Main_Grid");
         return;
     }
     for (auto _ : state) {
@@ -167,7 +165,6 @@ void WordDrag_GameScreen(benchmark::State& state) {
     state.counters["crossed"] = double(screen.mostSelected);
     state.counters["vertices"] = double(screen.list.vertices.size());
     state.counters["lap_frames"] = double(screen.lap.size());
-    state.counters["target_ms"] = 1000.0 / 60 * 0.1;
     state.SetLabel(kTarget);
 }
 BENCHMARK(WordDrag_GameScreen)->Apply(FixedIterations)->Name("WordDrag/GameScreen")->Unit(benchmark::kMicrosecond);
@@ -312,7 +309,7 @@ void WordDrag_Baseline(benchmark::State& state) {
     // The same letters, path and number of graphics as the game screen's frame.
     GameScreen screen;
     if (!screen.ready) {
-        state.SkipWithError("no letter wheel with letters on the game screen of Main_Grid");
+        state.SkipWithError("no game controller, or no letter wheel with letters, on the game screen of Main_Grid");
         return;
     }
     PlainDrag drag;

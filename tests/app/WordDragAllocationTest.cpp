@@ -13,7 +13,6 @@
 #include "platform/ScreenService.h"
 #include "support/AllocationCounter.h"
 #include "word/field/LetterWheel.h"
-#include "word/field/SelectedLetters.h"
 #include "word/field/UILine.h"
 #include "word/model/GameController.h"
 
@@ -22,8 +21,6 @@ using namespace Engine;
 namespace Lexiweave::App {
 namespace {
 
-const Color kPack{0.95f, 0.55f, 0.2f, 1};
-
 struct WordDragAllocation : MainGridFixture, ::testing::WithParamInterface<bool> {
     LetterWheel* wheel = nullptr;
     UILine* line = nullptr;
@@ -31,7 +28,9 @@ struct WordDragAllocation : MainGridFixture, ::testing::WithParamInterface<bool>
     DrawList list;
 
     void OpenGameScreen() {
-        Open();
+        SceneOptions options;
+        options.advertsAvailable = false;  // no interstitial over the wheel
+        Open(options);
         // Objects of a hidden screen cannot be found by path: show it first.
         Platform::ScreenService::Instance()->Show("game");
         Frames(2);
@@ -40,16 +39,8 @@ struct WordDragAllocation : MainGridFixture, ::testing::WithParamInterface<bool>
         line = wheel->uiLine.Get();
         ASSERT_NE(line, nullptr);
         line->cubicSpline = GetParam();
-        if (auto* game = GameController::Instance()) {
-            game->StartLevel(0, 0, 0);
-        } else {
-            // The scene runs without the controller: give the wheel a level's letters directly.
-            wheel->Setup("PĂDURE", kPack);
-            auto* selected = Get<SelectedLetters>("Canvas/Screens/game/SelectedLetters");
-            ASSERT_NE(selected, nullptr);
-            wheel->OnSelectedLettersUpdated.AddListener(
-                [selected](const std::string& s) { selected->SetSelectedLetters(s, kPack); });
-        }
+        ASSERT_NE(GameController::Instance(), nullptr);
+        GameController::Instance()->StartLevel(0, 0, 0);
         Wait(2);
         for (const auto& handle : wheel->LetterUIs()) letters.push_back(handle->Transform().WorldPosition());
         ASSERT_GE(letters.size(), 3u);
