@@ -1,6 +1,7 @@
 #include "app/LeaveToHub.h"
 
 #include "engine/core/World.h"
+#include "platform/AdvertsService.h"
 #include "platform/PopupService.h"
 #include "platform/ScreenService.h"
 
@@ -25,6 +26,7 @@ void LeaveToHub::Update() {
     if (!Owner().GetWorld().GetInput().GetKeyDown(Engine::Key::Back)) return;
     if (auto* popups = Platform::PopupService::Instance())
         if (popups->IsAnyPopupShowing() || popups->BackKeyConsumedThisFrame()) return;
+    if (auto* adverts = Platform::AdvertsService::Instance(); adverts && adverts->BackKeyConsumedThisFrame()) return;
     auto* screens = Platform::ScreenService::Instance();
     if (!screens || screens->CurrentScreenId() != screens->HomeScreenId()) return;
     if (switched_ && switchedFrame_ == Owner().GetWorld().Time().frameCount) return;

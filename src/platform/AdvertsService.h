@@ -24,6 +24,8 @@ public:
     using Closed = std::function<void()>;
     using Granted = std::function<void(const std::string& rewardId, double rewardAmount)>;
     virtual bool ShowRewardAd(Closed onClosed, Granted onGranted) = 0;
+    // An advert covering the screen took the back key this frame (screens then leave it alone).
+    virtual bool BackKeyConsumedThisFrame() const { return false; }
 
     Engine::Event<> OnRewardAdLoaded;
 };

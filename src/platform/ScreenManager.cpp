@@ -4,6 +4,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/ui/CanvasGroup.h"
+#include "platform/AdvertsService.h"
 #include "platform/PopupService.h"
 
 namespace Platform {
@@ -82,6 +83,7 @@ void ScreenManager::Update() {
     if (!Owner().GetWorld().GetInput().GetKeyDown(Engine::Key::Back)) return;
     if (PopupService* popups = PopupService::Instance())
         if (popups->IsAnyPopupShowing() || popups->BackKeyConsumedThisFrame()) return;
+    if (AdvertsService* adverts = AdvertsService::Instance(); adverts && adverts->BackKeyConsumedThisFrame()) return;
     if (current_ != homeScreenId) Back();
 }
 

@@ -119,10 +119,16 @@ void SimulatedAdverts::RefreshCaption() {
     if (countdown_->GetText() != text) countdown_->SetText(text);
 }
 
+bool SimulatedAdverts::BackKeyConsumedThisFrame() const {
+    if (!Owner().GetWorld().GetInput().GetKeyDown(Engine::Key::Back)) return false;
+    return IsOverlayShowing() || closedFrame_ == Owner().GetWorld().Time().frameCount;
+}
+
 void SimulatedAdverts::CloseOverlay() {
     if (!CanClose()) return;
     Showing was = showing_;
     showing_ = Showing::None;
+    closedFrame_ = Owner().GetWorld().Time().frameCount;
     if (overlay_) overlay_->SetActive(false);
     if (was == Showing::Rewarded) {
         if (rewardState_ == RewardAdState::Showing) rewardState_ = RewardAdState::Shown;

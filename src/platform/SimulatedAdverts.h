@@ -35,6 +35,8 @@ public:
     bool ShowInterstitialAd() override;
     RewardAdState GetRewardAdState() const override { return rewardState_; }
     bool ShowRewardAd(Closed onClosed, Granted onGranted) override;
+    // While an overlay shows, and in the frame it closes, the back key is the overlay's.
+    bool BackKeyConsumedThisFrame() const override;
 
     bool IsOverlayShowing() const;
     bool CanClose() const;
@@ -62,6 +64,7 @@ private:
     float timer_ = 0;          // loading / waiting countdown
     float overlayElapsed_ = 0;
     uint64_t openedFrame_ = 0;  // the frame the overlay opened in
+    uint64_t closedFrame_ = UINT64_MAX;  // and the one it last closed in
     bool rewardWatched_ = false;
     Closed rewardClosed_;
     Granted rewardGranted_;

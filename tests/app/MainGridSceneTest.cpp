@@ -107,5 +107,21 @@ TEST_F(MainGridScene, ARewardedAdvertWatchedToTheEndGrantsItsCoins) {
     EXPECT_FALSE(popups->IsAnyPopupShowing());
 }
 
+TEST_F(MainGridScene, TheBackKeyThatClosesAnAdvertLeavesTheScreensAlone) {
+    Open();
+    Tap("Canvas/Screens/home/PlayButton");
+    auto* adverts = world.FindObjectOfType<Platform::SimulatedAdverts>();
+    ASSERT_TRUE(adverts->IsOverlayShowing());
+    Play("0 key back down\n1 key back up\n");  // too early to close: the advert stays, and so does the game
+    EXPECT_TRUE(adverts->IsOverlayShowing());
+    EXPECT_EQ(Platform::ScreenService::Instance()->CurrentScreenId(), "game");
+    Wait(2.5f);
+    Play("0 key back down\n1 key back up\n");
+    Frames(2);
+    EXPECT_FALSE(adverts->IsOverlayShowing());
+    EXPECT_EQ(Platform::ScreenService::Instance()->CurrentScreenId(), "game");
+    EXPECT_EQ(world.Scenes().ActiveName(), "Main_Grid");
+}
+
 }  // namespace
 }  // namespace Lexiweave::App
