@@ -3,7 +3,8 @@
 //
 // WordDrag/GameScreen: the real scene "Main_Grid" at 1080 × 1920 (adverts
 // off) on its game screen with its first level started by the game
-// controller, the wheel's line with the spline on. Every frame a finger moves one step along a path through the
+// controller, the wheel's line with the spline on; WordDrag7 plays the
+// catalogue's level with the most letters (seven) instead. Every frame a finger moves one step along a path through the
 // wheel's letters, pushed into the world's input and dispatched by the event
 // system; each lap of the path presses on the first letter, crosses the
 // others, reaches out past the last and lifts. The frame is World::Step
@@ -25,10 +26,12 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/Scenes.h"
@@ -98,6 +101,13 @@ std::vector<PointerEvent> DragLap(const std::vector<Vec2>& letters, Vec2 centre)
     return lap;
 }
 
+// Which level of the catalogue the game screen plays.
+struct LevelAt {
+    int pack = 0, category = 0, level = 0;
+};
+// The shipped catalogue's widest wheel: seven letters (ĂTABSTI).
+constexpr LevelAt kSevenLetters{2, 1, 6};
+
 struct GameScreen {
     ScratchDataFolder data;
     World world;
@@ -110,7 +120,7 @@ struct GameScreen {
     DrawList list;
     bool ready = false;
 
-    GameScreen() {
+    explicit GameScreen(LevelAt at) {
         Log::SetQuiet(true);
         world.SetScreenSize({1080, 1920});
         App::RegisterScenes(world, NoAdverts());
@@ -126,7 +136,14 @@ struct GameScreen {
         line->cubicSpline = true;
         auto* game = GameController::Instance();
         if (!game) return;
-        game->StartLevel(0, 0, 0);
+        game->StartLevel(at.pack, at.category, at.level);
+        // The dictionary loads on its own thread at scene start; a game screen
+        // being played has it, so no frame measured here shares the machine with the load.
+        auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (!game->DictionaryLoaded() && std::chrono::steady_clock::now() < giveUp) {
+            world.Step(kFrame);
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
         Steps(120);  // screen transition and level start animations over
         std::vector<Vec2> letters;
         for (const auto& handle : wheel->LetterUIs())
@@ -151,8 +168,8 @@ struct GameScreen {
     }
 };
 
-void WordDrag_GameScreen(benchmark::State& state) {
-    GameScreen screen;
+void WordDrag_GameScreen(benchmark::State& state, LevelAt at) {
+    GameScreen screen(at);
     if (!screen.ready) {
         state.SkipWithError("no game controller, or no letter wheel with letters, on the game screen of Main_Grid");
         return;
@@ -167,7 +184,14 @@ void WordDrag_GameScreen(benchmark::State& state) {
     state.counters["lap_frames"] = double(screen.lap.size());
     state.SetLabel(kTarget);
 }
-BENCHMARK(WordDrag_GameScreen)->Apply(FixedIterations)->Name("WordDrag/GameScreen")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(WordDrag_GameScreen, first, LevelAt{0, 0, 0})
+    ->Apply(FixedIterations)
+    ->Name("WordDrag/GameScreen")
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(WordDrag_GameScreen, seven, kSevenLetters)
+    ->Apply(FixedIterations)
+    ->Name("WordDrag7/GameScreen")
+    ->Unit(benchmark::kMicrosecond);
 
 // ---- the baseline: the same drag by hand ---------------------------------------
 
@@ -305,9 +329,9 @@ struct PlainDrag {
     }
 };
 
-void WordDrag_Baseline(benchmark::State& state) {
+void WordDrag_Baseline(benchmark::State& state, LevelAt at) {
     // The same letters, path and number of graphics as the game screen's frame.
-    GameScreen screen;
+    GameScreen screen(at);
     if (!screen.ready) {
         state.SkipWithError("no game controller, or no letter wheel with letters, on the game screen of Main_Grid");
         return;
@@ -333,6 +357,13 @@ void WordDrag_Baseline(benchmark::State& state) {
         benchmark::ClobberMemory();
     }
 }
-BENCHMARK(WordDrag_Baseline)->Apply(FixedIterations)->Name("WordDrag/Baseline")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(WordDrag_Baseline, first, LevelAt{0, 0, 0})
+    ->Apply(FixedIterations)
+    ->Name("WordDrag/Baseline")
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(WordDrag_Baseline, seven, kSevenLetters)
+    ->Apply(FixedIterations)
+    ->Name("WordDrag7/Baseline")
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -10,6 +10,11 @@ namespace Lexiweave {
 using Engine::Vec2;
 
 void UILine::SetPoints(const std::vector<Vec2>& newPoints) {
+    // The wheel sends its points on every pointer move, the same ones while
+    // the finger stays near the last letter: only a change refits and rebuilds.
+    if (hasInput_ && newPoints == inputPoints_ && BuiltWith() == builtWith_) return;
+    inputPoints_.assign(newPoints.begin(), newPoints.end());
+    hasInput_ = true;
     linePoints_.clear();
     for (size_t i = 0; i < newPoints.size(); ++i)
         if (i == 0 || !(newPoints[i] == newPoints[i - 1])) linePoints_.push_back(newPoints[i]);
@@ -26,6 +31,7 @@ void UILine::SetPoints(const std::vector<Vec2>& newPoints) {
         linePoints_.clear();
         for (size_t i = 0; i < xsScratch_.size(); ++i) linePoints_.push_back({xsScratch_[i], ysScratch_[i]});
     }
+    builtWith_ = BuiltWith();
     SetVerticesDirty();
 }
 

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 #include <stdexcept>
+#include <vector>
 
 #include "engine/core/World.h"
 #include "word/field/CubicSpline.h"
@@ -55,6 +56,24 @@ TEST_F(LineTest, SplineRaisesItsSampleCountToThePointCount) {
     for (int i = 0; i < 10; ++i) ten.push_back({float(i * 10), float((i % 2) * 10)});
     line.SetPoints(ten);
     EXPECT_EQ(line.cubicSplinePoints, 10);
+}
+
+// The wheel sends its points on every pointer move; the same ones must not refit or rebuild the mesh.
+TEST_F(LineTest, TheSamePointsAgainLeaveTheMeshAsItIs) {
+    const std::vector<Vec2> points{{0, 0}, {60, 40}, {120, 0}, {150, 90}};
+    for (bool spline : {false, true}) {
+        line.cubicSpline = spline;
+        line.SetPoints(points);
+        int built = Vertices();
+        line.SetPoints(points);
+        EXPECT_FALSE(line.VerticesDirty()) << "spline " << spline;
+        EXPECT_EQ(Vertices(), built);
+        std::vector<Vec2> moved = points;
+        moved.back().x += 5;
+        line.SetPoints(moved);
+        EXPECT_TRUE(line.VerticesDirty()) << "spline " << spline;
+        EXPECT_FLOAT_EQ(line.LinePoints().back().x, 155);
+    }
 }
 
 TEST(CubicSpline, ParametricFitOfCollinearPointsIsEvenlySpaced) {
