@@ -43,8 +43,10 @@ void SoundManager::OnDestroy() {
 }
 
 void SoundManager::BindToSaveRegistry() {
+    // Registering again is harmless (the registry keys saveables by id), and a
+    // new scene's registry may sit where the old one did, so no pointer check.
     SaveRegistry* registry = SaveRegistry::Instance();
-    if (!registry || registry == boundRegistry_) return;
+    if (!registry) return;
     boundRegistry_ = registry;
     registry->Register(*this);
 }
