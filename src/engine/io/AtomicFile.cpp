@@ -41,6 +41,20 @@ void SyncFolder(const std::filesystem::path& folder) {
     ::close(fd);
 }
 
+// A write cut short by a crash or a kill leaves its temporary file behind;
+// the next successful write of the same file clears them away.
+void RemoveLeftoverTemporaries(const std::filesystem::path& path) {
+    std::error_code ec;
+    std::filesystem::path folder = path.parent_path().empty() ? std::filesystem::path(".") : path.parent_path();
+    std::string prefix = path.filename().string() + ".tmp-";
+    for (auto it = std::filesystem::directory_iterator(folder, ec); !ec && it != std::filesystem::directory_iterator();
+         it.increment(ec)) {
+        std::string name = it->path().filename().string();
+        if (name.size() == prefix.size() + 6 && name.compare(0, prefix.size(), prefix) == 0 && it->is_regular_file(ec))
+            std::filesystem::remove(it->path(), ec);
+    }
+}
+
 }  // namespace
 
 bool AtomicFile::Write(const std::filesystem::path& path, std::string_view contents) {
@@ -69,6 +83,7 @@ bool AtomicFile::Write(const std::filesystem::path& path, std::string_view conte
     if (closed != 0) return fail("close");
     if (::rename(temp.c_str(), path.c_str()) != 0) return fail("rename");
     SyncFolder(path.parent_path());
+    RemoveLeftoverTemporaries(path);
     return true;
 }
 

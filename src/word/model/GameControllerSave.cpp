@@ -22,7 +22,13 @@ int ClampToInt(int64_t v) {
 // registry's file (which may have the same name) holds one member per save id.
 const std::initializer_list<std::string_view> kStandAloneKeys = {"levels", "coins", "game_points",
                                                                   "num_levels_till_ad_shown"};
-bool LooksLikeStandAloneSave(const Platform::JsonNode& root) {
+// The registry's file has this controller's record under its save id; the
+// older file is that record itself, with its list of levels at the top.
+bool LooksLikeStandAloneSave(const Platform::JsonNode& root, const std::string& saveId) {
+    if (root.HasKey(saveId)) return false;
+    if (root.HasKey("levels")) return root["levels"].IsArray();
+    for (std::string_view key : kStandAloneKeys)
+        if (root.HasKey(key) && !root[key].IsNumber()) return false;
     for (std::string_view key : kStandAloneKeys)
         if (root.HasKey(key)) return true;
     return false;
@@ -57,7 +63,7 @@ bool GameController::LoadSave() {
         auto text = Engine::DataFolder::ReadAllText(legacyName);
         if (text && MayHaveTopLevelKey(*text, kStandAloneKeys)) {
             auto root = Platform::JsonReader::Parse(*text);
-            if (root && root->IsObject() && LooksLikeStandAloneSave(*root)) {
+            if (root && root->IsObject() && LooksLikeStandAloneSave(*root, SaveId())) {
                 ParseSaveData(*root);
                 Engine::DataFolder::Delete(legacyName);
                 Engine::Log::Info("[GameController] Imported the older save file " + legacyName);

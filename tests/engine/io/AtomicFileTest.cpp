@@ -95,3 +95,14 @@ TEST(AtomicFile, MoveAsideOfMissingFileDoesNothing) {
 }
 
 }  // namespace
+
+TEST(AtomicFileLeftovers, ASuccessfulWriteClearsTemporariesLeftByAnInterruptedOne) {
+    TestSupport::TempDir dir;
+    std::string target = dir / "save.json";
+    dir.Write("save.json.tmp-Ab12Cd", "{\"half");
+    dir.Write("other.json.tmp-Ab12Cd", "not ours");
+    ASSERT_TRUE(Engine::AtomicFile::Write(target, "{}"));
+    EXPECT_FALSE(std::filesystem::exists(dir / "save.json.tmp-Ab12Cd"));
+    EXPECT_TRUE(std::filesystem::exists(dir / "other.json.tmp-Ab12Cd"));
+    EXPECT_EQ(dir.Read("save.json"), "{}");
+}

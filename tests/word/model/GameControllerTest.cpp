@@ -313,7 +313,8 @@ TEST_F(GameFixture, OlderStandAloneSaveIsImportedOnceButTheRegistryFileIsNot) {
         world.Destroy(game.Owner());
         world.Step(0.1f);
     }
-    data.Write("save.json", R"({"save":{"levels":[],"coins":77,"game_points":1,"num_levels_till_ad_shown":0}})");
+    // The registry's own file, even beside another saveable whose id happens to be "coins".
+    data.Write("save.json", R"({"save":{"levels":[],"coins":77,"game_points":1,"num_levels_till_ad_shown":0},"coins":{"x":1}})");
     AddServices();
     GameController& game = MakeController(DemoCatalogue());
     EXPECT_EQ(game.Coins(), 77);
