@@ -79,34 +79,16 @@ JsonArrayIterator ArrayView::end() const { return JsonArrayIterator(node_.doc_, 
 
 namespace {
 
-// Whether brackets outside strings nest deeper than `limit`. Exact for JSON
-// text; for other text it only ever turns one refusal into another.
-bool NestsDeeperThan(std::string_view text, int limit) {
-    int depth = 0;
-    bool inString = false;
-    for (size_t i = 0; i < text.size(); ++i) {
-        char c = text[i];
-        if (inString) {
-            if (c == '\\') ++i;
-            else if (c == '"') inString = false;
-        } else if (c == '"') {
-            inString = true;
-        } else if (c == '[' || c == '{') {
-            if (++depth > limit) return true;
-        } else if (c == ']' || c == '}') {
-            --depth;
-        }
-    }
-    return false;
-}
-
 // Builds the same tree as nlohmann's own DOM parser, with fewer copies. That
 // parser adds each member to its ordered object as it is read; the object's
 // members have const keys, so they cannot be moved, and every time the
 // object grows it deep-copies the members read so far, nested trees and all
 // (a save's level records several times over). This builder keeps the
 // values of each open object or array aside, and makes the container when
-// it closes, at its final size, moving the values in.
+// it closes, at its final size, moving the values in. It also refuses trees
+// nested deeper than MaxDepth: the parser itself copes with any depth, but
+// writing such a tree back (Dump, a save's unclaimed members) recurses once
+// per level.
 class TreeBuilder {
 public:
     using Json = nlohmann::ordered_json;
@@ -125,24 +107,26 @@ public:
         key_ = std::move(text);
         return true;
     }
-    bool start_object(std::size_t) { return Open(); }
-    bool start_array(std::size_t) { return Open(); }
+    bool start_object(std::size_t) { return Open(true); }
+    bool start_array(std::size_t) { return Open(false); }
     bool end_object() {
+        const OpenContainer& open = open_.back();
         Json object(Json::value_t::object);
         auto& members = object.get_ref<Json::object_t&>();
-        members.reserve(pending_.size() - open_.back().first);
-        for (size_t i = open_.back().first; i < pending_.size(); ++i) {
+        members.reserve(values_.size() - open.firstValue);
+        for (size_t v = open.firstValue, k = open.firstKey; v < values_.size(); ++v, ++k) {
             // A repeated key keeps its first place and takes the last value, as nlohmann's parser does.
-            auto [it, fresh] = members.emplace(pending_[i].first, std::move(pending_[i].second));
-            if (!fresh) it->second = std::move(pending_[i].second);
+            auto [it, fresh] = members.emplace(keys_[k], std::move(values_[v]));
+            if (!fresh) it->second = std::move(values_[v]);
         }
         return Close(std::move(object));
     }
     bool end_array() {
+        const OpenContainer& open = open_.back();
         Json array(Json::value_t::array);
         auto& items = array.get_ref<Json::array_t&>();
-        items.reserve(pending_.size() - open_.back().first);
-        for (size_t i = open_.back().first; i < pending_.size(); ++i) items.push_back(std::move(pending_[i].second));
+        items.reserve(values_.size() - open.firstValue);
+        for (size_t v = open.firstValue; v < values_.size(); ++v) items.push_back(std::move(values_[v]));
         return Close(std::move(array));
     }
     bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& e) {
@@ -152,30 +136,42 @@ public:
 
 private:
     struct OpenContainer {
-        size_t first = 0;  // its first value in pending_
-        std::string key;   // its own key in the object holding it
+        bool isObject = false;
+        size_t firstValue = 0;  // its first value in values_
+        size_t firstKey = 0;    // an object's first key in keys_
+        std::string key;        // its own key in the object holding it
     };
 
     bool Add(Json value) {
-        if (open_.empty())
+        if (open_.empty()) {
             root = std::move(value);
-        else
-            pending_.emplace_back(std::move(key_), std::move(value));
+            return true;
+        }
+        if (open_.back().isObject) keys_.push_back(std::move(key_));
+        values_.push_back(std::move(value));
         return true;
     }
-    bool Open() {
-        open_.push_back({pending_.size(), std::move(key_)});
+    bool Open(bool isObject) {
+        if (open_.size() >= size_t(JsonReader::MaxDepth)) {
+            error = "nested deeper than " + std::to_string(JsonReader::MaxDepth) + " levels";
+            return false;
+        }
+        open_.push_back({isObject, values_.size(), keys_.size(), std::move(key_)});
         return true;
     }
     bool Close(Json container) {
-        size_t first = open_.back().first;
-        key_ = std::move(open_.back().key);
+        OpenContainer& open = open_.back();
+        values_.erase(values_.begin() + std::ptrdiff_t(open.firstValue), values_.end());
+        keys_.erase(keys_.begin() + std::ptrdiff_t(open.firstKey), keys_.end());
+        key_ = std::move(open.key);
         open_.pop_back();
-        pending_.erase(pending_.begin() + std::ptrdiff_t(first), pending_.end());
         return Add(std::move(container));
     }
 
-    std::vector<std::pair<std::string, Json>> pending_;  // values of the open containers, innermost last
+    // The values of the open containers, innermost last, and the keys of
+    // those inside objects (arrays' items have none).
+    std::vector<Json> values_;
+    std::vector<std::string> keys_;
     std::vector<OpenContainer> open_;
     std::string key_;  // the key just read, for the value that follows
 };
@@ -183,12 +179,6 @@ private:
 }  // namespace
 
 std::optional<JsonNode> JsonReader::Parse(std::string_view text, std::string* error) {
-    // The parser itself copes with any depth, but writing such a tree back
-    // (Dump, a save's unclaimed members) recurses once per level.
-    if (NestsDeeperThan(text, MaxDepth)) {
-        if (error) *error = "nested deeper than " + std::to_string(MaxDepth) + " levels";
-        return std::nullopt;
-    }
     try {
         TreeBuilder builder;
         if (!nlohmann::ordered_json::sax_parse(text.begin(), text.end(), &builder)) {
