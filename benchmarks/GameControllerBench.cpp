@@ -9,7 +9,9 @@
 // its object switched on (which reads every level file, reads the save and,
 // with every level completed, parses every level to find the next one). The
 // baseline is the floor: only reading the 10,000 level texts and the save
-// file through the same readers. Target: within 3x the floor.
+// file through the same readers. Target: within 3x the floor. Since other
+// work on the machine moves both figures, the candidate's label also gives
+// the ratio to the floor read in the same iterations.
 //
 // Save: the controller's record turned into the save's text
 // (GameController::Save then Platform::WriteJson, what the save registry
@@ -20,6 +22,7 @@
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -169,14 +172,24 @@ GameController& CreateController(std::vector<PackInfo> packs) {
     return game;
 }
 
+// The floor: every level text and the save read, nothing more; their size in bytes.
+size_t ReadEverything() {
+    size_t bytes = 0;
+    for (const std::string& path : Catalogue().levelPaths)
+        if (auto text = Engine::TextAsset(path).Read()) bytes += text->size();
+    if (auto save = Engine::DataFolder::ReadAllText("save.json")) bytes += save->size();
+    return bytes;
+}
+
+double SecondsSince(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
 void StartUp_Baseline(benchmark::State& state) {
     if (!HaveCatalogue(state)) return;
     size_t bytes = 0;
     for (auto _ : state) {
-        bytes = 0;
-        for (const std::string& path : Catalogue().levelPaths)
-            if (auto text = Engine::TextAsset(path).Read()) bytes += text->size();
-        if (auto save = Engine::DataFolder::ReadAllText("save.json")) bytes += save->size();
+        bytes = ReadEverything();
         benchmark::DoNotOptimize(bytes);
     }
     state.SetLabel(std::to_string(kLevels) + " level files and the save, " + std::to_string(bytes / 1024) + " KB");
@@ -185,19 +198,32 @@ void StartUp_Baseline(benchmark::State& state) {
 void StartUp_GameController(benchmark::State& state) {
     if (!HaveCatalogue(state)) return;
     bool allCompleted = true;
+    // Other work on the machine moves both figures from run to run; the floor
+    // is also read once in every iteration (untimed), so the two can be
+    // compared under the same load.
+    double floorSeconds = 0, startSeconds = 0;
     for (auto _ : state) {
         state.PauseTiming();
         auto world = MakeWorld();
         std::vector<PackInfo> packs = Catalogue().Packs();
         state.ResumeTiming();
+        auto start = std::chrono::steady_clock::now();
         GameController& game = CreateController(std::move(packs));
+        startSeconds += SecondsSince(start);
         state.PauseTiming();
         allCompleted = allCompleted && game.LastLevelCompleted() && game.Coins() == 12345;
         world.reset();  // the save manager writes the save as it goes; not part of starting
+        auto floorStart = std::chrono::steady_clock::now();
+        benchmark::DoNotOptimize(ReadEverything());
+        floorSeconds += SecondsSince(floorStart);
         state.ResumeTiming();
     }
     if (!allCompleted) state.SkipWithError("the controller did not read every level as completed");
-    state.SetLabel("target <= 3x the floor");
+    char label[160];
+    std::snprintf(label, sizeof label, "interleaved with the floor: %.1f ms vs %.1f ms = %.2fx (target <= 3x the floor)",
+                  startSeconds * 1e3 / double(state.iterations()), floorSeconds * 1e3 / double(state.iterations()),
+                  floorSeconds > 0 ? startSeconds / floorSeconds : 0.0);
+    state.SetLabel(label);
 }
 
 // The save's record built with nlohmann's ordered JSON, from the same records.
