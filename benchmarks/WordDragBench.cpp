@@ -4,10 +4,11 @@
 // WordDrag/GameScreen: the real scene "Main_Grid" at 1080 × 1920 (adverts
 // off) on its game screen with its first level started by the game
 // controller, the wheel's line with the spline on; WordDrag7 plays the
-// catalogue's level with the most letters (seven) instead. Every frame a finger moves one step along a path through the
-// wheel's letters, pushed into the world's input and dispatched by the event
-// system; each lap of the path presses on the first letter, crosses the
-// others, reaches out past the last and lifts. The frame is World::Step
+// catalogue's level with the most letters (seven) instead. Every frame a
+// finger moves one step along a path through the wheel's letters, pushed
+// into the world's input and dispatched by the event system; each lap of
+// the path presses on the first letter, crosses the others, reaches out
+// past the last and lifts (the word goes to the controller, as in play). The frame is World::Step
 // (input, updates, animations, routines, layout) and DrawListBuilder::Build;
 // nothing is rasterised.
 //
