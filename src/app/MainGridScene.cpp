@@ -124,8 +124,6 @@ void BuildServices(Scene& s) {
     auto& adverts = Fill("Adverts", advertCanvas).AddComponent<Platform::SimulatedAdverts>();
     adverts.availability = s.options.advertsAvailable ? Platform::SimulatedAdverts::Availability::Always
                                                       : Platform::SimulatedAdverts::Availability::Never;
-    // The sound service outlives scenes; its switches belong in this scene's save file too.
-    if (auto* sound = s.world.FindObjectOfType<Platform::SoundManager>()) sound->BindToSaveRegistry();
     services.AddComponent<LeaveToHub>();
 }
 
@@ -405,6 +403,9 @@ void BuildMainGrid(World& world, const SceneOptions& options) {
     BuildGame(*s, *s->game);
     BuildCoinLayer(*s);
     BuildGameController(*s);
+    // The sound service outlives scenes; its switches belong in this scene's save file too,
+    // after the word game's own member, which leads the file.
+    if (auto* sound = world.FindObjectOfType<Platform::SoundManager>()) sound->BindToSaveRegistry();
     BuildUIController(*s, canvas);
 
     screens.AddScreen(screens.homeScreenId, *s->home);

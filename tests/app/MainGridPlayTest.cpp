@@ -113,6 +113,8 @@ TEST_F(MainGridPlay, SpellingEveryWordCompletesTheLevelAndTheNextOneStarts) {
     auto text = data.Read("save.json");
     auto root = Platform::JsonReader::Parse(text);
     ASSERT_TRUE(root) << text;
+    // The word game's member leads the file; the other services' members follow it.
+    EXPECT_EQ(text.rfind("{\"save\":", 0), 0u) << text.substr(0, 40);
     Platform::JsonNode save = (*root)["save"];
     EXPECT_EQ(save["game_points"].Int(), game->GamePoints());
     EXPECT_GT(game->GamePoints(), 0);
