@@ -12,19 +12,10 @@
 #include "support/FuzzCheck.h"
 #include "support/FuzzDataFolder.h"
 #include "support/QuietLog.h"
+#include "support/SaveSceneWorld.h"
 #include "word/model/GameController.h"
 
 namespace {
-
-Engine::World& TheWorld() {
-    static Engine::World* world = [] {
-        auto* w = new Engine::World;  // lives as long as the process
-        w->Scenes().Register("Main_Grid", 0, [](Engine::World&) {});
-        w->Scenes().LoadImmediate("Main_Grid");
-        return w;
-    }();
-    return *world;
-}
 
 // Starts a registry and a controller (which loads the save), writes the
 // file, tears both down and answers what was written.
@@ -45,7 +36,7 @@ std::string LoadAndSave(Engine::World& world, Fuzz::FuzzDataFolder& folder) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Fuzz::QuietLog();
-    Engine::World& world = TheWorld();
+    Engine::World& world = Fuzz::SaveSceneWorld();
     auto& folder = Fuzz::FuzzDataFolder::Instance();
     folder.Reset();
     folder.Write("save.json", std::string(reinterpret_cast<const char*>(data), size));

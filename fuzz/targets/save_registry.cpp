@@ -13,6 +13,7 @@
 #include "support/FuzzCheck.h"
 #include "support/FuzzDataFolder.h"
 #include "support/QuietLog.h"
+#include "support/SaveSceneWorld.h"
 #include "support/RecordMatch.h"
 
 namespace {
@@ -27,21 +28,11 @@ public:
     Record record;
 };
 
-Engine::World& TheWorld() {
-    static Engine::World* world = [] {
-        auto* w = new Engine::World;  // lives as long as the process
-        w->Scenes().Register("Main_Grid", 0, [](Engine::World&) {});
-        w->Scenes().LoadImmediate("Main_Grid");
-        return w;
-    }();
-    return *world;
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Fuzz::QuietLog();
-    Engine::World& world = TheWorld();
+    Engine::World& world = Fuzz::SaveSceneWorld();
     auto& folder = Fuzz::FuzzDataFolder::Instance();
     folder.Reset();
     std::string text(reinterpret_cast<const char*>(data), size);
