@@ -35,7 +35,7 @@
 #include "engine/io/DataFolder.h"
 #include "engine/ui/UIRuntime.h"
 #include "platform/ScreenService.h"
-#include "word/model/GameController.h"
+#include "word/game/GameController.h"
 
 namespace {
 

@@ -45,7 +45,7 @@
 #include "platform/ScreenService.h"
 #include "word/field/LetterWheel.h"
 #include "word/field/UILine.h"
-#include "word/model/GameController.h"
+#include "word/game/GameController.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Utf8.h"
+#include "engine/core/Utf8CodePoints.h"
 
 #include "platform/JsonReader.h"
 #include "platform/Record.h"

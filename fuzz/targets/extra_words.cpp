@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Utf8.h"
+#include "engine/core/Utf8CodePoints.h"
 #include "platform/Culture.h"
 #include "support/FuzzCheck.h"
 #include "support/QuietLog.h"

@@ -13,7 +13,7 @@
 #include "support/FuzzDataFolder.h"
 #include "support/QuietLog.h"
 #include "support/SaveSceneWorld.h"
-#include "word/model/GameController.h"
+#include "word/game/GameController.h"
 
 namespace {
 

@@ -30,8 +30,8 @@
 #include "word/field/WordBoardList.h"
 #include "word/menus/RewardAdButton.h"
 #include "word/menus/UIController.h"
-#include "word/model/CatalogueFile.h"
-#include "word/model/GameController.h"
+#include "word/game/CatalogueFile.h"
+#include "word/game/GameController.h"
 #include "app/WordTemplates.h"
 
 namespace Lexiweave::App {

@@ -11,7 +11,7 @@
 #include "engine/io/TextAsset.h"
 #include "engine/ui/Animation.h"
 #include "engine/ui/AnimationClip.h"
-#include "engine/ui/Audio.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Slider.h"

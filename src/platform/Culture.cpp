@@ -10,7 +10,7 @@
 #include <unicode/unistr.h>
 
 #include "engine/core/Log.h"
-#include "engine/core/Utf8.h"
+#include "engine/core/Utf8CodePoints.h"
 
 namespace Platform {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <charconv>
 
-#include "engine/core/Utf8.h"
+#include "engine/core/Utf8CodePoints.h"
 
 namespace Platform {
 

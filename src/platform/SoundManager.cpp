@@ -3,7 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/io/SettingsStore.h"
-#include "engine/ui/Audio.h"
+#include "engine/audio/AudioSource.h"
 #include "platform/SoundSynth.h"
 
 namespace Platform {

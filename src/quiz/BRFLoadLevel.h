@@ -11,7 +11,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
-#include "engine/ui/Audio.h"
+#include "engine/audio/AudioSource.h"
 
 namespace Brainfair {
 

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "engine/core/Component.h"
-#include "engine/ui/Audio.h"
+#include "engine/audio/AudioSource.h"
 
 namespace Brainfair {
 

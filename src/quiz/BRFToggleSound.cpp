@@ -3,7 +3,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/io/SettingsStore.h"
-#include "engine/ui/Audio.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/ui/Image.h"
 
 namespace Brainfair::Types {

@@ -8,7 +8,7 @@
 #include "platform/ScreenService.h"
 #include "word/menus/CategoryItemUI.h"
 #include "word/menus/LevelItemUI.h"
-#include "word/model/GameController.h"
+#include "word/game/GameController.h"
 #include "word/model/LevelData.h"
 
 namespace Lexiweave::App {

@@ -11,11 +11,11 @@
 #include "platform/JsonReader.h"
 #include "platform/PopupService.h"
 #include "platform/ScreenService.h"
-#include "platform/Utf8.h"
+#include "platform/Utf8Letters.h"
 #include "word/field/LetterWheel.h"
 #include "word/field/WordBoardCell.h"
 #include "word/field/WordBoardGrid.h"
-#include "word/model/GameController.h"
+#include "word/game/GameController.h"
 #include "word/model/LevelData.h"
 #include "word/model/WordData.h"
 

@@ -7,7 +7,7 @@
 #include "platform/SaveRegistry.h"
 #include "platform/ScreenManager.h"
 #include "platform/SimulatedAdverts.h"
-#include "word/model/GameController.h"
+#include "word/game/GameController.h"
 
 using namespace Engine;
 

@@ -14,7 +14,7 @@
 #include "support/AllocationCounter.h"
 #include "word/field/LetterWheel.h"
 #include "word/field/UILine.h"
-#include "word/model/GameController.h"
+#include "word/game/GameController.h"
 
 using namespace Engine;
 

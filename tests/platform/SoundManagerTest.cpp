@@ -3,7 +3,7 @@
 #include "engine/core/World.h"
 #include "engine/io/DataFolder.h"
 #include "engine/io/SettingsStore.h"
-#include "engine/ui/Audio.h"
+#include "engine/audio/AudioSource.h"
 #include "platform/SaveManager.h"
 #include "platform/SoundManager.h"
 #include "support/LogCapture.h"

@@ -3,7 +3,7 @@
 #include "platform/Culture.h"
 #include "platform/JsonReader.h"
 #include "platform/Record.h"
-#include "platform/Utf8.h"
+#include "platform/Utf8Letters.h"
 
 using namespace Platform;
 

@@ -17,7 +17,7 @@
 #include "engine/io/DataFolder.h"
 #include "engine/io/SettingsStore.h"
 #include "engine/ui/Animation.h"
-#include "engine/ui/Audio.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"

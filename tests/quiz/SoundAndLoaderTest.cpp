@@ -10,7 +10,7 @@
 #include "engine/io/DataFolder.h"
 #include "engine/io/Device.h"
 #include "engine/io/SettingsStore.h"
-#include "engine/ui/Audio.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UIRuntime.h"

@@ -9,7 +9,7 @@
 #include <utility>
 
 #include "engine/core/Log.h"
-#include "engine/core/Utf8.h"
+#include "engine/core/Utf8CodePoints.h"
 #include "engine/io/ContentFolder.h"
 
 namespace Engine {

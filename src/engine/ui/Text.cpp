@@ -5,7 +5,7 @@
 
 #include "engine/core/RectTransform.h"
 #include "engine/core/SceneObject.h"
-#include "engine/core/Utf8.h"
+#include "engine/core/Utf8CodePoints.h"
 #include "engine/core/World.h"
 
 namespace Engine {

@@ -7,7 +7,7 @@
 #include "common/Utilities.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
-#include "engine/core/Utf8.h"
+#include "engine/core/Utf8CodePoints.h"
 #include "platform/SoundService.h"
 #include "word/model/CatalogueRecords.h"
 #include "word/model/LevelData.h"

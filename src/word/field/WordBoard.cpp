@@ -5,7 +5,7 @@
 #include "common/UIAnimation.h"
 #include "word/field/CoinController.h"
 #include "word/model/CatalogueRecords.h"
-#include "word/model/GameController.h"
+#include "word/game/GameController.h"
 #include "word/model/LevelData.h"
 #include "word/model/LevelSaveData.h"
 

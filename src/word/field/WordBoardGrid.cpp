@@ -5,7 +5,7 @@
 
 #include "common/UIAnimation.h"
 #include "engine/core/Log.h"
-#include "engine/core/Utf8.h"
+#include "engine/core/Utf8CodePoints.h"
 #include "engine/core/World.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/GridLayoutGroup.h"

@@ -8,7 +8,7 @@
 #include "word/field/CoinController.h"
 #include "word/menus/PopupValueReader.h"
 #include "word/model/CatalogueRecords.h"
-#include "word/model/GameController.h"
+#include "word/game/GameController.h"
 #include "word/model/LevelData.h"
 
 namespace Lexiweave {

@@ -4,7 +4,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
-#include "platform/Utf8.h"
+#include "platform/Utf8Letters.h"
 #include "word/menus/LevelPreviewText.h"
 #include "word/model/LevelData.h"
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "platform/Utf8.h"
+#include "platform/Utf8Letters.h"
 
 namespace Lexiweave {
 

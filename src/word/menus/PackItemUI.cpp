@@ -3,7 +3,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
 #include "word/menus/CategoryItemUI.h"
-#include "word/model/GameController.h"
+#include "word/game/GameController.h"
 
 namespace Lexiweave {
 

@@ -5,7 +5,7 @@
 #include "engine/ui/Button.h"
 #include "platform/AdvertsService.h"
 #include "platform/PopupService.h"
-#include "word/model/GameController.h"
+#include "word/game/GameController.h"
 
 namespace Lexiweave {
 

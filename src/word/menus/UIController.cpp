@@ -6,7 +6,7 @@
 #include "platform/ScreenService.h"
 #include "word/menus/LevelItemUI.h"
 #include "word/menus/PackItemUI.h"
-#include "word/model/GameController.h"
+#include "word/game/GameController.h"
 #include "word/model/LevelData.h"
 #include "word/model/LevelSaveData.h"
 

@@ -5,7 +5,7 @@
 
 #include <unicode/uchar.h>
 
-#include "engine/core/Utf8.h"
+#include "engine/core/Utf8CodePoints.h"
 #include "platform/Culture.h"
 
 namespace Lexiweave {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <climits>
 
-#include "platform/Utf8.h"
+#include "platform/Utf8Letters.h"
 
 namespace Lexiweave {
 namespace {

@@ -6,7 +6,7 @@
 #include "common/UIAnimation.h"
 #include "word/field/CoinController.h"
 #include "word/field/WordBoardGrid.h"
-#include "word/model/GameController.h"
+#include "word/game/GameController.h"
 #include "word/support/BoardFixture.h"
 #include "word/support/RecordingSound.h"
 

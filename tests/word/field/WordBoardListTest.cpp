@@ -5,7 +5,7 @@
 
 #include "word/field/CoinController.h"
 #include "word/field/WordBoardList.h"
-#include "word/model/GameController.h"
+#include "word/game/GameController.h"
 #include "word/support/BoardFixture.h"
 #include "word/support/RecordingSound.h"
 

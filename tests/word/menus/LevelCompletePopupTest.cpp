@@ -9,7 +9,7 @@
 #include "platform/PopupManager.h"
 #include "word/field/CoinController.h"
 #include "word/menus/LevelCompletePopup.h"
-#include "word/model/GameController.h"
+#include "word/game/GameController.h"
 #include "word/support/BoardFixture.h"
 #include "word/support/RecordingSound.h"
 

@@ -17,7 +17,7 @@
 #include "word/menus/LevelPreviewText.h"
 #include "word/menus/PackItemUI.h"
 #include "word/menus/UIController.h"
-#include "word/model/GameController.h"
+#include "word/game/GameController.h"
 #include "word/model/LevelData.h"
 #include "word/model/LevelSaveData.h"
 

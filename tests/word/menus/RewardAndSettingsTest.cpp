@@ -13,7 +13,7 @@
 #include "word/menus/RewardAdButton.h"
 #include "word/menus/RewardAdGrantedPopup.h"
 #include "word/menus/SettingsPopup.h"
-#include "word/model/GameController.h"
+#include "word/game/GameController.h"
 #include "word/support/BoardFixture.h"
 #include "word/support/RecordingSound.h"
 

@@ -11,7 +11,7 @@
 
 #include <string>
 
-#include "engine/ui/Audio.h"
+#include "engine/audio/AudioDevice.h"
 
 struct Mix_Chunk;
 

@@ -12,7 +12,7 @@
 #include "platform/SimulatedAdverts.h"
 #include "support/LogCapture.h"
 #include "support/TempDir.h"
-#include "word/model/GameController.h"
+#include "word/game/GameController.h"
 #include "word/model/LevelData.h"
 #include "word/model/LevelSaveData.h"
 

@@ -1,36 +1,11 @@
-#include "engine/ui/Audio.h"
+#include "engine/audio/AudioDevice.h"
 
 #include <algorithm>
 #include <array>
 
-#include "engine/core/Log.h"
 #include "engine/core/World.h"
-#include "engine/io/ContentFolder.h"
 
 namespace Engine {
-
-std::shared_ptr<AudioClip> AudioClip::Load(const std::string& contentPath) {
-    if (!ContentFolder::Resolve(contentPath)) {
-        Log::Warning("[Audio] No sound file at " + contentPath);
-        return nullptr;
-    }
-    auto clip = std::make_shared<AudioClip>();
-    clip->path_ = contentPath;
-    size_t slash = contentPath.find_last_of('/');
-    clip->name_ = slash == std::string::npos ? contentPath : contentPath.substr(slash + 1);
-    return clip;
-}
-
-std::shared_ptr<AudioClip> AudioClip::FromSamples(std::string name, std::vector<int16_t> samples, int sampleRate) {
-    auto clip = std::make_shared<AudioClip>();
-    clip->name_ = std::move(name);
-    clip->sampleRate_ = sampleRate > 0 ? sampleRate : 44100;
-    clip->lengthSeconds_ = float(samples.size()) / float(clip->sampleRate_);
-    clip->samples_ = std::move(samples);
-    return clip;
-}
-
-float AudioClip::LengthSeconds() const { return lengthSeconds_; }
 
 namespace {
 // The recording device's idea of what is playing, in a fixed set of
@@ -116,34 +91,5 @@ bool AudioDevice::IsPlaying(int channel) const {
 AudioDevice& AudioDevice::Current() { return gCurrent ? *gCurrent : DefaultDevice(); }
 
 void AudioDevice::SetCurrent(AudioDevice* device) { gCurrent = device; }
-
-void AudioSource::Play() {
-    if (!clip) return;
-    AudioDevice& device = AudioDevice::Current();
-    if (channel_ >= 0) device.Stop(channel_);
-    channel_ = device.Play(*clip, mute ? 0.f : volume, pitch, loop);
-}
-
-void AudioSource::PlayOneShot(const AudioClip& oneShot, float volumeScale) {
-    AudioDevice::Current().Play(oneShot, mute ? 0.f : volume * volumeScale, pitch, false);
-}
-
-void AudioSource::Stop() {
-    if (channel_ >= 0) AudioDevice::Current().Stop(channel_);
-    channel_ = -1;
-}
-
-bool AudioSource::IsPlaying() const { return channel_ >= 0 && AudioDevice::Current().IsPlaying(channel_); }
-
-void AudioSource::SetVolume(float v) {
-    volume = v;
-    if (channel_ >= 0) AudioDevice::Current().SetChannelVolume(channel_, mute ? 0.f : v);
-}
-
-void AudioSource::Start() {
-    if (playOnAwake) Play();
-}
-
-void AudioSource::OnDestroy() { Stop(); }
 
 }  // namespace Engine

@@ -1,6 +1,6 @@
-#include "platform/Utf8.h"
+#include "platform/Utf8Letters.h"
 
-#include "engine/core/Utf8.h"
+#include "engine/core/Utf8CodePoints.h"
 
 namespace Platform::Utf8 {
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Utf8.h"
+#include "engine/core/Utf8CodePoints.h"
 
 using namespace Engine;
 

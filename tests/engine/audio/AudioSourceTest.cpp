@@ -4,7 +4,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
-#include "engine/ui/Audio.h"
+#include "engine/audio/AudioSource.h"
 
 using namespace Engine;
 

@@ -4,7 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/io/DataFolder.h"
-#include "word/model/GameController.h"
+#include "word/game/GameController.h"
 #include "word/model/LevelData.h"
 #include "word/model/LevelIdScan.h"
 #include "word/model/LevelSaveData.h"

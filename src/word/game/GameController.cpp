@@ -2,7 +2,7 @@
 // Word checking, hints and saved progress live in the GameController*.cpp
 // files beside this one.
 
-#include "word/model/GameController.h"
+#include "word/game/GameController.h"
 
 #include <unordered_map>
 

@@ -1,4 +1,4 @@
-#include "engine/core/Utf8.h"
+#include "engine/core/Utf8CodePoints.h"
 
 namespace Engine::Utf8 {
 

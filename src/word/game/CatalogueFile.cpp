@@ -1,9 +1,9 @@
-#include "word/model/CatalogueFile.h"
+#include "word/game/CatalogueFile.h"
 
 #include "engine/core/Log.h"
 #include "engine/ui/Texture.h"
 #include "platform/JsonReader.h"
-#include "word/model/GameController.h"
+#include "word/game/GameController.h"
 #include "word/model/LevelData.h"
 
 namespace Lexiweave {
