@@ -13,6 +13,11 @@ ignored, a comment inside <Answers> becomes an empty answer, a question with
 no <Time> times out at once. This checker turns those into errors, on top of
 the rules the game itself enforces (well-formed XML, integer Bonus and Time,
 a true/false first attribute on every Answer).
+
+It also plays a perfect solo round on paper, by the round's own tier rule: a
+level whose bonus tiers cannot give the correct answers three stars need, or
+whose tiers leave no spare questions for a lost one, fails. Record i is the
+same question in every language, so it must carry the same tier and picture.
 """
 
 import os
@@ -29,6 +34,19 @@ REQUIRED_CHILDREN = ("Question", "Bonus", "Time", "Answers")
 KNOWN_CHILDREN = REQUIRED_CHILDREN + ("Image", "Video")
 INTEGER = re.compile(r"^[+-]?[0-9]+$")
 INT32 = (-2**31, 2**31 - 1)
+
+# The round's rules, as BRFGameController (src/quiz/BRFGameController.h and
+# .cpp) has them and the quiz scenes leave them: a seat answers
+# questionsPerGroup questions of a bonus tier correctly before the rest of the
+# tier is skipped, starts with `lives` lives, and earns stars at 8, 9 and 10
+# correct answers in the round (EarnStars).
+QUESTIONS_PER_GROUP = 2
+LIVES = 3
+STAR_THRESHOLDS = (8, 9, 10)
+# A solo player can lose a question (two wrong answers or a time-out) this
+# many times and still be playing; each tier keeps that many questions beyond
+# the ones it must give, so those losses do not cost the tier a correct answer.
+SPARE_PER_TIER = LIVES - 1
 
 
 class Report:
@@ -160,8 +178,53 @@ def check_record(record, index, quiz_dir, where_file, report):
     return None
 
 
+def perfect_solo_round(bonuses):
+    """The correct answers of a solo round that answers every question right,
+    by the round's own rule, and how many of them each tier gave.
+
+    The game sorts the questions by bonus. After a correct answer the next
+    question follows, unless the tier has given questionsPerGroup correct
+    answers: then the rest of the tier is skipped and the count starts again.
+    A tier shorter than that runs into the next one, which inherits the count.
+    """
+    ordered = sorted(bonuses)
+    per_tier = {}
+    current, in_group = -1, 0
+    while True:
+        if in_group < QUESTIONS_PER_GROUP or current < 0:
+            current += 1
+        else:
+            tier = ordered[current]
+            while current < len(ordered) and ordered[current] <= tier:
+                current += 1
+            in_group = 0
+        if current >= len(ordered):
+            break
+        in_group += 1
+        per_tier[ordered[current]] = per_tier.get(ordered[current], 0) + 1
+    return sum(per_tier.values()), [per_tier[bonus] for bonus in sorted(per_tier)]
+
+
+def check_round(tiers, where, report):
+    """A perfect solo round must earn every star, with questions to spare."""
+    bonuses = [bonus for bonus, _ in tiers]
+    if not bonuses:
+        return
+    correct, per_tier = perfect_solo_round(bonuses)
+    if correct < STAR_THRESHOLDS[-1]:
+        report.add(where, f"a perfect solo round ends with {correct} correct answers "
+                          f"({' + '.join(map(str, per_tier))}), three stars need {STAR_THRESHOLDS[-1]}; "
+                          f"add bonus tiers, at most {QUESTIONS_PER_GROUP} correct answers count in each")
+    for bonus in sorted(set(bonuses)):
+        held = bonuses.count(bonus)
+        if held < QUESTIONS_PER_GROUP + SPARE_PER_TIER:
+            report.add(where, f"tier with bonus {bonus} holds {held} questions, a solo round needs "
+                              f"{QUESTIONS_PER_GROUP} from it and {SPARE_PER_TIER} to spare for lost questions")
+
+
 def check_file(path, quiz_dir, report):
-    """Answers the number of records, or None when the file cannot be read."""
+    """Answers the records as (bonus, time, picture) tuples, None where a
+    record's tier is unreadable; None for the whole file when it cannot be read."""
     where = os.path.relpath(path)
     with open(path, "rb") as source:
         data = source.read()
@@ -187,8 +250,10 @@ def check_file(path, quiz_dir, report):
     # asked before the next tier's, so the file reads in that order too:
     # bonus never falls and time never grows from one record to the next.
     previous = None
+    tiers = []
     for index, record in enumerate(records, start=1):
         tier = check_record(record, index, quiz_dir, where, report)
+        tiers.append(None if tier is None else tier + ((record.findtext("Image") or "").strip(),))
         if tier is None:
             continue
         if previous is not None:
@@ -198,7 +263,36 @@ def check_file(path, quiz_dir, report):
             if time > last_time:
                 report.add(f"{where}: record {index}", f"time {time} is longer than the {last_time} before it")
         previous = tier
-    return len(records)
+    check_round([tier[:2] for tier in tiers if tier is not None], where, report)
+    return tiers
+
+
+def describe(values, kind):
+    if kind == "tier":
+        return "bonus {} and time {}".format(*values)
+    return f"picture {values}" if values else "no picture"
+
+
+def compare_languages(level, found, report):
+    """Record i is the same question in every language: same tier, same picture."""
+    readable = {lang: records for lang, records in found.items() if records is not None}
+    if len(set(len(records) for records in readable.values())) > 1:
+        listed = ", ".join(f"{lang} {len(records)}" for lang, records in sorted(readable.items()))
+        report.add(f"level {level}", f"languages differ in number of records ({listed})")
+        return
+    if not readable:
+        return
+    count = len(next(iter(readable.values())))
+    for index in range(count):
+        for kind, part in (("tier", slice(0, 2)), ("picture", 2)):
+            groups = {}
+            for lang in LANGUAGES:
+                record = readable.get(lang, [None] * count)[index]
+                if record is not None:
+                    groups.setdefault(record[part], []).append(lang)
+            if len(groups) > 1:
+                listed = "; ".join(f"{describe(value, kind)} in {', '.join(langs)}" for value, langs in groups.items())
+                report.add(f"level {level}", f"record {index + 1} has {listed}")
 
 
 def main(argv):
@@ -208,7 +302,7 @@ def main(argv):
 
     if not os.path.isdir(quiz_dir):
         report.add(quiz_dir, "no such folder")
-    counts = {}  # level number -> {language: record count}
+    counts = {}  # level number -> {language: records}
     files = 0
     for language in LANGUAGES:
         folder = os.path.join(quiz_dir, language)
@@ -221,8 +315,8 @@ def main(argv):
                 report.add(os.path.relpath(os.path.join(folder, name)), "not a level<N>.xml file")
                 continue
             files += 1
-            count = check_file(os.path.join(folder, name), quiz_dir, report)
-            counts.setdefault(int(match.group(1)), {})[language] = count
+            records = check_file(os.path.join(folder, name), quiz_dir, report)
+            counts.setdefault(int(match.group(1)), {})[language] = records
 
     for level in sorted(counts):
         found = counts[level]
@@ -230,17 +324,14 @@ def main(argv):
             if language not in found:
                 report.add(os.path.relpath(os.path.join(quiz_dir, language, f"level{level}.xml")),
                            "missing, while other languages have this level")
-        readable = {lang: n for lang, n in found.items() if n is not None}
-        if len(set(readable.values())) > 1:
-            listed = ", ".join(f"{lang} {n}" for lang, n in sorted(readable.items()))
-            report.add(f"level {level}", f"languages differ in number of records ({listed})")
+        compare_languages(level, found, report)
 
     for problem in report.problems:
         print(problem)
     if report.problems:
         print(f"check-quiz-content: {len(report.problems)} problem(s)", file=sys.stderr)
         return 1
-    total = sum(n for found in counts.values() for n in found.values() if n)
+    total = sum(len(records) for found in counts.values() for records in found.values() if records)
     print(f"check-quiz-content: {files} files, {total} questions, no problems")
     return 0
 

@@ -18,10 +18,10 @@ ANSWERS = ('<Answer correct="false">one</Answer><Answer correct="true">two</Answ
            '<Answer correct="false">three</Answer><Answer correct="false">four</Answer>')
 
 
-def record(i, answers=ANSWERS, bonus=None, time=None, extra=""):
-    # Three tiers of ten: bonus rises and time falls from tier to tier.
-    bonus = 10 * (1 + i // 10) if bonus is None else bonus
-    time = 20 - 4 * (i // 10) if time is None else time
+def record(i, answers=ANSWERS, bonus=None, time=None, extra="", per_tier=5):
+    # Six tiers of five: bonus rises and time falls from tier to tier.
+    bonus = 10 * (1 + i // per_tier) if bonus is None else bonus
+    time = 20 - 2 * (i // per_tier) if time is None else time
     return (f"<record><Question>Question {i}?</Question>{extra}<Bonus>{bonus}</Bonus>"
             f"<Time>{time}</Time><Answers>{answers}</Answers></record>")
 
@@ -61,7 +61,8 @@ class CheckQuizContentTest(unittest.TestCase):
         records[0] = record(0, extra="<Image>flag.png</Image>")
         # The reader accepts any letter case and white space around the value.
         records[1] = record(1, answers=ANSWERS.replace('"true"', '" True "'))
-        self.write("en", document(records))
+        for language in ("en", "ro", "es"):
+            self.write(language, document(records))
         code, out = self.run_checker()
         self.assertEqual(code, 0, out)
 
@@ -94,7 +95,7 @@ class CheckQuizContentTest(unittest.TestCase):
             ("bonus not integer", with_record(3, record(3, bonus="1.5")), "<Bonus> '1.5' is not a 32-bit integer"),
             ("time beyond 32 bits", with_record(3, record(3, time="4294967296")), "<Time> '4294967296'"),
             ("zero time", with_record(0, record(0, time=0)), "<Time> is 0"),
-            ("bonus falls", with_record(15, record(15, bonus=10)), "bonus 10 is lower than the 20"),
+            ("bonus falls", with_record(15, record(15, bonus=10)), "bonus 10 is lower than the 30"),
             ("time grows", with_record(5, record(5, time=25)), "record 6: time 25 is longer than the 20 before it"),
             ("missing time", with_record(3, record(3).replace("<Time>20</Time>", "")), "missing <Time>"),
             ("misspelt child", with_record(3, record(3, extra="<image>flag.png</image>")), "unknown element <image>"),
@@ -102,6 +103,14 @@ class CheckQuizContentTest(unittest.TestCase):
              "<Question> appears 2 times"),
             ("missing picture", with_record(3, record(3, extra="<Image>nowhere.png</Image>")),
              "Images/nowhere.png does not exist"),
+            # Two correct answers per tier, so three tiers give six and no star.
+            ("three tiers", document([record(i, per_tier=10) for i in range(RECORDS)]),
+             "a perfect solo round ends with 6 correct answers (2 + 2 + 2), three stars need 10"),
+            # A tier shorter than the two it should give carries its count into the next.
+            ("tiers too short", document([record(i, bonus=10 if i < 26 else 10 * (i - 24)) for i in range(RECORDS)]),
+             "a perfect solo round ends with 6 correct answers (2 + 1 + 1 + 1 + 1), three stars need 10"),
+            ("no spare in a tier", document([record(i, bonus=10 if i < 3 else 20 + 10 * (i // 5)) for i in range(RECORDS)]),
+             "tier with bonus 10 holds 3 questions, a solo round needs 2 from it and 2 to spare for lost questions"),
         ]
         for name, text, expected in cases:
             with self.subTest(name):
@@ -114,12 +123,23 @@ class CheckQuizContentTest(unittest.TestCase):
         self.write("ro", document(valid_records()))
 
     def test_languages_must_match(self):
-        self.write("es", document(valid_records() + [record(RECORDS, bonus=30, time=12)]))
+        self.write("es", document(valid_records() + [record(RECORDS, bonus=60, time=10)]))
         self.write("en", document(valid_records()), name="level2.xml")
         code, out = self.run_checker()
         self.assertEqual(code, 1, out)
         self.assertIn("level 1: languages differ in number of records (en 30, es 31, ro 30)", out)
         self.assertIn(os.path.join("ro", "level2.xml") + ": missing, while other languages have this level", out)
+
+    def test_a_question_keeps_its_tier_and_picture_in_every_language(self):
+        records = valid_records()
+        records[4] = record(4, bonus=20, time=18)
+        records[8] = record(8, extra="<Image>flag.png</Image>")
+        self.write("es", document(records))
+        code, out = self.run_checker()
+        self.assertEqual(code, 1, out)
+        self.assertEqual(out.splitlines()[:2], [
+            "level 1: record 5 has bonus 10 and time 20 in en, ro; bonus 20 and time 18 in es",
+            "level 1: record 9 has no picture in en, ro; picture flag.png in es"], out)
 
 
 if __name__ == "__main__":
