@@ -5,9 +5,9 @@
 #include "common/UIAnimation.h"
 #include "word/field/CoinController.h"
 #include "word/model/CatalogueRecords.h"
-#include "word/game/GameController.h"
 #include "word/model/LevelData.h"
 #include "word/model/LevelSaveData.h"
+#include "word/model/WordGame.h"
 
 namespace Lexiweave {
 
@@ -92,7 +92,7 @@ void WordBoard::SetupAndPlay(UIAnimation& anim, float startDelay) {
 }
 
 void WordBoard::AwardCoins(const std::vector<Engine::RectTransform*>& rects) {
-    GameController* game = GameController::Instance();
+    WordGame* game = WordGame::Instance();
     if (!game) return;
     int from = game->Coins();
     game->GiveCoins(int(rects.size()), true);

@@ -13,6 +13,7 @@
 #include "word/field/ExtraWords.h"
 #include "word/field/LetterWheel.h"
 #include "word/field/WordBoard.h"
+#include "word/game/GameControllerLink.h"
 #include "word/menus/UIController.h"
 #include "word/model/LevelData.h"
 #include "word/model/LevelIdScan.h"
@@ -22,7 +23,7 @@
 
 namespace Lexiweave {
 
-GameController::GameController() = default;
+GameController::GameController() { LinkWordGameToController(); }
 GameController::~GameController() = default;
 
 void GameController::Awake() {

@@ -8,8 +8,8 @@
 #include "word/field/CoinController.h"
 #include "word/menus/PopupValueReader.h"
 #include "word/model/CatalogueRecords.h"
-#include "word/game/GameController.h"
 #include "word/model/LevelData.h"
+#include "word/model/WordGame.h"
 
 namespace Lexiweave {
 
@@ -155,7 +155,7 @@ void LevelCompletePopup::Close(const char* action) {
     }
     // The counter shows the final balance even when the coin flights were cut short.
     if (CoinController* coins = CoinController::Instance())
-        if (GameController* game = GameController::Instance()) coins->SetCoinsText(game->Coins());
+        if (WordGame* game = WordGame::Instance()) coins->SetCoinsText(game->Coins());
     Hide(false, {std::string(action)});
 }
 

@@ -3,13 +3,13 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
 #include "word/menus/CategoryItemUI.h"
-#include "word/game/GameController.h"
+#include "word/model/WordGame.h"
 
 namespace Lexiweave {
 
 void PackItemUI::Setup(PackInfo& packInfo, ObjectPool& categoryItemPool, bool isPackLocked, bool isPackCompleted) {
     if (Engine::Text* name = displayNameText.Get()) name->SetText(packInfo.packName);
-    GameController* game = GameController::Instance();
+    WordGame* game = WordGame::Instance();
     int nextCategory = game ? game->NextCategoryIndex() : 0;
     bool debugUnlocked = game && game->DebugDisableLocking();
     Engine::SceneObject* container = categoryListContainer.Get();

@@ -5,7 +5,7 @@
 #include "engine/ui/Button.h"
 #include "platform/AdvertsService.h"
 #include "platform/PopupService.h"
-#include "word/game/GameController.h"
+#include "word/model/WordGame.h"
 
 namespace Lexiweave {
 
@@ -63,7 +63,7 @@ void RewardAdButton::OnClick() {
 }
 
 void RewardAdButton::OnRewardAdGranted(const std::string& /*rewardId*/, double /*rewardAmount*/) {
-    GameController* game = GameController::Instance();
+    WordGame* game = WordGame::Instance();
     if (!game) return;
     int before = game->Coins();
     game->GiveCoins(coinsToReward, false);

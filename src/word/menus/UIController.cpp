@@ -6,9 +6,9 @@
 #include "platform/ScreenService.h"
 #include "word/menus/LevelItemUI.h"
 #include "word/menus/PackItemUI.h"
-#include "word/game/GameController.h"
 #include "word/model/LevelData.h"
 #include "word/model/LevelSaveData.h"
+#include "word/model/WordGame.h"
 
 namespace Lexiweave {
 namespace {
@@ -23,7 +23,7 @@ void UIController::Start() {
     categoryItemUIPool_ =
         ObjectPool(categoryItemUI, 1, ObjectPool::CreatePoolContainer(self, "category_item_pool_container"));
     levelItemUIPool_ = ObjectPool(levelItemTemplate, 1, ObjectPool::CreatePoolContainer(self, "level_item_pool_container"));
-    GameController* game = GameController::Instance();
+    WordGame* game = WordGame::Instance();
     if (game && game->CurrentActiveLevel()) {
         selectedPackInfo_ = game->CurrentActiveLevel()->packInfo;
         selectedCategoryInfo_ = game->CurrentActiveLevel()->categoryInfo;
@@ -51,12 +51,12 @@ void UIController::OnDestroy() {
 }
 
 LevelData* UIController::GetNextLevelData() const {
-    GameController* game = GameController::Instance();
+    WordGame* game = WordGame::Instance();
     return game ? game->GetLevelData(game->NextPackIndex(), game->NextCategoryIndex(), game->NextLevelIndex()) : nullptr;
 }
 
 void UIController::UpdatePlayButtonCaption() {
-    GameController* game = GameController::Instance();
+    WordGame* game = WordGame::Instance();
     if (game && !game->LastLevelCompleted())
         if (LevelData* next = GetNextLevelData())
             SetText(playButtonText, playText + " " + levelText + " " + std::to_string(next->GameLevelNumber));
@@ -71,22 +71,22 @@ void UIController::UpdateUI() {
 void UIController::UpdatePackListItems() {
     packItemUIPool_.ReturnAllObjectsToPool();
     categoryItemUIPool_.ReturnAllObjectsToPool();
-    GameController* game = GameController::Instance();
+    WordGame* game = WordGame::Instance();
     Engine::SceneObject* container = packListContainer.Get();
     if (!game || !container) return;
-    for (size_t i = 0; i < game->packInfos.size(); ++i) {
+    for (size_t i = 0; i < game->PackInfos().size(); ++i) {
         PackItemUI* entry = packItemUIPool_.GetObject<PackItemUI>(*container);
         if (!entry) continue;
         bool locked = int(i) > game->NextPackIndex() && !game->DebugDisableLocking();
         bool completed = int(i) < game->NextPackIndex() || game->LastLevelCompleted();
-        entry->Setup(game->packInfos[i], categoryItemUIPool_, locked, completed);
+        entry->Setup(game->PackInfos()[i], categoryItemUIPool_, locked, completed);
         entry->OnCategorySelected = [this](PackInfo* pack, int categoryIndex) { OnCategorySelected(pack, categoryIndex); };
     }
 }
 
 void UIController::UpdateLevelListItems() {
     levelItemUIPool_.ReturnAllObjectsToPool();
-    GameController* game = GameController::Instance();
+    WordGame* game = WordGame::Instance();
     Engine::SceneObject* container = levelListContainer.Get();
     if (!game || !container || !selectedPackInfo_ || !selectedCategoryInfo_) return;
     for (size_t i = 0; i < selectedCategoryInfo_->LevelDatas.size(); ++i) {
@@ -104,7 +104,7 @@ void UIController::UpdateLevelListItems() {
 }
 
 void UIController::OnNewLevelStarted() {
-    GameController* game = GameController::Instance();
+    WordGame* game = WordGame::Instance();
     if (!game || !game->CurrentActiveLevel()) return;
     const ActiveLevel& level = *game->CurrentActiveLevel();
     selectedPackInfo_ = level.packInfo;
@@ -135,14 +135,14 @@ void UIController::SetBackground(const Engine::Sprite& backgroundSprite) {
 }
 
 void UIController::OnMainScreenPlayClicked() {
-    GameController* game = GameController::Instance();
+    WordGame* game = WordGame::Instance();
     if (!game) return;
     game->StartLevel(game->NextPackIndex(), game->NextCategoryIndex(), game->NextLevelIndex());
     if (Platform::ScreenService* screens = Platform::ScreenService::Instance()) screens->Show("game");
 }
 
 void UIController::UpdatePlayerSelectingHint() {
-    GameController* game = GameController::Instance();
+    WordGame* game = WordGame::Instance();
     bool selecting = game && game->PlayerSelectingHint();
     if (Engine::Graphic* icon = hintSelectIcon.Get())
         icon->SetColor(selecting ? hintSelectIconActiveColor : hintSelectIconNormalColor);
@@ -159,7 +159,7 @@ void UIController::OnCategorySelected(PackInfo* packInfo, int categoryIndex) {
 }
 
 void UIController::OnLevelSelected(int index, const std::any&) {
-    GameController* game = GameController::Instance();
+    WordGame* game = WordGame::Instance();
     if (!game || !selectedPackInfo_ || !selectedCategoryInfo_) return;
     game->StartLevel(*selectedPackInfo_, *selectedCategoryInfo_, index);
     if (Platform::ScreenService* screens = Platform::ScreenService::Instance()) screens->Show("game");
@@ -169,7 +169,7 @@ void UIController::OnScreenShowing(const std::string& screenId) {
     Platform::ScreenService* screens = Platform::ScreenService::Instance();
     if (!screens || (screenId != screens->HomeScreenId() && screenId != "pack")) return;
     SetBackground(mainBackgroundSprite);
-    GameController* game = GameController::Instance();
+    WordGame* game = WordGame::Instance();
     if (game) SetText(gamePointsText, std::to_string(game->GamePoints()));
     if (Engine::SceneObject* button = playButton.Get()) button->SetActive(!(game && game->LastLevelCompleted()));
     // Levels completed since the last rebuild moved the next level on; the caption follows it.
@@ -203,7 +203,7 @@ void UIController::OnSwitchingScreens(const std::string& fromScreenId, const std
 
     Engine::SceneObject* levelLabel = topBarLevelText ? &topBarLevelText->Owner() : nullptr;
     if (toScreenId == "game") {
-        GameController* game = GameController::Instance();
+        WordGame* game = WordGame::Instance();
         if (game && game->CurrentActiveLevel())
             SetText(topBarLevelText, levelText + " " + std::to_string(game->CurrentActiveLevel()->levelData->GameLevelNumber));
         Fade(levelLabel, 0, 1);
