@@ -71,6 +71,20 @@ std::optional<Catalogue> ParseCatalogue(const std::string& text, std::string& er
                 }
                 category.levelFiles.push_back(file.get<std::string>());
             }
+            if (const auto ids = categoryJson.find("levelIds"); ids != categoryJson.end()) {
+                if (!ids->is_array()) {
+                    error = "the level ids of " + category.displayName + " are not a list";
+                    return std::nullopt;
+                }
+                category.hasLevelIds = true;
+                for (const Json& id : *ids) {
+                    if (!id.is_string()) {
+                        error = "a level id of " + category.displayName + " is not a text";
+                        return std::nullopt;
+                    }
+                    category.levelIds.push_back(id.get<std::string>());
+                }
+            }
             pack.categories.push_back(std::move(category));
         }
         catalogue.packs.push_back(std::move(pack));
@@ -88,6 +102,7 @@ std::string WriteCatalogue(const Catalogue& catalogue)
             entry["displayName"] = category.displayName;
             entry["coinsAwarded"] = category.coinsAwarded;
             entry["levelFiles"] = category.levelFiles;
+            entry["levelIds"] = category.levelIds;
             categories.push_back(std::move(entry));
         }
         nlohmann::ordered_json entry;

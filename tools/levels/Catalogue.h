@@ -7,11 +7,15 @@
 namespace Levels {
 
 // The word puzzle's catalogue file: packs of categories of level files, with
-// paths relative to the content folder, in play order.
+// paths relative to the content folder, in play order. Each category also
+// lists the id of every level file, in the same order ("levelIds"), so the
+// game learns a level's id without reading its file.
 struct CatalogueCategory {
     std::string displayName;
     int coinsAwarded = 0;
     std::vector<std::string> levelFiles;
+    std::vector<std::string> levelIds;  // one per level file; empty when the catalogue gives none
+    bool hasLevelIds = false;           // the catalogue has a "levelIds" list (possibly empty)
 };
 
 struct CataloguePack {

@@ -96,7 +96,7 @@ bool CatalogueBuilder::Build(const Plan& plan, const WordList& commonWords, Outp
     for (const PackPlan& packPlan : plan.packs) {
         CataloguePack pack{packPlan.packName, packPlan.color, "word/backgrounds/" + packPlan.backgroundFile, {}};
         for (const std::string& name : packPlan.categories) {
-            CatalogueCategory category{name, packPlan.coinsAwarded, {}};
+            CatalogueCategory category{name, packPlan.coinsAwarded, {}, {}, true};
             for (int l = 0; l < plan.levelsPerCategory; ++l, ++index) {
                 const Difficulty difficulty = DifficultyAt(index, total);
                 LevelGenerator::Request request;
@@ -126,6 +126,7 @@ bool CatalogueBuilder::Build(const Plan& plan, const WordList& commonWords, Outp
                 }
                 const std::string path = std::string("word/levels/") + id + ".json";
                 category.levelFiles.push_back(path);
+                category.levelIds.push_back(request.id);
                 output.levels.emplace_back(path, std::move(*level));
             }
             pack.categories.push_back(std::move(category));

@@ -76,7 +76,16 @@ void CatalogueChecker::Check(const std::string& cataloguePath, Problems& problem
                 problems.push_back({categoryWhere, "", "the category awards a negative number of coins"});
             if (category.levelFiles.empty())
                 problems.push_back({categoryWhere, "", "the category has no levels"});
-            for (const std::string& file : category.levelFiles) {
+            // The game reads a level file only when the level is played, so it
+            // learns ids from the catalogue: they must be there and match the files.
+            if (!category.hasLevelIds)
+                problems.push_back({categoryWhere, "", "the category gives no level ids (\"levelIds\")"});
+            else if (category.levelIds.size() != category.levelFiles.size())
+                problems.push_back({categoryWhere, "", "the category names " + std::to_string(category.levelFiles.size())
+                                                           + " level files but " + std::to_string(category.levelIds.size())
+                                                           + " level ids"});
+            for (std::size_t i = 0; i < category.levelFiles.size(); ++i) {
+                const std::string& file = category.levelFiles[i];
                 if (file.empty()) {
                     problems.push_back({categoryWhere, "", "an empty level file entry"});
                     continue;
@@ -85,7 +94,11 @@ void CatalogueChecker::Check(const std::string& cataloguePath, Problems& problem
                     problems.push_back({file, "", "the level file named in " + categoryWhere + " does not exist"});
                     continue;
                 }
-                LevelChecker::CheckUniqueId(levels.CheckFile((root / file).string(), file, problems), file, ids, problems);
+                const std::string id = levels.CheckFile((root / file).string(), file, problems);
+                if (i < category.levelIds.size() && category.levelIds[i] != id)
+                    problems.push_back({file, "", "the catalogue gives the id \"" + category.levelIds[i]
+                                                      + "\" but the file has \"" + id + "\""});
+                LevelChecker::CheckUniqueId(id, file, ids, problems);
             }
         }
     }
@@ -104,6 +117,9 @@ std::map<std::string, std::string> CatalogueChecker::LevelIds(const std::string&
         return ids;
     for (const CataloguePack& pack : catalogue->packs) {
         for (const CatalogueCategory& category : pack.categories) {
+            for (std::size_t i = 0; i < category.levelIds.size() && i < category.levelFiles.size(); ++i)
+                if (!category.levelIds[i].empty())
+                    ids.emplace(category.levelIds[i], category.levelFiles[i]);
             for (const std::string& file : category.levelFiles) {
                 std::string levelText;
                 if (!ReadFile(root / file, levelText))

@@ -53,6 +53,7 @@ bool CatalogueFile::ApplyText(const std::string& text, GameController& controlle
             category.coinsAwarded = int(categoryNode["coinsAwarded"].Int());
             for (Platform::JsonNode file : categoryNode["levelFiles"].Array())
                 category.levelFiles.emplace_back(file.Text());
+            for (Platform::JsonNode id : categoryNode["levelIds"].Array()) category.levelIds.push_back(id.Text());
             pack.categoryInfos.push_back(std::move(category));
         }
         controller.packInfos.push_back(std::move(pack));

@@ -4,7 +4,10 @@
 //   {"settings": {"coinsToStart": 500, "wordFile": "word/dictionary-ro.txt", …},
 //    "packs": [{"packName": "…", "color": "#RRGGBB", "background": "word/backgrounds/x.png",
 //               "categories": [{"displayName": "…", "coinsAwarded": 25,
-//                               "levelFiles": ["word/levels/a.json", …]}]}]}
+//                               "levelFiles": ["word/levels/a.json", …],
+//                               "levelIds": ["a", …]}]}]}
+// "levelIds" gives the id of each level file, in the same order, so that the
+// controller learns them without reading the files; it may be left out.
 // Settings that are missing keep the controller's defaults. A file that
 // cannot be read gives an empty catalogue and an error in the log.
 

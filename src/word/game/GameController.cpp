@@ -58,25 +58,19 @@ void GameController::OnDestroy() {
 
 void GameController::CreateCategoryLevelDatas() {
     int gameNumber = 1;
-    std::unordered_map<std::string, std::string> seenIds;  // id → where it was seen first
+    std::unordered_map<std::string, const LevelData*> seenIds;  // id → the level that has it first
     for (size_t p = 0; p < packInfos.size(); ++p) {
         int packNumber = 1;
         PackInfo& pack = packInfos[p];
         for (size_t c = 0; c < pack.categoryInfos.size(); ++c) {
             CategoryInfo& category = pack.categoryInfos[c];
             category.LevelDatas.clear();
+            category.LevelDatas.reserve(category.levelFiles.size());
             for (size_t i = 0; i < category.levelFiles.size(); ++i) {
                 const Engine::TextAsset& file = category.levelFiles[i];
-                std::string text;
-                if (file.IsEmpty()) {
-                    Engine::Log::Info("Null level file in category: " + category.displayName);
-                } else if (auto read = file.Read()) {
-                    text = std::move(*read);
-                } else {
-                    Engine::Log::Error("[GameController] Level file " + file.Path() + " of category " +
-                                       category.displayName + " cannot be read");
-                }
-                auto level = std::make_unique<LevelData>(std::move(text));
+                if (file.IsEmpty()) Engine::Log::Info("Null level file in category: " + category.displayName);
+                // The file is read when the level is first needed, not here.
+                auto level = LevelData::FromFile(file, i < category.levelIds.size() ? category.levelIds[i] : "");
                 level->LevelIndex = int(i);
                 level->GameLevelNumber = gameNumber + int(i);
                 level->PackLevelNumber = packNumber + int(i);
@@ -84,12 +78,15 @@ void GameController::CreateCategoryLevelDatas() {
                 level->CategoryIndex = int(c);
                 level->CategoryLevelNumber = int(i) + 1;
                 level->description = "level " + std::to_string(i) + " of category " + category.displayName;
-                // Two levels sharing an id would share one saved record; say so now, without parsing.
-                if (std::string id = ScanLevelId(level->levelFileContents); !id.empty()) {
-                    auto [it, fresh] = seenIds.emplace(id, level->description);
+                // Two levels sharing an id would share one saved record; say so now, without parsing:
+                // from the catalogue's id, or else from a look into the file.
+                std::string id = level->catalogueId;
+                if (id.empty() && !file.IsEmpty()) id = ScanLevelId(level->Text());
+                if (!id.empty()) {
+                    auto [it, fresh] = seenIds.emplace(std::move(id), level.get());
                     if (!fresh)
-                        Engine::Log::Warning("[GameController] Level id \"" + id + "\" is used by " + it->second +
-                                             " and by " + level->description);
+                        Engine::Log::Warning("[GameController] Level id \"" + it->first + "\" is used by " +
+                                             it->second->description + " and by " + level->description);
                 }
                 category.LevelDatas.push_back(std::move(level));
             }
@@ -134,7 +131,7 @@ void GameController::SetNextLevelIndices() {
             CategoryInfo& category = pack.categoryInfos[c];
             for (size_t l = 0; l < category.LevelDatas.size(); ++l) {
                 LevelData& level = *category.LevelDatas[l];
-                LevelSaveData* record = GetLevelSaveData(level.Id());
+                LevelSaveData* record = GetLevelSaveData(level.ProgressId());
                 nextLevelIndex_ = int(l);
                 if (!record || !record->completed) return;
             }
@@ -248,7 +245,7 @@ bool GameController::IsLastLevel(const LevelData& levelData) const {
 
 bool GameController::IsCategoryCompleted(const CategoryInfo& categoryInfo) const {
     for (const auto& level : categoryInfo.LevelDatas) {
-        LevelSaveData* record = GetLevelSaveData(level->Id());
+        LevelSaveData* record = GetLevelSaveData(level->ProgressId());
         if (!record || !record->completed) return false;
     }
     return true;
@@ -259,7 +256,7 @@ bool GameController::FindInfos(const std::string& levelId, PackInfo*& packInfo, 
     for (PackInfo& pack : packInfos)
         for (CategoryInfo& category : pack.categoryInfos)
             for (auto& level : category.LevelDatas)
-                if (level->Id() == levelId) {
+                if (level->ProgressId() == levelId) {
                     packInfo = &pack;
                     categoryInfo = &category;
                     levelData = level.get();

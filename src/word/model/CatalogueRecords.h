@@ -21,6 +21,10 @@ struct CategoryInfo {
     std::string displayName;
     int coinsAwarded = 0;
     std::vector<Engine::TextAsset> levelFiles;
+    // The id of each level file, same order, as the catalogue gives them (it
+    // may give none, or fewer: such a level's file is read at start-up to
+    // learn its id). With them, no level file is read before it is needed.
+    std::vector<std::string> levelIds;
     // One per entry of levelFiles, same order; built when the controller is created.
     std::vector<std::unique_ptr<LevelData>> LevelDatas;
 };

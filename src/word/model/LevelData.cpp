@@ -11,9 +11,35 @@ namespace Lexiweave {
 
 LevelData::LevelData(std::string contents) : levelFileContents(std::move(contents)) {}
 
+std::unique_ptr<LevelData> LevelData::FromFile(Engine::TextAsset file, std::string catalogueId) {
+    auto level = std::make_unique<LevelData>();
+    level->textPending = !file.IsEmpty();
+    level->levelFile = std::move(file);
+    level->catalogueId = std::move(catalogueId);
+    return level;
+}
+
+const std::string& LevelData::Text() {
+    if (!textPending) return levelFileContents;
+    textPending = false;
+    if (auto text = levelFile.Read()) {
+        levelFileContents = std::move(*text);
+    } else {
+        parseError = "the file cannot be read";
+        Engine::Log::Error("[LevelData] The level file " + levelFile.Path() + " of " +
+                           (description.empty() ? "a level" : description) + " cannot be read");
+    }
+    return levelFileContents;
+}
+
 const std::string& LevelData::Id() {
     EnsureLoaded();
     return id;
+}
+
+const std::string& LevelData::ProgressId() {
+    if (isLoaded || catalogueId.empty()) return Id();
+    return catalogueId;
 }
 
 LevelData::Type LevelData::LevelType() {
@@ -43,6 +69,10 @@ int LevelData::BoardCols() {
 
 bool LevelData::ParseLevelFile() {
     isLoaded = true;
+    if (textPending) {
+        Text();
+        if (!parseError.empty()) return false;  // the file could not be read (logged)
+    }
     std::string error;
     std::optional<Platform::JsonNode> root = Platform::JsonReader::Parse(levelFileContents, &error);
     if (!root) {
@@ -53,6 +83,9 @@ bool LevelData::ParseLevelFile() {
     }
     const Platform::JsonNode& json = *root;
     id = json["id"].Text();
+    if (!catalogueId.empty() && id != catalogueId)
+        Engine::Log::Warning("[LevelData] The level file of " + (description.empty() ? "a level" : description) +
+                             " has the id \"" + id + "\" but the catalogue gives \"" + catalogueId + "\"");
     // Any other number is an authoring fault; it is kept as it is (no board is set up for it).
     levelType = Type(int(std::clamp<int64_t>(json["type"].Int(), INT_MIN, INT_MAX)));
     letters = json["letters"].Text();

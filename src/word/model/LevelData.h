@@ -1,15 +1,20 @@
 #pragma once
 // One level file of the word puzzle and the words it holds. The catalogue
-// creates a LevelData per file with only the raw text; the text is parsed
-// on the first read of Id, LevelType, Letters, Words, BoardRows or
-// BoardCols, once, and the record never changes after that. Words are kept
+// creates a LevelData per file holding only the file's name (or, given one,
+// the raw text); the file is read and parsed on the first read of Id,
+// LevelType, Letters, Words, BoardRows or BoardCols, once, and the record
+// never changes after that. So a catalogue of any size costs nothing per
+// level at start-up beyond its numbers and the id the catalogue gives. Words are kept
 // shortest first, words of equal length in the culture's alphabetical order;
 // that order is the list board's row order, the order hints search in and
 // the order of the look-ups below. Main thread only (the parse collates).
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "engine/io/TextAsset.h"
 
 namespace Lexiweave {
 
@@ -23,6 +28,13 @@ public:
 
     std::string levelFileContents;
     bool isLoaded = false;  // set before parsing, so a level is parsed at most once
+    // Where the text comes from when it is not given: read on first use,
+    // when textPending is true, into levelFileContents.
+    Engine::TextAsset levelFile;
+    bool textPending = false;
+    // The id the catalogue gives for this level ("" when it gives none).
+    // Progress is looked up by it until the file itself is parsed.
+    std::string catalogueId;
     std::string id;
     Type levelType = Type::Grid;
     std::string letters;
@@ -47,7 +59,17 @@ public:
     // fields then stay empty and the level counts as parsed.
     std::string parseError;
 
+    // A level that reads its text from `file` when first needed.
+    static std::unique_ptr<LevelData> FromFile(Engine::TextAsset file, std::string catalogueId = "");
+
     const std::string& Id();
+    // The id saved progress is kept under, without reading the file when the
+    // catalogue gives it: the parsed id once the file is parsed, else the
+    // catalogue's id, else (reading and parsing the file) the file's id.
+    const std::string& ProgressId();
+    // The raw text, read from levelFile first if it has not been read; ""
+    // (with an error logged once naming `description`) when it cannot be read.
+    const std::string& Text();
     Type LevelType();
     const std::string& Letters();
     const std::vector<WordData>& Words();

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 namespace {
 
 using namespace Levels;
@@ -34,10 +36,21 @@ struct CatalogueCheck : testing::Test {
         content.Write("word/levels/b.json", Level("b"));
     }
 
-    std::string Catalogue(const std::string& color, const std::string& background, const std::string& files)
+    // The level ids are the files' names without folder and extension
+    // (a.json has the id "a"), unless `ids` gives the list's text.
+    std::string Catalogue(const std::string& color, const std::string& background, const std::string& files,
+                          const std::optional<std::string>& ids = std::nullopt)
     {
+        std::string idList = ids.value_or("");
+        if (!ids) {
+            for (std::size_t at = files.find("word/levels/"); at != std::string::npos; at = files.find("word/levels/", at + 1)) {
+                const std::size_t start = at + 12;
+                idList += (idList.empty() ? "\"" : ",\"") + files.substr(start, files.find(".json", start) - start) + "\"";
+            }
+        }
         return R"({"packs":[{"packName":"ÎNCEPĂTOR","color":")" + color + R"(","background":")" + background
-               + R"(","categories":[{"displayName":"PRIMII PAȘI","coinsAwarded":25,"levelFiles":[)" + files + "]}]}]}";
+               + R"(","categories":[{"displayName":"PRIMII PAȘI","coinsAwarded":25,"levelFiles":[)" + files + "]"
+               + (ids && ids->empty() ? "" : R"(,"levelIds":[)" + idList + "]") + "}]}]}";
     }
 
     Problems Check(const std::string& catalogue)
@@ -71,8 +84,14 @@ TEST_F(CatalogueCheck, ReportsBrokenReferencesAndSharedIds)
          "word/catalogue.json (ÎNCEPĂTOR): background word/backgrounds/blue.png does not exist"},
         {Catalogue("green", "word/backgrounds/green.png", R"("word/levels/a.json")"),
          "word/catalogue.json (ÎNCEPĂTOR): colour \"green\" is not #RRGGBB"},
-        {Catalogue("#2E9E62", "word/backgrounds/green.png", R"("word/levels/a.json","word/levels/copy.json")"),
+        {Catalogue("#2E9E62", "word/backgrounds/green.png", R"("word/levels/a.json","word/levels/copy.json")", R"("a","a")"),
          "word/levels/copy.json: id a is also the id of word/levels/a.json"},
+        {Catalogue("#2E9E62", "word/backgrounds/green.png", R"("word/levels/a.json","word/levels/b.json")", R"("a","x")"),
+         "word/levels/b.json: the catalogue gives the id \"x\" but the file has \"b\""},
+        {Catalogue("#2E9E62", "word/backgrounds/green.png", R"("word/levels/a.json","word/levels/b.json")", R"("a")"),
+         "word/catalogue.json (ÎNCEPĂTOR) / PRIMII PAȘI: the category names 2 level files but 1 level ids"},
+        {Catalogue("#2E9E62", "word/backgrounds/green.png", R"("word/levels/a.json")", ""),
+         "word/catalogue.json (ÎNCEPĂTOR) / PRIMII PAȘI: the category gives no level ids (\"levelIds\")"},
         {Catalogue("#2E9E62", "word/backgrounds/green.png", R"("word/levels/bad.json")"),
          "word/levels/bad.json: RAE: not in the dictionary"},
         {Catalogue("#2E9E62", "word/backgrounds/green.png", ""),

@@ -12,6 +12,7 @@
 #include "platform/SimulatedAdverts.h"
 #include "support/LogCapture.h"
 #include "support/TempDir.h"
+#include "word/game/CatalogueFile.h"
 #include "word/game/GameController.h"
 #include "word/model/LevelData.h"
 #include "word/model/LevelSaveData.h"
@@ -293,6 +294,59 @@ TEST_F(GameFixture, DuplicateLevelIdsAreReportedAtStartUp) {
     packs.push_back(std::move(pack));
     MakeController(std::move(packs));
     EXPECT_TRUE(log.Contains(Engine::LogLevel::Warning, "\"lvl-1\" is used by level 0 of category A and by level 0 of category B"));
+}
+
+// The catalogue gives each level's id, so start-up reads no level file: the
+// next level and the shared-id warning come from the catalogue and the save,
+// and a file is read (or found missing) only when its level is needed.
+TEST_F(GameFixture, CatalogueIdsLetStartUpReadNoLevelFile) {
+    const std::string catalogue = R"({"packs":[{"packName":"P","categories":[
+        {"displayName":"A","levelFiles":["word/demo-7.json","word/gone-1.json","word/gone-2.json"],
+         "levelIds":["demo-7","gone-1","demo-7"]},
+        {"displayName":"B","levelFiles":["word/gone-3.json"]}]}]})";
+    const struct {
+        const char* levels;  // the save's "levels"
+        int category, level;  // the next level
+    } cases[] = {
+        {R"([])", 0, 0},
+        {R"([{"id":"demo-7","data":{"completed":true}}])", 0, 1},
+        // The third level of A shares the first one's record.
+        {R"([{"id":"demo-7","data":{"completed":true}},{"id":"gone-1","data":{"completed":true}}])", 1, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.levels);
+        world.Scenes().LoadImmediate("Main_Grid");  // a fresh scene: the last case's objects go (and save)
+        data.Write("save.json", std::string(R"({"save":{"levels":)") + c.levels +
+                                    R"(,"coins":5,"game_points":0,"num_levels_till_ad_shown":0}})");
+        TestSupport::LogCapture log;
+        AddServices();
+        Engine::SceneObject& o = Engine::SceneObject::Create("game");
+        o.SetActive(false);
+        GameController& game = o.AddComponent<GameController>();
+        ASSERT_TRUE(CatalogueFile::ApplyText(catalogue, game));
+        o.SetActive(true);
+        EXPECT_EQ(game.NextCategoryIndex(), c.category);
+        EXPECT_EQ(game.NextLevelIndex(), c.level);
+        EXPECT_TRUE(log.Contains(Engine::LogLevel::Warning,
+                                 "\"demo-7\" is used by level 0 of category A and by level 2 of category A"));
+        // Category B gives no ids: its file is looked into for one, as before.
+        EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "gone-3.json"));
+        EXPECT_FALSE(log.Contains(Engine::LogLevel::Error, "gone-1.json"));
+        for (int l = 0; l < 3; ++l) EXPECT_TRUE(game.GetLevelData(0, 0, l)->textPending) << l;
+        game.StartLevel(0, 0, 1);  // a file that is gone is found so when its level is needed
+        EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "gone-1.json"));
+        EXPECT_TRUE(game.GetLevelData(0, 0, 1)->isLoaded);
+    }
+}
+
+TEST_F(GameFixture, ACatalogueIdThatDisagreesWithItsFileIsReportedWhenTheFileIsRead) {
+    TestSupport::LogCapture log;
+    std::vector<PackInfo> packs = DemoCatalogue();
+    packs[0].categoryInfos[0].levelIds = {"demo-8", "lvl-1"};
+    GameController& game = MakeController(std::move(packs));
+    EXPECT_FALSE(log.Contains(Engine::LogLevel::Warning, "demo-8"));
+    EXPECT_EQ(game.GetLevelData(0, 0, 0)->Id(), "demo-7");
+    EXPECT_TRUE(log.Contains(Engine::LogLevel::Warning, "the id \"demo-7\" but the catalogue gives \"demo-8\""));
 }
 
 TEST_F(GameFixture, CorruptSaveStartsAFreshPlayer) {
