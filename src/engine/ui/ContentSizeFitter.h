@@ -17,6 +17,8 @@ public:
 
     FitMode horizontalFit = FitMode::Unconstrained;
     FitMode verticalFit = FitMode::Unconstrained;
+    void SetHorizontalFit(FitMode value) { SetLayoutSetting(horizontalFit, value); }
+    void SetVerticalFit(FitMode value) { SetLayoutSetting(verticalFit, value); }
 
     void SetLayout(int axis) override;
     int OrderOnObject() const override { return 0; }

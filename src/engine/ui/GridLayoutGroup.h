@@ -25,6 +25,13 @@ public:
     Constraint constraint = Constraint::Flexible;
     int constraintCount = 2;  // at least 1
 
+    void SetCellSize(Vec2 value) { SetLayoutSetting(cellSize, value); }
+    void SetSpacing(Vec2 value) { SetLayoutSetting(spacing, value); }
+    void SetStartCorner(Corner value) { SetLayoutSetting(startCorner, value); }
+    void SetStartAxis(Axis value) { SetLayoutSetting(startAxis, value); }
+    void SetConstraint(Constraint value) { SetLayoutSetting(constraint, value); }
+    void SetConstraintCount(int value) { SetLayoutSetting(constraintCount, value); }
+
     void CalculateLayoutInput(int axis) override;
     void SetLayout(int axis) override;
 

@@ -23,6 +23,16 @@ public:
     bool childForceExpandWidth = true;
     bool childForceExpandHeight = true;
 
+    void SetSpacing(float value) { SetLayoutSetting(spacing, value); }
+    void SetChildControlSize(bool width, bool height) {
+        SetLayoutSetting(childControlWidth, width);
+        SetLayoutSetting(childControlHeight, height);
+    }
+    void SetChildForceExpand(bool width, bool height) {
+        SetLayoutSetting(childForceExpandWidth, width);
+        SetLayoutSetting(childForceExpandHeight, height);
+    }
+
     void CalculateLayoutInput(int axis) override;
     void SetLayout(int axis) override;
 

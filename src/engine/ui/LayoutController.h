@@ -29,7 +29,8 @@ public:
     // Lower runs first among controllers on the same object.
     virtual int OrderOnObject() const { return 1; }
 
-    // Asks for a layout pass (after changing a public setting).
+    // Asks for a layout pass. The setters of the settings call it; code that
+    // assigns a public setting directly after the object is enabled calls it too.
     void SetLayoutDirty();
 
     // The enabled controllers of every world, in no particular order.
@@ -39,6 +40,13 @@ protected:
     void OnEnable() override;
     void OnDisable() override;
     void OnTransformChildrenChanged() override { SetLayoutDirty(); }
+    // Sets a layout setting; a changed value asks for a layout pass.
+    template <class T>
+    void SetLayoutSetting(T& setting, const T& value) {
+        if (setting == value) return;
+        setting = value;
+        SetLayoutDirty();
+    }
 
 private:
     void Unregister();

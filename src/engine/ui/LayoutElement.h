@@ -2,7 +2,8 @@
 // Overrides the sizes a layout group reads for this object. A value of −1
 // leaves that size to the object's content (text, picture, nested group);
 // ignoreLayout takes the object out of its parent's layout altogether.
-// Changing a field does not relayout by itself: call SetLayoutDirty().
+// The setters ask for a layout pass when the value changes; code that
+// assigns a field directly after the object is enabled calls SetLayoutDirty().
 
 #include "engine/core/Component.h"
 
@@ -25,11 +26,27 @@ public:
     float Preferred(int axis) const { return axis == 0 ? preferredWidth : preferredHeight; }
     float Flexible(int axis) const { return axis == 0 ? flexibleWidth : flexibleHeight; }
 
+    void SetIgnoreLayout(bool value) { Set(ignoreLayout, value); }
+    void SetMinWidth(float value) { Set(minWidth, value); }
+    void SetMinHeight(float value) { Set(minHeight, value); }
+    void SetPreferredWidth(float value) { Set(preferredWidth, value); }
+    void SetPreferredHeight(float value) { Set(preferredHeight, value); }
+    void SetFlexibleWidth(float value) { Set(flexibleWidth, value); }
+    void SetFlexibleHeight(float value) { Set(flexibleHeight, value); }
+
     void SetLayoutDirty();
 
 protected:
     void OnEnable() override { SetLayoutDirty(); }
     void OnDisable() override { SetLayoutDirty(); }
+
+private:
+    template <class T>
+    void Set(T& field, T value) {
+        if (field == value) return;
+        field = value;
+        SetLayoutDirty();
+    }
 };
 
 }  // namespace Engine

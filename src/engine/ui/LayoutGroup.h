@@ -27,6 +27,8 @@ public:
 
     RectOffset padding;
     TextAnchor childAlignment = TextAnchor::UpperLeft;
+    void SetPadding(const RectOffset& value) { SetLayoutSetting(padding, value); }
+    void SetChildAlignment(TextAnchor value) { SetLayoutSetting(childAlignment, value); }
 
     float MinSize(int axis) const { return min_[axis]; }
     float PreferredSize(int axis) const { return preferred_[axis]; }

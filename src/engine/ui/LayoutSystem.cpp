@@ -1,5 +1,7 @@
 #include "engine/ui/LayoutSystem.h"
 
+#include <functional>
+
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/ui/Canvas.h"
@@ -30,11 +32,17 @@ void LayoutSystem::LayOut() {
     }
     ++passCount_;
     if (!entries_.empty()) {
-        // Parents before children, fitters before groups on one object.
-        // Insertion sort: stable and allocation-free on a short list.
+        // A total order: parents before children (depth), then by object, so
+        // every controller of one object sits together, and on one object
+        // fitters before groups. Controllers at one depth on different
+        // objects lay out disjoint subtrees, so which object comes first
+        // does not change the result. Insertion sort: allocation-free on a
+        // short list that is mostly in order already.
         auto before = [](const Entry& a, const Entry& b) {
             if (a.depth != b.depth) return a.depth < b.depth;
-            if (&a.controller->Owner() != &b.controller->Owner()) return false;
+            const SceneObject* ownerA = &a.controller->Owner();
+            const SceneObject* ownerB = &b.controller->Owner();
+            if (ownerA != ownerB) return std::less<const SceneObject*>()(ownerA, ownerB);
             return a.controller->OrderOnObject() < b.controller->OrderOnObject();
         };
         for (size_t i = 1; i < entries_.size(); ++i)

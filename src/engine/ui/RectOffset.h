@@ -14,6 +14,7 @@ struct RectOffset {
     // Total along an axis (0 = horizontal) and the inset the layout starts from (left or top).
     float Along(int axis) const { return axis == 0 ? Horizontal() : Vertical(); }
     float Start(int axis) const { return axis == 0 ? left : top; }
+    bool operator==(const RectOffset&) const = default;
 };
 
 }  // namespace Engine

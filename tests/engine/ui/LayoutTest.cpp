@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 #include "UiScene.h"
@@ -322,3 +323,116 @@ TEST_F(LayoutTest, RootCanvasFollowsTheScreenSize) {
 }
 
 }  // namespace
+
+// A fitter runs before the group on its own object, whichever controllers
+// were enabled in between: here a grid on A, a grid on A's sibling B, then
+// the fitter on A. The grid must place A's cells in the fitted box, not
+// where they sat in the old 1000-wide (or tall) one, on this frame and after.
+struct FitterAfterSiblingCase {
+    const char* name;
+    int axis;
+    GridLayoutGroup::Constraint constraint;
+    TextAnchor alignment;
+};
+
+class FitterAfterSiblingTest : public LayoutTest, public ::testing::WithParamInterface<FitterAfterSiblingCase> {};
+
+TEST_P(FitterAfterSiblingTest, GroupLaysOutInTheFittedBox) {
+    const FitterAfterSiblingCase& c = GetParam();
+    SceneObject& a = MakeBox("A", canvas, {1000, 1000});
+    SceneObject& b = MakeBox("B", canvas, {1000, 1000});
+    auto& gridA = a.AddComponent<GridLayoutGroup>();
+    auto& gridB = b.AddComponent<GridLayoutGroup>();
+    for (GridLayoutGroup* grid : {&gridA, &gridB}) {
+        grid->cellSize = {100, 100};
+        grid->constraint = c.constraint;
+        grid->constraintCount = 3;
+        grid->childAlignment = c.alignment;
+    }
+    auto& fitter = a.AddComponent<ContentSizeFitter>();
+    (c.axis == 0 ? fitter.horizontalFit : fitter.verticalFit) = ContentSizeFitter::FitMode::PreferredSize;
+    std::vector<SceneObject*> cells;
+    for (int i = 0; i < 3; ++i) cells.push_back(&MakeBox("Cell", a, {1, 1}));
+    MakeBox("Cell", b, {1, 1});
+
+    for (int frame = 0; frame < 2; ++frame) {
+        world.Step(0.016f);
+        SCOPED_TRACE(frame);
+        EXPECT_FLOAT_EQ(c.axis == 0 ? a.Transform().Width() : a.Transform().Height(), 300);
+        for (int i = 0; i < 3; ++i) {
+            Placed p = PlacedInParent(*cells[size_t(i)]);
+            EXPECT_FLOAT_EQ(c.axis == 0 ? p.left : p.top, float(i) * 100);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Layout, FitterAfterSiblingTest,
+    ::testing::Values(
+        FitterAfterSiblingCase{"WidthFitted", 0, GridLayoutGroup::Constraint::FixedColumnCount, TextAnchor::UpperCenter},
+        FitterAfterSiblingCase{"HeightFitted", 1, GridLayoutGroup::Constraint::FixedRowCount, TextAnchor::MiddleLeft}),
+    [](const ::testing::TestParamInfo<FitterAfterSiblingCase>& info) { return std::string(info.param.name); });
+
+// Changing a layout setting through its setter lays the scene out again on
+// the next frame without the caller asking for it; setting the value it
+// already has does no layout work. Each change builds on the ones before.
+TEST_F(LayoutTest, SettersOfLayoutSettingsAskForTheNextPass) {
+    SceneObject& grid = MakeBox("Grid", canvas, {1000, 1000});
+    auto& layout = grid.AddComponent<GridLayoutGroup>();
+    layout.constraint = GridLayoutGroup::Constraint::FixedColumnCount;
+    layout.constraintCount = 2;
+    auto& fitter = grid.AddComponent<ContentSizeFitter>();
+    std::vector<SceneObject*> cells;
+    for (int i = 0; i < 3; ++i) cells.push_back(&MakeBox("Cell", grid, {1, 1}));
+    SceneObject& row = MakeBox("Row", canvas, {1000, 200});
+    auto& line = row.AddComponent<HorizontalLayoutGroup>();
+    line.childForceExpandWidth = false;
+    SceneObject& first = AddSized("First", row, 100, 50);
+    SceneObject& second = AddSized("Second", row, 100, 50);
+    world.Step(0.016f);
+    world.Step(0.016f);
+    uint64_t settled = ui.Layout().PassCount();
+
+    layout.SetConstraintCount(2);
+    line.SetSpacing(line.spacing);
+    fitter.SetVerticalFit(fitter.verticalFit);
+    world.Step(0.016f);
+    EXPECT_EQ(ui.Layout().PassCount(), settled);
+
+    auto left = [](SceneObject* o) { return PlacedInParent(*o).left; };
+    auto top = [](SceneObject* o) { return PlacedInParent(*o).top; };
+    struct Change {
+        const char* what;
+        std::function<void()> apply;
+        std::function<float()> measure;
+        float expected;
+    };
+    std::vector<Change> changes = {
+        {"cell size", [&] { layout.SetCellSize({50, 50}); }, [&] { return left(cells[1]); }, 50},
+        {"spacing", [&] { layout.SetSpacing({10, 10}); }, [&] { return left(cells[1]); }, 60},
+        {"start axis", [&] { layout.SetStartAxis(GridLayoutGroup::Axis::Vertical); }, [&] { return top(cells[1]); }, 60},
+        {"constraint", [&] { layout.SetConstraint(GridLayoutGroup::Constraint::FixedRowCount); },
+         [&] { return left(cells[2]); }, 60},
+        {"constraint count", [&] { layout.SetConstraintCount(3); }, [&] { return top(cells[2]); }, 120},
+        {"start corner", [&] { layout.SetStartCorner(GridLayoutGroup::Corner::LowerLeft); },
+         [&] { return top(cells[0]); }, 120},
+        {"padding", [&] { layout.SetPadding({5, 0, 0, 0}); }, [&] { return left(cells[0]); }, 5},
+        {"alignment", [&] { layout.SetChildAlignment(TextAnchor::UpperCenter); }, [&] { return left(cells[0]); },
+         477.5f},
+        {"fitter", [&] { fitter.SetVerticalFit(ContentSizeFitter::FitMode::PreferredSize); },
+         [&] { return grid.Transform().Height(); }, 170},
+        {"line spacing", [&] { line.SetSpacing(30); }, [&] { return left(&second); }, 130},
+        {"element size", [&] { first.GetComponent<LayoutElement>()->SetPreferredWidth(150); },
+         [&] { return left(&second); }, 180},
+        {"line force expand", [&] { line.SetChildForceExpand(true, false); },
+         [&] { return PlacedInParent(first).width + PlacedInParent(first).height; }, 510 + 50},
+    };
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.what);
+        uint64_t before = ui.Layout().PassCount();
+        change.apply();
+        world.Step(0.016f);
+        EXPECT_EQ(ui.Layout().PassCount(), before + 1);
+        EXPECT_FLOAT_EQ(change.measure(), change.expected);
+    }
+}
