@@ -1,0 +1,113 @@
+#!/usr/bin/env python3
+"""Holds src/ to its layers: reads every #include line and fails on one that
+points up, or on an SDL header outside the backend and the few files below
+it that are allowed one.
+
+The layers, bottom to top (each may include itself and what is below it):
+  engine/core < engine/io < engine/audio, engine/ui < engine/backend
+  engine (without the backend) < platform < common
+  common < word/model < word/field < word/menus < word/game
+  common < quiz
+  app (includes anything)
+The word game and the quiz never include each other; nothing above the
+engine but app includes the backend.
+
+Usage: check-includes.py [SRC_DIR]   (default: src/ beside this tool)
+Prints one line per include that breaks a rule and exits with 1 when any does.
+"""
+
+import os
+import re
+import sys
+
+ENGINE = ["engine/core", "engine/io", "engine/audio", "engine/ui"]
+
+# What each folder may include besides itself. The longest matching folder wins.
+ALLOWED = {
+    "engine/core": [],
+    "engine/io": ["engine/core"],
+    "engine/audio": ["engine/core", "engine/io"],
+    "engine/ui": ["engine/core", "engine/io"],
+    "engine/backend": ENGINE,
+    "platform": ENGINE,
+    "common": ENGINE + ["platform"],
+    "word/model": ENGINE + ["platform", "common"],
+    "word/field": ENGINE + ["platform", "common", "word/model"],
+    "word/menus": ENGINE + ["platform", "common", "word/model", "word/field"],
+    "word/game": ENGINE + ["platform", "common", "word/model", "word/field", "word/menus"],
+    "quiz": ENGINE + ["platform", "common"],
+    "app": None,  # the top: anything
+}
+
+# Files outside the backend that may include SDL, each with its reason.
+SDL_ALLOWED = {
+    "engine/io/ContentFolder.cpp": "finds content/ beside the program (SDL_GetBasePath) and on Android in the package",
+    "engine/io/DataFolder.cpp": "the per-user data folder comes from SDL_GetPrefPath",
+    "engine/io/Device.cpp": "the device language (SDL_GetPreferredLocales) and opening an address (SDL_OpenURL)",
+    "engine/io/TextAsset.cpp": "reads assets through SDL_RWops, which also reads Android's packaged assets",
+    "engine/ui/Font.cpp": "glyphs are measured and rasterised by SDL2_ttf, also in windowless runs",
+    "engine/ui/Texture.cpp": "pictures are decoded by SDL2_image, also in windowless runs",
+    "app/App.cpp": "the windowed run loop (SDL_Init, the event poll, frame timing) still lives in App; "
+                   "it belongs in engine/backend/sdl",
+}
+
+INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]')
+SDL_HEADER = re.compile(r"^(SDL2/)?SDL(_[A-Za-z0-9_]+)?\.h$")
+
+
+def folder_of(relative_path, folders):
+    """The longest folder of `folders` that holds the path, or None."""
+    best = None
+    for folder in folders:
+        if relative_path == folder or relative_path.startswith(folder + "/"):
+            if best is None or len(folder) > len(best):
+                best = folder
+    return best
+
+
+def check(src_dir):
+    problems = []
+    for root, _, files in os.walk(src_dir):
+        for name in sorted(files):
+            if not name.endswith((".h", ".hpp", ".cpp", ".cc")):
+                continue
+            path = os.path.join(root, name)
+            relative = os.path.relpath(path, src_dir).replace(os.sep, "/")
+            own = folder_of(relative, ALLOWED)
+            with open(path, encoding="utf-8", errors="replace") as f:
+                for number, line in enumerate(f, 1):
+                    m = INCLUDE.match(line)
+                    if not m:
+                        continue
+                    kind, target = m.groups()
+                    where = f"src/{relative}:{number}"
+                    if kind == "<":
+                        if SDL_HEADER.match(target) and own != "engine/backend" and relative not in SDL_ALLOWED:
+                            problems.append(f"{where}: includes <{target}>; SDL belongs in engine/backend")
+                        continue
+                    included = folder_of(target, ALLOWED)
+                    if own is None or included is None or included == own:
+                        continue
+                    allowed = ALLOWED[own]
+                    if allowed is not None and included not in allowed:
+                        problems.append(f'{where}: {own} includes "{target}" from {included}, which is not below it')
+    return problems
+
+
+def main(argv):
+    src_dir = argv[1] if len(argv) > 1 else os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "src")
+    if not os.path.isdir(src_dir):
+        print(f"check-includes: no folder {src_dir}")
+        return 2
+    problems = check(src_dir)
+    for problem in problems:
+        print(problem)
+    if problems:
+        print(f"check-includes: {len(problems)} include(s) against the layers")
+        return 1
+    print("check-includes: every include points down the layers")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv))
