@@ -25,6 +25,7 @@
 #include "engine/io/ContentFolder.h"
 #include "engine/io/DataFolder.h"
 #include "engine/io/Device.h"
+#include "engine/io/WebRequest.h"
 #include "engine/ui/DrawList.h"
 #include "engine/ui/UIRuntime.h"
 
@@ -83,8 +84,10 @@ int RunWindowless(const Options& o, Engine::World& world, const std::string& sce
     int limit = o.FrameLimit();
     // A replay without --frames plays to its last event and one frame more, so the last event takes effect.
     if (replay && o.frames == 0) limit = std::max(limit, replay->LastFrame() + 2);
-    for (int frame = 0; (limit == 0 || frame < limit) && !gInterrupted; ++frame) {
+    for (int frame = 0; (limit == 0 || frame < limit) && !gInterrupted && !world.QuitRequested(); ++frame) {
         if (replay) replay->Feed(frame, world.GetInput(), world.ScreenSize());
+        // These frames outrun real time: a download in flight is waited for (up to its limit).
+        Engine::WebRequest::WaitForHeldRequests();
         world.Step(dt);
     }
     std::signal(SIGINT, previous);
@@ -157,7 +160,7 @@ int RunWindow(const Options& o, Engine::World& world, const std::string& scene, 
                 if (event.type == SDL_RENDER_DEVICE_RESET) renderer.ForgetTextures();
                 input.Handle(event);
             }
-            if (input.QuitRequested()) break;
+            if (input.QuitRequested() || world.QuitRequested()) break;
             if (replay) replay->Feed(frame, world.GetInput(), world.ScreenSize());
 
             Uint64 now = SDL_GetPerformanceCounter();

@@ -1,14 +1,32 @@
 #include "app/AppServices.h"
 
 #include "engine/core/World.h"
+#include "engine/io/SettingsStore.h"
 #include "platform/SoundManager.h"
 
 namespace Lexiweave::App {
+
+namespace {
+
+// Writes the settings store when the app goes to the background or closes,
+// so a value some screen set without saving is not lost with the process.
+class SettingsSaver : public Engine::Component {
+public:
+    std::string_view TypeName() const override { return "SettingsSaver"; }
+
+protected:
+    void OnPause(bool paused) override {
+        if (paused) Engine::SettingsStore::Instance().Save();
+    }
+};
+
+}  // namespace
 
 void EnsureAppServices(Engine::World& world) {
     if (!Platform::SoundService::Instance()) {
         Engine::SceneObject& sound = Engine::SceneObject::Create("SoundManager");
         sound.AddComponent<Platform::SoundManager>();
+        sound.AddComponent<SettingsSaver>();
         world.DontDestroyOnLoad(sound);
     }
 }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/AppServices.h"
+#include "app/BackKey.h"
 #include "app/HubScene.h"
 #include "app/SceneKit.h"
 #include "engine/core/Log.h"
@@ -22,6 +23,7 @@
 #include "quiz/BRFGameController.h"
 #include "quiz/BRFLoadLevel.h"
 #include "quiz/BRFPause.h"
+#include "quiz/BRFRoundKeys.h"
 #include "quiz/BRFSelectButton.h"
 #include "quiz/BRFToggleSound.h"
 #include "quiz/LanguageDecider.h"
@@ -34,7 +36,7 @@ using Brainfair::BRFGameController;
 
 namespace {
 
-// What a language root says; the round's own result texts are English in every language.
+// What a language root says, the round's own texts included.
 struct Language {
     const char* code;
     const char* root;
@@ -51,16 +53,71 @@ struct Language {
     const char* resume;
     const char* title;
     const char* seat;
+    const char* retry;
+    const char* levelTitle;
+    const char* score;
+    const char* highScore;
+    const char* wins;
+    const char* draw;
+    const char* timeUp;
+    const char* errorNotFound;
+    const char* errorNoConnection;
+    const char* errorCannotFind;
+    const char* errorTimeout;
+    const char* errorOther;
+    const char* errorUnreadable;
 };
 
 const Language kLanguages[] = {
-    {"ro", "RomanianQuiz", "ÎNCEPE", "Jucători", "Joc terminat", "Victorie!", "Nivelul următor", "Din nou", "Meniu",
-     "JOACĂ", "Înapoi", "Pauză", "Continuă", "Quiz în română", "Jucător"},
-    {"en", "EnglishQuiz", "START", "Players", "Game over", "Victory!", "Next level", "Restart", "Menu", "PLAY", "Back",
-     "Paused", "Resume", "Quiz in English", "Player"},
-    {"es", "SpanishQuiz", "EMPEZAR", "Jugadores", "Fin del juego", "¡Victoria!", "Siguiente nivel", "Reintentar",
-     "Menú", "JUGAR", "Volver", "Pausa", "Continuar", "Quiz en español", "Jugador"},
+    {.code = "ro", .root = "RomanianQuiz", .start = "ÎNCEPE", .players = "Jucători", .gameOver = "Joc terminat",
+     .victory = "Victorie!", .next = "Nivelul următor", .restart = "Din nou", .menu = "Meniu", .play = "JOACĂ",
+     .back = "Înapoi", .paused = "Pauză", .resume = "Continuă", .title = "Quiz în română", .seat = "Jucător",
+     .retry = "Reîncearcă", .levelTitle = "Nivelul ", .score = "SCOR ", .highScore = "RECORD ",
+     .wins = "{0} câștigă cu {1} puncte!", .draw = "Egalitate între {0}și {1}, fiecare cu {2} puncte!",
+     .timeUp = "Timpul a expirat!", .errorNotFound = "Lista de întrebări nu a fost găsită (404).",
+     .errorNoConnection = "Există o problemă cu conexiunea la internet.",
+     .errorCannotFind = "Lista de întrebări nu a fost găsită.",
+     .errorTimeout = "Lista de întrebări a întârziat prea mult.",
+     .errorOther = "Lista de întrebări nu a putut fi descărcată.",
+     .errorUnreadable = "Lista de întrebări nu a putut fi citită."},
+    // English: the round's texts are its authored defaults.
+    {.code = "en", .root = "EnglishQuiz", .start = "START", .players = "Players", .gameOver = "Game over",
+     .victory = "Victory!", .next = "Next level", .restart = "Restart", .menu = "Menu", .play = "PLAY", .back = "Back",
+     .paused = "Paused", .resume = "Resume", .title = "Quiz in English", .seat = "Player", .retry = "Retry",
+     .levelTitle = nullptr, .score = nullptr, .highScore = nullptr, .wins = nullptr, .draw = nullptr,
+     .timeUp = nullptr, .errorNotFound = nullptr, .errorNoConnection = nullptr, .errorCannotFind = nullptr,
+     .errorTimeout = nullptr, .errorOther = nullptr, .errorUnreadable = nullptr},
+    {.code = "es", .root = "SpanishQuiz", .start = "EMPEZAR", .players = "Jugadores", .gameOver = "Fin del juego",
+     .victory = "¡Victoria!", .next = "Siguiente nivel", .restart = "Reintentar", .menu = "Menú", .play = "JUGAR",
+     .back = "Volver", .paused = "Pausa", .resume = "Continuar", .title = "Quiz en español", .seat = "Jugador",
+     .retry = "Reintentar", .levelTitle = "Nivel ", .score = "PUNTOS ", .highScore = "RÉCORD ",
+     .wins = "¡{0} gana con {1} puntos!", .draw = "Empate entre {0}y {1}, con {2} puntos cada uno.",
+     .timeUp = "¡Se acabó el tiempo!", .errorNotFound = "No se encuentra la lista de preguntas (404).",
+     .errorNoConnection = "Hay un problema con la conexión a Internet.",
+     .errorCannotFind = "No se encuentra la lista de preguntas.",
+     .errorTimeout = "La lista de preguntas tardó demasiado en llegar.",
+     .errorOther = "No se pudo descargar la lista de preguntas.",
+     .errorUnreadable = "No se pudo leer la lista de preguntas."},
 };
+
+// The round's texts in the root's language; a language that leaves one unset keeps the default.
+void AuthorRoundTexts(BRFGameController& c, const Language& lang) {
+    auto set = [](std::string& field, const char* text) {
+        if (text) field = text;
+    };
+    set(c.levelTitleText, lang.levelTitle);
+    set(c.scoreText, lang.score);
+    set(c.highScoreText, lang.highScore);
+    set(c.winsText, lang.wins);
+    set(c.drawText, lang.draw);
+    set(c.timeUpText, lang.timeUp);
+    set(c.errorNotFoundText, lang.errorNotFound);
+    set(c.errorNoConnectionText, lang.errorNoConnection);
+    set(c.errorCannotFindText, lang.errorCannotFind);
+    set(c.errorTimeoutText, lang.errorTimeout);
+    set(c.errorOtherText, lang.errorOther);
+    set(c.errorUnreadableText, lang.errorUnreadable);
+}
 
 const Color kAnswerColor{0.16f, 0.36f, 0.72f, 1};
 const Color kSeatColors[] = {{1.0f, 0.82f, 0.25f, 1}, {0.45f, 0.85f, 1.0f, 1}, {1.0f, 0.5f, 0.6f, 1}, {0.6f, 1.0f, 0.55f, 1}};
@@ -144,7 +201,8 @@ Button& PanelButton(const std::string& name, SceneObject& parent, const std::str
 
 SceneObject& Panel(const std::string& name, SceneObject& root, const std::string& title) {
     SceneObject& panel = Fill(name, root);
-    panel.AddComponent<Graphic>().SetColor({0.02f, 0.03f, 0.08f, 0.82f});  // takes the touches behind it
+    // Opaque, so no question shows through; it takes the touches behind it too.
+    panel.AddComponent<Graphic>().SetColor({0.02f, 0.03f, 0.08f, 1});
     Label("Title", panel, title, 96, {1000, 140}, {0, 520}, Color::White(), TextAnchor::MiddleCenter, true);
     return panel;
 }
@@ -174,13 +232,14 @@ void BuildLevelRoot(World& world, SceneObject& root, const Language& lang, int l
     BRFGameController& c = host.AddComponent<BRFGameController>();
     c.numberOfPlayers = 1;
     c.xmlWebAddress = options.questionsUrl;
+    AuthorRoundTexts(c, lang);
 
     c.leveltitle = &Label("LevelTitle", root, "", 56, {400, 80}, {0, 880}, Color::White(), TextAnchor::MiddleCenter, true);
     Label("Heart", root, "♥", 60, {80, 80}, {330, 880}, Hex("#FF5A6E"));
     c.numhearts = &Label("Hearts", root, "", 56, {120, 80}, {420, 880}, Color::White(), TextAnchor::MiddleLeft, true);
 
     // The question, its picture (pressed to see it larger) and the bonus above it.
-    Image& questionFace = Shape("Question", root, {980, 560}, {0, 380}, Color{1, 1, 1, 0.12f}, Image::Shape::RoundedRectangle, 40);
+    Image& questionFace = Shape("Question", root, {980, 520}, {0, 400}, Color{1, 1, 1, 0.12f}, Image::Shape::RoundedRectangle, 40);
     SceneObject& question = questionFace.Owner();
     Button& questionButton = question.AddComponent<Button>();
     questionButton.targetGraphic = &questionFace;
@@ -194,6 +253,8 @@ void BuildLevelRoot(World& world, SceneObject& root, const Language& lang, int l
     picture.SetRaycastTarget(false);
     Box("Video", question, {420, 240}, {0, -120});
     c.questionObject = &question;
+    // Between the question and the first answer, while a timed-out question shows its answer.
+    c.timeUpLabel = &Label("TimeUp", root, "", 48, {900, 70}, {0, 102}, Hex("#FF8A80"), TextAnchor::MiddleCenter, true);
 
     Image& bonusFace = Shape("Bonus", root, {220, 110}, {0, 730}, Hex("#F2B632"), Image::Shape::RoundedRectangle, 55);
     bonusFace.Owner().AddComponent<Animation>().clip = Pulse("bonus", 0.3f, 1.25f);
@@ -212,6 +273,11 @@ void BuildLevelRoot(World& world, SceneObject& root, const Language& lang, int l
                                      kAnswerColor, [&c, i] { c.ChooseAnswer(i); }, 46);
         answer.Owner().AddComponent<CanvasGroup>();
         answer.Owner().AddComponent<Animation>();
+        answer.Owner().Find("Text")->Transform().SetCentered({700, 120}, {});
+        // A wrong answer is crossed out as well as turned red.
+        Label("Mark", answer.Owner(), "✕", 60, {80, 110}, {400, 0}, Color::White(), TextAnchor::MiddleCenter, true)
+            .Owner()
+            .SetActive(false);
         c.answerObjects.push_back(&answer.Owner());
     }
 
@@ -283,17 +349,20 @@ void BuildLevelRoot(World& world, SceneObject& root, const Language& lang, int l
 
     SceneObject& error = Panel("XmlError", root, "");
     Label("Text", error, "", 52, {900, 300}, {0, 100}, Hex("#FF8A80")).SetWrap(true);
+    Button& retryLoad = PanelButton("Retry", error, lang.retry, {600, 130}, {0, -100}, Hex("#2E9E62"), [&c] { c.RetryLoad(); });
     PanelButton("Menu", error, lang.menu, {600, 130}, {0, -260}, Hex("#34495E"), [&c] { c.MainMenu(); });
+    error.AddComponent<Brainfair::BRFSelectButton>().selectedButton = &retryLoad.Owner();
     c.xmlLoadErrorCanvas = &error;
 
-    // Pause: a small button, and a panel with resume and the menu.
+    // Pause: a small button, and a panel with resume and the menu; the keys drive it as well.
     SceneObject& pausePanel = Panel("PausePanel", root, lang.paused);
     auto& pause = pausePanel.AddComponent<Brainfair::BRFPause>();
     pause.pauseOnStart = false;
-    Button& resume = PanelButton("Resume", pausePanel, lang.resume, {600, 130}, {0, 0}, Hex("#2E9E62"), [&pause, &pausePanel] {
-        pause.Resume();
-        pausePanel.SetActive(false);
-    });
+    auto& keys = host.AddComponent<Brainfair::BRFRoundKeys>();
+    keys.controller = &c;
+    keys.pause = &pause;
+    keys.pausePanel = &pausePanel;
+    Button& resume = PanelButton("Resume", pausePanel, lang.resume, {600, 130}, {0, 0}, Hex("#2E9E62"), [&keys] { keys.Resume(); });
     // Leaving for the menu ends the pause first, so the menu does not open frozen.
     PanelButton("Menu", pausePanel, lang.menu, {600, 130}, {0, -170}, Hex("#34495E"), [&pause, &c] {
         pause.Resume();
@@ -302,10 +371,7 @@ void BuildLevelRoot(World& world, SceneObject& root, const Language& lang, int l
     pausePanel.AddComponent<Brainfair::BRFSelectButton>().selectedButton = &resume.Owner();
     pausePanel.SetActive(false);
     SoundToggle(root, {110, 110}, {-340, 880});
-    PanelButton("Pause", root, "II", {110, 110}, {-470, 880}, Color{1, 1, 1, 0.2f}, [&pause, &pausePanel] {
-        pause.Pause();
-        pausePanel.SetActive(true);
-    }, 48);
+    keys.pauseButton = &PanelButton("Pause", root, "II", {110, 110}, {-470, 880}, Color{1, 1, 1, 0.2f}, [&keys] { keys.Pause(); }, 48).Owner();
 
     // The start panel pauses the round until the seats are chosen.
     SceneObject& start = Panel("StartCanvas", root, std::string(lang.title) + " · " + std::to_string(level));
@@ -380,6 +446,8 @@ void BuildStartMenuRoot(SceneObject& root, const Language& lang) {
 
     Button& play = PanelButton("Play", root, lang.play, {600, 150}, {0, -380}, Hex("#2E9E62"), [&loader] { loader.LoadLevel(); }, 64);
     PanelButton("Back", root, lang.back, {300, 110}, {-200, -620}, Hex("#34495E"), [&loader] { loader.LoadStartMenu(); });
+    // The back key too returns to the hub.
+    root.AddComponent<BackKey>().onBack = [&loader] { loader.LoadStartMenu(); };
 
     SoundToggle(root, {300, 110}, {200, -620});
 

@@ -4,11 +4,40 @@
 
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/io/Device.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
 
 namespace Platform {
+
+namespace {
+
+// The overlay's words in the device's language (Romanian, Spanish, otherwise English).
+struct AdvertTexts {
+    const char* interstitial;
+    const char* rewarded;
+    const char* closeIn;  // followed by the seconds left
+    const char* tapToClose;
+    const char* rewardIn;
+    const char* rewardEarned;
+};
+
+const AdvertTexts& TextsForDevice() {
+    static const AdvertTexts ro{"Reclamă", "Reclamă cu recompensă", "Poți închide în ", "Apasă pentru a închide",
+                                "Recompensa în ", "Recompensă primită! Apasă pentru a închide"};
+    static const AdvertTexts en{"Advert", "Rewarded advert", "You can close it in ", "Tap to close", "Reward in ",
+                                "Reward earned! Tap to close"};
+    static const AdvertTexts es{"Anuncio", "Anuncio con recompensa", "Puedes cerrarlo en ", "Toca para cerrar",
+                                "Recompensa en ", "¡Recompensa obtenida! Toca para cerrar"};
+    const int code = Engine::Device::LanguageCode();
+    return code == Engine::Device::Romanian ? ro : code == Engine::Device::Spanish ? es : en;
+}
+
+// The texts keep this far from the screen's sides (reference units).
+constexpr float kSideMargin = 100;
+
+}  // namespace
 
 void SimulatedAdverts::Awake() {
     ServiceSlot<AdvertsService>::Set(this);
@@ -34,19 +63,21 @@ void SimulatedAdverts::BuildOverlay() {
     Engine::SceneObject& shade = Engine::SceneObject::Create("shade", &root);
     shade.Transform().StretchToParent();
     shade.Transform().SetSizeDelta({4000, 4000});
-    shade.AddComponent<Engine::Graphic>().SetColor({0.05f, 0.05f, 0.08f, 0.96f});
+    shade.AddComponent<Engine::Graphic>().SetColor({0.05f, 0.05f, 0.08f, 1});  // opaque: nothing of the game shows through
 
     Engine::SceneObject& title = Engine::SceneObject::Create("caption", &root);
-    title.Transform().SetCentered({1000, 160}, {0, 120});
+    title.Transform().SetCentered({1080 - 2 * kSideMargin, 200}, {0, 140});
     Engine::Text& titleText = title.AddComponent<Engine::Text>();
     titleText.SetFontSize(72);
     titleText.SetBold(true);
+    titleText.SetWrap(true);
     caption_ = &titleText;
 
     Engine::SceneObject& count = Engine::SceneObject::Create("countdown", &root);
-    count.Transform().SetCentered({1000, 120}, {0, -60});
+    count.Transform().SetCentered({1080 - 2 * kSideMargin, 160}, {0, -60});
     Engine::Text& countText = count.AddComponent<Engine::Text>();
     countText.SetFontSize(48);
+    countText.SetWrap(true);
     countText.SetColor({0.8f, 0.8f, 0.85f, 1});
     countdown_ = &countText;
 
@@ -91,7 +122,7 @@ bool SimulatedAdverts::ShowInterstitialAd() {
     if (availability == Availability::Never || IsOverlayShowing()) return false;
     showing_ = Showing::Interstitial;
     ++interstitialsShown_;
-    ShowOverlay("Reclamă");
+    ShowOverlay(TextsForDevice().interstitial);
     return true;
 }
 
@@ -102,7 +133,7 @@ bool SimulatedAdverts::ShowRewardAd(Closed onClosed, Granted onGranted) {
     rewardWatched_ = false;
     rewardClosed_ = std::move(onClosed);
     rewardGranted_ = std::move(onGranted);
-    ShowOverlay("Reclamă cu recompensă");
+    ShowOverlay(TextsForDevice().rewarded);
     return true;
 }
 
@@ -111,10 +142,10 @@ void SimulatedAdverts::RefreshCaption() {
     std::string text;
     if (showing_ == Showing::Interstitial) {
         float left = interstitialCloseDelay - overlayElapsed_;
-        text = left > 0 ? "Poți închide în " + std::to_string(int(std::ceil(left))) : "Apasă pentru a închide";
+        text = left > 0 ? TextsForDevice().closeIn + std::to_string(int(std::ceil(left))) : TextsForDevice().tapToClose;
     } else if (showing_ == Showing::Rewarded) {
         float left = rewardLength - overlayElapsed_;
-        text = left > 0 ? "Recompensa în " + std::to_string(int(std::ceil(left))) : "Recompensă primită! Apasă pentru a închide";
+        text = left > 0 ? TextsForDevice().rewardIn + std::to_string(int(std::ceil(left))) : TextsForDevice().rewardEarned;
     }
     if (countdown_->GetText() != text) countdown_->SetText(text);
 }

@@ -56,6 +56,17 @@ void SetPressable(SceneObject* object, bool pressable) {
 
 void SetWidth(Engine::RectTransform& rect, float width) { rect.SetSizeWithCurrentAnchors(0, width); }
 
+// `pattern` with "{i}" replaced by values[i].
+std::string Fill(std::string pattern, std::initializer_list<std::string> values) {
+    int i = 0;
+    for (const std::string& value : values) {
+        const std::string slot = "{" + std::to_string(i++) + "}";
+        for (size_t at = pattern.find(slot); at != std::string::npos; at = pattern.find(slot, at + value.size()))
+            pattern.replace(at, slot.size(), value);
+    }
+    return pattern;
+}
+
 }  // namespace
 
 const Types::Question* BRFGameController::CurrentQuestion() const {
@@ -80,6 +91,7 @@ void BRFGameController::Start() {
 
     for (auto* panel : {gameOverCanvas.Get(), victoryCanvas.Get(), largerImageCanvas.Get(), xmlLoadErrorCanvas.Get()})
         if (panel) panel->SetActive(false);
+    if (Engine::Text* label = Label(xmlLoadErrorCanvas.Get())) errorLabelAuthored_ = label->GetText();
 
     highScore = Engine::SettingsStore::Instance().GetFloat(kHighScoreKey, 0);
 
@@ -105,11 +117,13 @@ void BRFGameController::Start() {
     for (auto& answer : answerObjects) {
         if (!answer) continue;
         SetLabel(answer.Get(), "");
+        SetChildActive(answer.Get(), wrongMarkName, false);
         answer->SetActive(false);
     }
+    if (timeUpLabel) timeUpLabel->Owner().SetActive(false);
 
     if (startCanvas) startCanvas->SetActive(true);
-    StartRoutine(StartGame());
+    loading_ = StartRoutine(StartGame());
 }
 
 void BRFGameController::LevelBookkeeping() {
@@ -120,7 +134,7 @@ void BRFGameController::LevelBookkeeping() {
         store.Save();
     }
     levelindex = Owner().GetWorld().Scenes().ActiveBuildIndex();
-    if (leveltitle) leveltitle->SetText("Level " + std::to_string(levelindex));
+    if (leveltitle) leveltitle->SetText(levelTitleText + std::to_string(levelindex));
     // Reaching a level beyond the last one counts it as reached, one step at a time.
     if (levelindex > lastlevel) {
         store.SetInt(kLastLevelKey, lastlevel + 1);
@@ -235,6 +249,10 @@ void BRFGameController::UpdateTime() {
         Updatelives();
         if (playInTurns) PassTurn();
         ClipPlayer::PlayDefault(timerIcon_.Get(), 1);
+        if (Engine::Text* label = timeUpLabel.Get()) {
+            label->SetText(timeUpText);
+            label->Owner().SetActive(true);
+        }
         PlaySound(soundTimeUp);
         StartRoutine(ResetQuestion(0.5f, false));
     }
@@ -265,9 +283,12 @@ Engine::Routine BRFGameController::StartGame() {
     if (!xmlWebAddress.empty()) {
         if (questionsFromWeb->empty()) {
             Engine::WebRequestOptions options;
-            // The client's own limit stays just beyond ours, so the wait ends here, as "Timeout".
+            // The client's own limit stays just beyond ours, so the wait ends here.
             if (xmlLoadTimeout > 0) options.timeoutSeconds = double(xmlLoadTimeout) + 1;
             Engine::WebRequest request = Engine::WebClient::Get(xmlWebAddress, options);
+            // Runs whose frames outpace real time (headless, screenshots) hold
+            // their frame loop for the answer, up to the same limit.
+            request.HoldFrameLoop(xmlLoadTimeout > 0 ? double(xmlLoadTimeout) : options.timeoutSeconds);
             const double started = Engine::Time::UnscaledNow();
             bool timedOut = false;
             while (!request.IsDone()) {
@@ -278,15 +299,26 @@ Engine::Routine BRFGameController::StartGame() {
                 co_await Engine::NextFrame();
             }
             const std::string error = timedOut ? std::string("Timeout") : request.Error();
-            const std::string body = timedOut ? std::string() : request.Body();
             if (!error.empty()) {
-                Engine::Log::Warning(error);
-                if (SceneObject* panel = xmlLoadErrorCanvas.Get()) {
-                    panel->SetActive(true);
-                    if (Engine::Text* label = Label(panel)) label->SetText(label->GetText() + DownloadErrorText(error));
+                Engine::Log::Warning("[BRFGameController] The question list " + xmlWebAddress + " could not be downloaded: " + error);
+                std::string sentence = errorOtherText;
+                switch (timedOut ? DownloadProblem::TimedOut : ClassifyDownloadError(error)) {
+                    case DownloadProblem::NotFound: sentence = errorNotFoundText; break;
+                    case DownloadProblem::NoConnection: sentence = errorNoConnectionText; break;
+                    case DownloadProblem::CannotFind: sentence = errorCannotFindText; break;
+                    case DownloadProblem::TimedOut: sentence = errorTimeoutText; break;
+                    case DownloadProblem::Other: break;
                 }
+                // An error page is no question list: the round waits for a retry.
+                ShowLoadError(sentence);
+                co_return;
             }
-            if (!LoadXml(body)) co_return;
+            // A file that arrived but cannot be played is as much a failure as one that did not.
+            if (!LoadXml(request.Body()) || questions->empty()) {
+                if (questions->empty()) Engine::Log::Warning("[BRFGameController] The question list " + xmlWebAddress + " holds no question");
+                ShowLoadError(errorUnreadableText);
+                co_return;
+            }
         } else {
             questions = questionsFromWeb;
         }
@@ -295,6 +327,19 @@ Engine::Routine BRFGameController::StartGame() {
     co_await Engine::NextFixedStep();
     SetQuestionList(*questions);
     StartRoutine(AskQuestion());
+}
+
+void BRFGameController::ShowLoadError(const std::string& sentence) {
+    SceneObject* panel = xmlLoadErrorCanvas.Get();
+    if (!panel) return;
+    panel->SetActive(true);
+    if (Engine::Text* label = Label(panel)) label->SetText(errorLabelAuthored_ + sentence);
+}
+
+void BRFGameController::RetryLoad() {
+    if (IsRoutineRunning(loading_) || isGameOver || currentQuestion >= 0) return;
+    if (xmlLoadErrorCanvas) xmlLoadErrorCanvas->SetActive(false);
+    loading_ = StartRoutine(StartGame());
 }
 
 bool BRFGameController::LoadXml(const std::string& xmlPath) {
@@ -341,6 +386,7 @@ Engine::Routine BRFGameController::AskQuestion() {
         co_return;
     }
 
+    if (timeUpLabel) timeUpLabel->Owner().SetActive(false);
     SceneObject* display = questionObject.Get();
     SetLabel(display, q->question);
     if (!q->image.empty()) {
@@ -362,6 +408,7 @@ Engine::Routine BRFGameController::AskQuestion() {
         SceneObject* button = answerObjects[size_t(i)].Get();
         if (!button) continue;
         if (!button->ActiveSelf()) button->SetActive(true);
+        SetChildActive(button, wrongMarkName, false);
         ClipPlayer::Play(button, animationShow);
         SetPressable(button, true);
         if (i < int(q->answers.size()))
@@ -406,6 +453,7 @@ void BRFGameController::ChooseAnswer(int answerIndex) {
     }
 
     ClipPlayer::Play(button, animationWrong);
+    SetChildActive(button, wrongMarkName, true);
     SetPressable(button, false);
     bonus *= bonusLoss;
     SetBonusLabel();
@@ -439,6 +487,12 @@ Engine::Routine BRFGameController::ResetQuestion(float delay, bool isCorrectAnsw
 
     for (int i = 0; i < int(answerObjects.size()); ++i)
         if (const Types::Answer* a = answerAt(i); a && !a->isCorrect) ClipPlayer::PlayQueued(answerObjects[size_t(i)].Get(), animationHide);
+
+    // Not found by the player (time ran out, or the last try missed): the
+    // right answer takes the colour of a right answer while it shows.
+    if (!isCorrectAnswer)
+        for (int i = 0; i < int(answerObjects.size()); ++i)
+            if (const Types::Answer* a = answerAt(i); a && a->isCorrect) ClipPlayer::Play(answerObjects[size_t(i)].Get(), animationCorrect);
 
     for (int i = 0; i < int(answerObjects.size()); ++i) {
         const Types::Answer* a = answerAt(i);
@@ -501,12 +555,15 @@ void BRFGameController::EarnStars() {
 void BRFGameController::ShowScores(SceneObject& panel) {
     const float score =
         currentPlayer >= 0 && currentPlayer < int(players.size()) ? players[size_t(currentPlayer)].score : 0.0f;
-    SetLabel(&panel, "SCORE " + NumberText(score), "TextScore");
+    SetLabel(&panel, scoreText + NumberText(score), "TextScore");
     if (score > highScore) {
         highScore = score;
-        Engine::SettingsStore::Instance().SetFloat(kHighScoreKey, highScore);
+        // Saved at once: a best score is not left for some later save to write.
+        Engine::SettingsStore& store = Engine::SettingsStore::Instance();
+        store.SetFloat(kHighScoreKey, highScore);
+        store.Save();
     }
-    SetLabel(&panel, "HIGH SCORE " + NumberText(highScore), "TextHighScore");
+    SetLabel(&panel, highScoreText + NumberText(highScore), "TextHighScore");
 }
 
 Engine::Routine BRFGameController::GameOver(float delay) {
@@ -576,13 +633,12 @@ void BRFGameController::FillResultsTable(SceneObject& table) {
     Engine::Text* result = Label(panel, "TextResult");
     if (!result) return;
     if (tied == 1) {
-        result->SetText(players.front().name + " wins with " + NumberText(best) + " points!");
+        result->SetText(Fill(winsText, {players.front().name, NumberText(best)}));
         return;
     }
-    std::string text = "It's a draw between ";
-    for (int i = tied - 1; i >= 1; --i) text += players[size_t(i)].name + ", ";
-    text += "and " + players.front().name + ", each with " + NumberText(best) + " points!";
-    result->SetText(std::move(text));
+    std::string others;
+    for (int i = tied - 1; i >= 1; --i) others += players[size_t(i)].name + ", ";
+    result->SetText(Fill(drawText, {others, players.front().name, NumberText(best)}));
 }
 
 void BRFGameController::EarnStar(const std::string& name) {

@@ -87,6 +87,29 @@ public:
     Engine::Handle<Engine::SceneObject> xmlLoadErrorCanvas;  // child "Text"
     Engine::Handle<Engine::Text> numhearts;
     Engine::Handle<Engine::Text> leveltitle;
+    // What the round writes, authored by each language root; English by
+    // default. {0}, {1} … stand for the values named beside each text.
+    std::string levelTitleText = "Level ";  // followed by the level number
+    std::string scoreText = "SCORE ";       // followed by the score
+    std::string highScoreText = "HIGH SCORE ";
+    std::string winsText = "{0} wins with {1} points!";  // name, points
+    // {0}: the other tied seats, each followed by ", "; {1}: the first seat; {2}: the points.
+    std::string drawText = "It's a draw between {0}and {1}, each with {2} points!";
+    std::string timeUpText = "Time's up!";
+    // The load-error panel's sentences; the technical description goes to the log.
+    std::string errorNotFoundText = "The question list can't be found (404).";
+    std::string errorNoConnectionText = "There is a problem with the Internet connection.";
+    std::string errorCannotFindText = "The question list can't be found.";
+    std::string errorTimeoutText = "The question list took too long to arrive.";
+    std::string errorOtherText = "The question list could not be downloaded.";
+    // A file that arrived but holds no question that can be read.
+    std::string errorUnreadableText = "The question list could not be read.";
+
+    // Shown with timeUpText while a timed-out question shows its answer.
+    Engine::Handle<Engine::Text> timeUpLabel;
+    // Child of an answer button shown while its answer stands marked wrong,
+    // so a wrong answer reads as wrong without telling colours apart.
+    std::string wrongMarkName = "Mark";
 
     std::shared_ptr<Engine::AnimationClip> animationShow;
     std::shared_ptr<Engine::AnimationClip> animationHide;
@@ -130,6 +153,8 @@ public:
     void ShowLargerImage();
 
     Engine::Routine StartGame();
+    // The load-error panel's retry: hides the panel and gets the questions again.
+    void RetryLoad();
     // Reads a question file's text (not a path) into `questions`; false when it
     // could not be read, and the round does not start.
     bool LoadXml(const std::string& xmlPath);
@@ -153,6 +178,7 @@ protected:
 
 private:
     void LevelBookkeeping();
+    void ShowLoadError(const std::string& sentence);
     void PassTurn();
     void PlaySound(const std::shared_ptr<Engine::AudioClip>& clip) const;
     void SetBonusLabel() const;
@@ -169,6 +195,8 @@ private:
     Engine::Handle<Engine::Text> timerText_;
     Engine::Handle<Engine::SceneObject> playersObject_;
     Engine::Handle<Engine::AudioSource> soundSource_;
+    std::string errorLabelAuthored_;  // the error label's own text, which the sentence follows
+    Engine::RoutineId loading_{};
 };
 
 }  // namespace Brainfair

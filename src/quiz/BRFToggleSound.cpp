@@ -5,6 +5,7 @@
 #include "engine/io/SettingsStore.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/ui/Image.h"
+#include "platform/SoundService.h"
 
 namespace Brainfair::Types {
 
@@ -14,18 +15,27 @@ void BRFToggleSound::FindSoundObject() {
 
 void BRFToggleSound::Awake() {
     FindSoundObject();
-    // Without a stored choice, the source's present volume is the state.
-    float fallback = currentState;
-    if (soundObject)
-        if (auto* source = soundObject->GetComponent<Engine::AudioSource>()) fallback = source->volume;
-    currentState = Engine::SettingsStore::Instance().GetFloat(playerPref, fallback);
+    if (Platform::SoundService* sound = Platform::SoundService::Instance()) {
+        // The app's sound effects switch is the one truth, whichever screen changed it.
+        currentState = sound->IsSoundEffectsOn() ? volumeOn : volumeOff;
+    } else {
+        // Without a stored choice, the source's present volume is the state.
+        float fallback = currentState;
+        if (soundObject)
+            if (auto* source = soundObject->GetComponent<Engine::AudioSource>()) fallback = source->volume;
+        currentState = Engine::SettingsStore::Instance().GetFloat(playerPref, fallback);
+    }
     SetSound();
 }
 
 void BRFToggleSound::SetSound() {
     FindSoundObject();
-    // Reaches the file with the next save of the store.
-    Engine::SettingsStore::Instance().SetFloat(playerPref, currentState);
+    Engine::SettingsStore& store = Engine::SettingsStore::Instance();
+    // Saved when it changes, so the choice outlives the app.
+    if (!store.HasKey(playerPref) || store.GetFloat(playerPref, currentState + 1) != currentState) {
+        store.SetFloat(playerPref, currentState);
+        store.Save();
+    }
     if (auto* image = Owner().GetComponent<Engine::Image>())
         image->SetColor(image->MaterialColor().WithAlpha(currentState == volumeOn ? 1.0f : 0.5f));
     if (soundObject)
@@ -34,6 +44,8 @@ void BRFToggleSound::SetSound() {
 
 void BRFToggleSound::ToggleSound() {
     currentState = currentState == volumeOn ? volumeOff : volumeOn;
+    if (Platform::SoundService* sound = Platform::SoundService::Instance())
+        sound->SetSoundTypeOn(Platform::SoundType::SoundEffect, currentState == volumeOn);
     SetSound();
 }
 

@@ -2,11 +2,13 @@
 
 namespace Brainfair {
 
-std::string DownloadErrorText(std::string_view description) {
-    if (description.find("404") != std::string_view::npos) return "Question list can't be found (404)";
-    if (description.find("Host Not Found") != std::string_view::npos) return "Internet connection problem";
-    if (description.find("Failed") != std::string_view::npos) return "Question list can't be found";
-    return std::string(description);
+DownloadProblem ClassifyDownloadError(std::string_view description) {
+    auto has = [description](std::string_view part) { return description.find(part) != std::string_view::npos; };
+    if (has("404")) return DownloadProblem::NotFound;
+    if (has("Host Not Found")) return DownloadProblem::NoConnection;
+    if (has("Failed")) return DownloadProblem::CannotFind;
+    if (has("timed out")) return DownloadProblem::TimedOut;
+    return DownloadProblem::Other;
 }
 
 }  // namespace Brainfair

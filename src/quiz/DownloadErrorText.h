@@ -1,13 +1,16 @@
 #pragma once
 
-#include <string>
 #include <string_view>
 
 namespace Brainfair {
 
-// What the load-error panel adds for a failed question-file download, from the
-// web client's error description: a missing file, no connection, another
-// failure, or the description itself when none of those is recognised.
-std::string DownloadErrorText(std::string_view description);
+// What went wrong with a question-file download, as the player is told it,
+// read from the web client's error description: the first that applies of a
+// missing file ("404"), no connection ("Host Not Found"), another failure to
+// get the file ("Failed"), a transfer that took too long ("timed out"), or
+// something else.
+enum class DownloadProblem { NotFound, NoConnection, CannotFind, TimedOut, Other };
+
+DownloadProblem ClassifyDownloadError(std::string_view description);
 
 }  // namespace Brainfair

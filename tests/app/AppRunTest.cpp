@@ -10,6 +10,8 @@
 #include "engine/io/ContentFolder.h"
 #include "engine/io/DataFolder.h"
 #include "engine/io/Device.h"
+#include "quiz/BRFGameController.h"
+#include "support/HttpTestServer.h"
 #include "support/TempDir.h"
 
 namespace Lexiweave::App {
@@ -106,6 +108,26 @@ TEST(AppRun, AScreenshotThatCannotBeWrittenFailsTheRun) {
     std::string path = (dir.Path() / "missing-folder" / "shot.png").string();
     EXPECT_EQ(RunWith({"--screenshot", path, "--size", "64x64"}, out, err), kExitFailure);
     EXPECT_NE(err.find("Screenshot failed"), std::string::npos);
+}
+
+TEST(AppRun, AHeadlessQuizWaitsForItsDownloadInRealTime) {
+    // Thirty frames pass in far less real time than the server takes to answer.
+    TestSupport::HttpTestServer server;
+    server.Route("/quiz.xml", TestSupport::HttpTestServer::Slow(0.3, R"(<quiz><record><Question>Two plus two?</Question>
+        <Bonus>10</Bonus><Time>20</Time><Answers><Answer c="true">4</Answer><Answer c="false">5</Answer></Answers>
+        </record></quiz>)"));
+    TestSupport::TempDir data;
+    Brainfair::BRFGameController::questionsFromWeb = std::make_shared<Brainfair::QuestionList>();
+    std::string out, err;
+    EXPECT_EQ(RunWith({"--headless", "--frames", "30", "--scene", "Level1", "--lang", "en", "--data-dir",
+                       data.Path().string(), "--questions-url", server.Url("/quiz.xml")},
+                      out, err),
+              0);
+    ASSERT_EQ(Brainfair::BRFGameController::questionsFromWeb->size(), 1u);
+    EXPECT_EQ(Brainfair::BRFGameController::questionsFromWeb->front().question, "Two plus two?");
+    Brainfair::BRFGameController::questionsFromWeb = std::make_shared<Brainfair::QuestionList>();
+    Engine::DataFolder::SetRoot({});
+    Engine::Device::SetLanguageOverride("");
 }
 
 }  // namespace

@@ -38,9 +38,10 @@ TEST_F(QuizScenesTest, EveryLevelPlaysTheDeviceLanguagesQuestions) {
     struct Case {
         const char* language;
         const char* root;
+        const char* levelTitle;
     };
-    for (const Case& c : {Case{"ro", "RomanianQuiz"}, Case{"en", "EnglishQuiz"}, Case{"es", "SpanishQuiz"},
-                          Case{"pt", "EnglishQuiz"}}) {
+    for (const Case& c : {Case{"ro", "RomanianQuiz", "Nivelul "}, Case{"en", "EnglishQuiz", "Level "},
+                          Case{"es", "SpanishQuiz", "Nivel "}, Case{"pt", "EnglishQuiz", "Level "}}) {
         Engine::Device::SetLanguageOverride(c.language);
         for (int level = 1; level <= kQuizLevelCount; ++level) {
             SCOPED_TRACE(std::string(c.language) + " level " + std::to_string(level));
@@ -60,7 +61,7 @@ TEST_F(QuizScenesTest, EveryLevelPlaysTheDeviceLanguagesQuestions) {
             auto* controller = root->Find("GameController")->GetComponent<Brainfair::BRFGameController>();
             ASSERT_NE(controller, nullptr);
             EXPECT_GE(controller->questions->size(), 30u);
-            EXPECT_EQ(controller->leveltitle->GetText(), "Level " + std::to_string(level));
+            EXPECT_EQ(controller->leveltitle->GetText(), c.levelTitle + std::to_string(level));
             // The start panel holds the round until the seats are chosen.
             EXPECT_TRUE(controller->startCanvas->ActiveSelf());
             EXPECT_EQ(Engine::Time::TimeScale(), 0);

@@ -3,21 +3,22 @@
 #include "quiz/DownloadErrorText.h"
 
 TEST(DownloadErrorText, NamesTheFirstRecognisedProblem) {
+    using Brainfair::DownloadProblem;
     struct Case {
         const char* description;
-        const char* text;
+        DownloadProblem problem;
     };
     const Case cases[] = {
-        {"HTTP/1.1 404 Not Found", "Question list can't be found (404)"},
-        {"Failed: 404", "Question list can't be found (404)"},
-        {"Host Not Found", "Internet connection problem"},
-        {"Failed: Host Not Found", "Internet connection problem"},
-        {"Failed to receive data", "Question list can't be found"},
-        {"host not found", "host not found"},  // the match is case-sensitive
-        {"Operation timed out after 3000 ms", "Operation timed out after 3000 ms"},
-        {"", ""},
+        {"HTTP/1.1 404 Not Found", DownloadProblem::NotFound},
+        {"Failed: 404", DownloadProblem::NotFound},
+        {"Host Not Found", DownloadProblem::NoConnection},
+        {"Failed: Host Not Found", DownloadProblem::NoConnection},
+        {"Failed to receive data", DownloadProblem::CannotFind},
+        {"host not found", DownloadProblem::Other},  // the match is case-sensitive
+        {"Operation timed out after 3000 ms", DownloadProblem::TimedOut},
+        {"HTTP/1.1 500 Internal Server Error", DownloadProblem::Other},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(Brainfair::DownloadErrorText(c.description), c.text) << c.description;
+        EXPECT_EQ(Brainfair::ClassifyDownloadError(c.description), c.problem) << c.description;
     }
 }

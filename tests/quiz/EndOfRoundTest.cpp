@@ -276,7 +276,7 @@ TEST_F(WebQuestionsTest, AMissingFileShowsTheErrorPanelAndAsksNothing) {
     EXPECT_FALSE(controller->askingQuestion);
     EXPECT_EQ(controller->currentQuestion, -1);
     ASSERT_TRUE(controller->xmlLoadErrorCanvas->ActiveSelf());
-    EXPECT_EQ(LabelText(controller->xmlLoadErrorCanvas.Get()), "Error: Question list can't be found (404)");
+    EXPECT_EQ(LabelText(controller->xmlLoadErrorCanvas.Get()), "Error: The question list can't be found (404).");
     EXPECT_TRUE(BRFGameController::questionsFromWeb->empty());
     EXPECT_TRUE(log.Contains("404"));
 }
@@ -289,7 +289,7 @@ TEST_F(WebQuestionsTest, ASlowServerTimesOutAfterXmlLoadTimeout) {
     EXPECT_FALSE(controller->xmlLoadErrorCanvas->ActiveSelf());
     StepFor(int(0.2f / frame));
     ASSERT_TRUE(controller->xmlLoadErrorCanvas->ActiveSelf());
-    EXPECT_EQ(LabelText(controller->xmlLoadErrorCanvas.Get()), "Error: Timeout");
+    EXPECT_EQ(LabelText(controller->xmlLoadErrorCanvas.Get()), "Error: The question list took too long to arrive.");
     StepFor(20);
     EXPECT_FALSE(controller->askingQuestion);
 }

@@ -88,6 +88,9 @@ public:
 
     // The app goes to the background (true), comes back (false), or closes (true).
     void SendPause(bool paused);
+    // The game asks to leave the app; the frame loop ends after this frame.
+    void RequestQuit() { quitRequested_ = true; }
+    bool QuitRequested() const { return quitRequested_; }
 
     void AddSystem(System& system);
     void RemoveSystem(System& system);
@@ -136,6 +139,7 @@ private:
     Input input_;
     SceneManager scenes_{*this};
     Vec2 screenSize_{1080, 1920};
+    bool quitRequested_ = false;
     std::unique_ptr<SceneObject> sceneRoot_;
     std::unique_ptr<SceneObject> persistentRoot_;
     std::vector<Component*> active_;

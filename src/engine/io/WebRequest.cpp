@@ -1,12 +1,56 @@
 #include "engine/io/WebRequest.h"
 
+#include <chrono>
+#include <mutex>
+#include <thread>
+#include <utility>
+#include <vector>
+
 #include "engine/io/WebRequestState.h"
 
 namespace Engine {
 namespace {
 const std::string kEmpty;
 const std::string kNoRequest = "No request was made";
+
+using Deadline = std::chrono::steady_clock::time_point;
+
+// The requests a fixed-frame loop waits for, with the real time it waits until.
+struct Held {
+    std::mutex mutex;
+    std::vector<std::pair<std::weak_ptr<WebRequest::State>, Deadline>> requests;
+};
+Held& HeldRequests() {
+    static Held held;
+    return held;
+}
 }  // namespace
+
+void WebRequest::HoldFrameLoop(double seconds) {
+    if (!state_ || IsDone() || seconds <= 0) return;
+    const auto deadline = std::chrono::steady_clock::now() +
+                          std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(seconds));
+    Held& held = HeldRequests();
+    std::lock_guard lock(held.mutex);
+    held.requests.emplace_back(state_, deadline);
+}
+
+void WebRequest::WaitForHeldRequests() {
+    Held& held = HeldRequests();
+    for (;;) {
+        {
+            std::lock_guard lock(held.mutex);
+            const Deadline now = std::chrono::steady_clock::now();
+            std::erase_if(held.requests, [now](const auto& entry) {
+                std::shared_ptr<State> state = entry.first.lock();
+                return !state || state->done.load(std::memory_order_acquire) ||
+                       state->abandoned.load(std::memory_order_relaxed) || now >= entry.second;
+            });
+            if (held.requests.empty()) return;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+}
 
 WebRequest::WebRequest() : state_(std::make_shared<State>()) {
     state_->error = kNoRequest;

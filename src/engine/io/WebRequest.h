@@ -39,6 +39,14 @@ public:
     // The HTTP status of the last answer, 0 when none arrived.
     long Status() const;
 
+    // For runs whose frames do not follow real time (headless, screenshots):
+    // a held request makes WaitForHeldRequests() block until it is done, or
+    // until `seconds` of real time from now have passed, so such a run sees
+    // the answer in the next frame, however fast its frames go.
+    void HoldFrameLoop(double seconds);
+    // Called by such a frame loop before each frame.
+    static void WaitForHeldRequests();
+
 private:
     void Abandon();
     std::shared_ptr<State> state_;

@@ -1,0 +1,172 @@
+// One language per quiz, through the app's real scenes: the round's own
+// texts, the hub, the adverts over the quiz, and a question list that could
+// not be downloaded or read, in Romanian, English and Spanish.
+
+#include <chrono>
+#include <thread>
+
+#include "QuizPlayFixture.h"
+#include "platform/AdvertsService.h"
+#include "support/HttpTestServer.h"
+#include "support/LogCapture.h"
+
+using namespace QuizPlay;
+using Lexiweave::App::QuizLevelName;
+
+namespace {
+
+struct Texts {
+    const char* lang;
+    const char* levelTitle;
+    const char* score;
+    const char* highScore;
+    const char* wins;
+    const char* notFound;
+    const char* unreadable;
+};
+const Texts kTexts[] = {
+    {"ro", "Nivelul 1", "SCOR ", "RECORD ", " câștigă cu ", "Lista de întrebări nu a fost găsită (404).",
+     "Lista de întrebări nu a putut fi citită."},
+    {"en", "Level 1", "SCORE ", "HIGH SCORE ", " wins with ", "The question list can't be found (404).",
+     "The question list could not be read."},
+    {"es", "Nivel 1", "PUNTOS ", "RÉCORD ", " gana con ", "No se encuentra la lista de preguntas (404).",
+     "No se pudo leer la lista de preguntas."},
+};
+
+bool StartsWith(const std::string& text, const std::string& prefix) { return text.rfind(prefix, 0) == 0; }
+
+const char* kGoodFile = R"(<?xml version="1.0"?>
+<quiz>
+  <record><Question>Two plus two?</Question><Bonus>10</Bonus><Time>20</Time>
+    <Answers><Answer correct="true">4</Answer><Answer correct="false">5</Answer></Answers></record>
+</quiz>)";
+
+}  // namespace
+
+TEST_F(QuizApp, TheRoundsOwnTextsAreInTheDevicesLanguage) {
+    for (const Texts& t : kTexts) {
+        SCOPED_TRACE(t.lang);
+        Launch(t.lang, QuizLevelName(1));
+        EXPECT_EQ(TextOf("LevelTitle"), t.levelTitle);
+        PlayPerfectRound();
+        ASSERT_TRUE(Controller()->victoryCanvas->ActiveSelf());
+        EXPECT_TRUE(StartsWith(TextOf("Victory/TextScore"), t.score)) << TextOf("Victory/TextScore");
+        EXPECT_TRUE(StartsWith(TextOf("Victory/TextHighScore"), t.highScore)) << TextOf("Victory/TextHighScore");
+        EXPECT_NE(TextOf("Victory/TextResult").find(t.wins), std::string::npos) << TextOf("Victory/TextResult");
+
+        Launch(t.lang, QuizLevelName(1));
+        LoseRound();
+        ASSERT_TRUE(Controller()->gameOverCanvas->ActiveSelf());
+        EXPECT_EQ(TextOf("GameOver/TextScore"), std::string(t.score) + "0");
+        EXPECT_TRUE(StartsWith(TextOf("GameOver/TextHighScore"), t.highScore)) << TextOf("GameOver/TextHighScore");
+    }
+}
+
+TEST_F(QuizApp, TheHubFollowsTheDevicesLanguage) {
+    struct Case {
+        const char* lang;
+        const char* tagline;
+        const char* music;
+        const char* sounds;
+    };
+    for (const Case& c : {Case{"ro", "Două jocuri, o singură aplicație", "MUZICĂ", "SUNETE"},
+                          Case{"en", "Two games, one app", "MUSIC", "SOUNDS"},
+                          Case{"es", "Dos juegos, una sola aplicación", "MÚSICA", "SONIDOS"}}) {
+        SCOPED_TRACE(c.lang);
+        Launch(c.lang, Lexiweave::App::kHubScene);
+        auto text = [this](const char* path) { return world->Find(path)->GetComponent<Engine::Text>()->GetText(); };
+        EXPECT_EQ(text("Canvas/Tagline"), c.tagline);
+        EXPECT_EQ(text("Canvas/Music/Caption"), c.music);
+        EXPECT_EQ(text("Canvas/Sounds/Caption"), c.sounds);
+    }
+}
+
+TEST_F(QuizApp, AdvertsSpeakTheDevicesLanguageAndKeepClearOfTheEdges) {
+    struct Case {
+        const char* lang;
+        const char* title;
+    };
+    for (const Case& c : {Case{"ro", "Reclamă"}, Case{"en", "Advert"}, Case{"es", "Anuncio"}}) {
+        SCOPED_TRACE(c.lang);
+        Launch(c.lang, QuizLevelName(1));
+        ASSERT_TRUE(Platform::AdvertsService::Instance()->ShowInterstitialAd());
+        Step();
+        Engine::SceneObject* overlay = world->Find("Adverts")->Find("advert_overlay");
+        ASSERT_NE(overlay, nullptr);
+        EXPECT_EQ(overlay->Find("caption")->GetComponent<Engine::Text>()->GetText(), c.title);
+        for (const char* label : {"caption", "countdown"}) {
+            Engine::RectTransform& rect = overlay->Find(label)->Transform();
+            const Engine::Rect local = rect.GetRect();
+            const Engine::Vec2 left = rect.LocalToWorld().Apply({local.x, 0});
+            const Engine::Vec2 right = rect.LocalToWorld().Apply({local.x + local.width, 0});
+            EXPECT_GE(left.x, 60) << label;
+            EXPECT_LE(right.x, 1080 - 60) << label;
+            EXPECT_TRUE(overlay->Find(label)->GetComponent<Engine::Text>()->Wrap()) << label << " stays in its box";
+        }
+    }
+}
+
+namespace {
+
+// A level whose questions come from a loopback server.
+class DownloadedQuiz : public QuizApp {
+protected:
+    void Open(const char* lang, const std::string& path) {
+        Lexiweave::App::SceneOptions options;
+        options.questionsUrl = server.Url(path);
+        Launch(lang, QuizLevelName(1), options);
+    }
+    // Real time passes too, so the server's answer can arrive.
+    void WaitUntil(const std::function<bool()>& done) {
+        for (int i = 0; i < 300 && !done(); ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            Step();
+        }
+    }
+    bool ErrorShows() const { return Find("XmlError") != nullptr; }
+    TestSupport::HttpTestServer server;
+};
+
+}  // namespace
+
+TEST_F(DownloadedQuiz, AMissingListIsASentenceInTheRoundsLanguageAndRetryDownloadsAgain) {
+    for (const Texts& t : kTexts) {
+        SCOPED_TRACE(t.lang);
+        Brainfair::BRFGameController::questionsFromWeb = std::make_shared<Brainfair::QuestionList>();
+        const std::string path = std::string("/") + t.lang + ".xml";
+        TestSupport::LogCapture log;
+        Open(t.lang, path);
+        WaitUntil([this] { return ErrorShows(); });
+        ASSERT_TRUE(ErrorShows());
+        EXPECT_EQ(TextOf("XmlError/Text"), t.notFound);
+        EXPECT_TRUE(log.Contains("HTTP/1.1 404")) << "the technical text is logged";
+
+        const int asked = server.RequestCount();
+        server.Route(path, TestSupport::HttpTestServer::Answer(200, "OK", kGoodFile));
+        Press("XmlError/Retry");
+        WaitUntil([this] { return !Controller()->questions->empty(); });
+        EXPECT_EQ(server.RequestCount(), asked + 1);
+        EXPECT_FALSE(ErrorShows());
+        Press("StartCanvas/Start");
+        ASSERT_TRUE(WaitForQuestion());
+        EXPECT_EQ(Controller()->CurrentQuestion()->question, "Two plus two?");
+    }
+}
+
+TEST_F(DownloadedQuiz, AListThatCannotBeReadOrHoldsNoQuestionShowsTheErrorPanel) {
+    server.Route("/broken.xml", TestSupport::HttpTestServer::Answer(200, "OK", "<quiz><record>"));
+    server.Route("/empty.xml", TestSupport::HttpTestServer::Answer(200, "OK", "<quiz></quiz>"));
+    for (const Texts& t : kTexts) {
+        for (const char* path : {"/broken.xml", "/empty.xml"}) {
+            SCOPED_TRACE(std::string(t.lang) + path);
+            Brainfair::BRFGameController::questionsFromWeb = std::make_shared<Brainfair::QuestionList>();
+            Open(t.lang, path);
+            WaitUntil([this] { return ErrorShows(); });
+            ASSERT_TRUE(ErrorShows());
+            EXPECT_EQ(TextOf("XmlError/Text"), t.unreadable);
+            // Nothing is asked behind it.
+            Press("XmlError/Menu");
+            EXPECT_EQ(world->Scenes().ActiveName(), Lexiweave::App::kQuizStartScene);
+        }
+    }
+}

@@ -1,0 +1,188 @@
+// The quiz played through the app's real scenes with presses and keys, as a
+// player meets it: what is kept after the app closes, one sound setting, the
+// panels over a round, and what a time-out and a wrong answer show.
+
+#include <cmath>
+
+#include "QuizPlayFixture.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
+#include "platform/SimulatedAdverts.h"
+#include "platform/SoundService.h"
+
+using namespace QuizPlay;
+using Lexiweave::App::QuizLevelName;
+
+namespace {
+
+bool Near(Engine::Color a, Engine::Color b, float tolerance = 0.03f) {
+    return std::abs(a.r - b.r) < tolerance && std::abs(a.g - b.g) < tolerance && std::abs(a.b - b.b) < tolerance;
+}
+
+const Engine::Color kCorrectColour{0x2E / 255.0f, 0x9E / 255.0f, 0x62 / 255.0f, 1};
+
+}  // namespace
+
+TEST_F(QuizApp, TheBestScoreAndTheSoundChoiceOutliveTheApp) {
+    Launch("en", QuizLevelName(1));
+    EXPECT_GT(PlayPerfectRound(), 0);
+    ASSERT_TRUE(Controller()->victoryCanvas->ActiveSelf());
+    const float best = Controller()->highScore;
+    ASSERT_GT(best, 0);
+    Press("SoundToggle");
+    // Killed without the pause: what changed was written when it changed.
+    Quit(false);
+    Engine::SettingsStore& store = Engine::SettingsStore::Instance();
+    EXPECT_EQ(store.GetFloat("HighScore", -1), best);
+    EXPECT_EQ(store.GetFloat("SoundVolume", -1), 0.0f);
+
+    // Whatever else is held in the store reaches the file when the app pauses or quits.
+    Launch("en", QuizLevelName(1));
+    Engine::SettingsStore::Instance().SetInt("unsaved", 7);
+    Quit(true);
+    EXPECT_EQ(Engine::SettingsStore::Instance().GetInt("unsaved", 0), 7);
+}
+
+TEST_F(QuizApp, TheHubsSoundSwitchesGovernTheQuiz) {
+    Launch("en", Lexiweave::App::kHubScene);
+    Step();
+    Press(world->Find("Canvas/Sounds/Track"));
+    ASSERT_FALSE(Platform::SoundService::Instance()->IsSoundEffectsOn());
+
+    world->Scenes().LoadImmediate(QuizLevelName(1));
+    Step();
+    auto* toggleFace = Find("SoundToggle")->GetComponent<Engine::Image>();
+    EXPECT_FLOAT_EQ(toggleFace->GetColor().a, 0.5f) << "the quiz's toggle shows the effects as off";
+    Engine::AudioDevice::Current().ClearHistory();
+    Press("StartCanvas/Start");
+    ASSERT_TRUE(WaitForQuestion());
+    Press(AnswerButton(true));
+    StepSeconds(1);
+    for (const auto& played : Engine::AudioDevice::Current().History()) {
+        if (!played.music) {
+            EXPECT_EQ(played.volume, 0.0f) << played.clip << " played with the effects off";
+        }
+    }
+
+    // The quiz's toggle switches the same setting back on.
+    Press("SoundToggle");
+    EXPECT_TRUE(Platform::SoundService::Instance()->IsSoundEffectsOn());
+    EXPECT_FLOAT_EQ(toggleFace->GetColor().a, 1.0f);
+    Engine::AudioDevice::Current().ClearHistory();
+    ASSERT_TRUE(WaitForQuestion());
+    Press(AnswerButton(true));
+    bool heard = false;
+    for (const auto& played : Engine::AudioDevice::Current().History()) heard = heard || (!played.music && played.volume > 0);
+    EXPECT_TRUE(heard);
+}
+
+TEST_F(QuizApp, PauseIsNotOfferedOnceTheRoundHasEnded) {
+    Launch("en", QuizLevelName(1));
+    LoseRound();
+    ASSERT_TRUE(Controller()->gameOverCanvas->ActiveSelf());
+    Engine::SceneObject* pause = Find("Pause");
+    EXPECT_TRUE(pause == nullptr || !pause->ActiveInHierarchy());
+    Key(Engine::Key::Pause);
+    Key(Engine::Key::Back);
+    EXPECT_EQ(Find("PausePanel"), nullptr) << "no pause panel over Game over";
+    EXPECT_EQ(Engine::Time::TimeScale(), 1);
+}
+
+TEST_F(QuizApp, PanelsAndAdvertsHideTheQuestionBehindThem) {
+    Launch("en", QuizLevelName(1));
+    Engine::SceneObject* root = world->Find(Root());
+    for (const char* panel : {"GameOver", "Victory", "PausePanel", "XmlError", "StartCanvas", "LargerImage"}) {
+        Engine::SceneObject* o = root->Find(panel);
+        ASSERT_NE(o, nullptr) << panel;
+        auto* face = o->GetComponent<Engine::Graphic>();
+        ASSERT_NE(face, nullptr) << panel;
+        EXPECT_GE(face->GetColor().a, 1.0f) << panel << " lets the question show through";
+    }
+    Engine::SceneObject* shade = world->Find("Adverts")->Find("advert_overlay/shade");
+    ASSERT_NE(shade, nullptr);
+    EXPECT_GE(shade->GetComponent<Engine::Graphic>()->GetColor().a, 1.0f);
+}
+
+TEST_F(QuizApp, ATimeOutSaysSoAndShowsTheRightAnswerInItsColour) {
+    struct Case {
+        const char* lang;
+        const char* caption;
+    };
+    for (const Case& c : {Case{"ro", "Timpul a expirat!"}, Case{"en", "Time's up!"}, Case{"es", "¡Se acabó el tiempo!"}}) {
+        SCOPED_TRACE(c.lang);
+        Launch(c.lang, QuizLevelName(1));
+        Press("StartCanvas/Start");
+        ASSERT_TRUE(WaitForQuestion());
+        Engine::SceneObject* timeUp = Find("TimeUp");
+        EXPECT_TRUE(timeUp == nullptr) << "no caption while the clock runs";
+        Brainfair::BRFGameController* controller = Controller();
+        while (controller->timerRunning) Step();
+        StepSeconds(0.5f);
+        ASSERT_NE(Find("TimeUp"), nullptr);
+        EXPECT_EQ(TextOf("TimeUp"), c.caption);
+        const auto& answers = controller->CurrentQuestion()->answers;
+        for (size_t i = 0; i < answers.size() && i < controller->answerObjects.size(); ++i) {
+            Engine::Color face = controller->answerObjects[i]->GetComponent<Engine::Image>()->GetColor();
+            EXPECT_EQ(Near(face, kCorrectColour), answers[i].isCorrect) << "answer " << i;
+        }
+        // The caption goes with the question.
+        ASSERT_TRUE(WaitForQuestion());
+        EXPECT_EQ(Find("TimeUp"), nullptr);
+    }
+}
+
+TEST_F(QuizApp, AWrongAnswerIsMarkedOnItsButton) {
+    Launch("en", QuizLevelName(1));
+    Press("StartCanvas/Start");
+    ASSERT_TRUE(WaitForQuestion());
+    Engine::SceneObject* wrong = AnswerButton(false);
+    Press(wrong);
+    Engine::SceneObject* mark = wrong->Find("Mark");
+    ASSERT_NE(mark, nullptr) << "a mark besides the colour";
+    EXPECT_TRUE(mark->ActiveInHierarchy());
+    EXPECT_FALSE(mark->GetComponent<Engine::Text>()->GetText().empty());
+    for (auto& other : Controller()->answerObjects) {
+        if (other.Get() != wrong) {
+            EXPECT_FALSE(other->Find("Mark") && other->Find("Mark")->ActiveInHierarchy());
+        }
+    }
+
+    // The next question starts unmarked.
+    Press(AnswerButton(false));
+    ASSERT_TRUE(WaitForQuestion());
+    for (auto& button : Controller()->answerObjects)
+        EXPECT_FALSE(button->Find("Mark") && button->Find("Mark")->ActiveInHierarchy());
+}
+
+TEST_F(QuizApp, TheBackKeyAndPDriveTheQuizAndTheHub) {
+    Launch("en", QuizLevelName(1));
+    Press("StartCanvas/Start");
+    ASSERT_TRUE(WaitForQuestion());
+    Key(Engine::Key::Back);
+    EXPECT_NE(Find("PausePanel"), nullptr) << "back pauses a question";
+    EXPECT_EQ(Engine::Time::TimeScale(), 0);
+    Key(Engine::Key::Back);
+    EXPECT_EQ(Find("PausePanel"), nullptr) << "back resumes from the pause panel";
+    EXPECT_EQ(Engine::Time::TimeScale(), 1);
+    Key(Engine::Key::Pause);
+    EXPECT_NE(Find("PausePanel"), nullptr) << "P pauses";
+    Press("PausePanel/Resume");
+    EXPECT_EQ(Engine::Time::TimeScale(), 1);
+
+    Launch("en", Lexiweave::App::kQuizStartScene);
+    Key(Engine::Key::Back);
+    EXPECT_EQ(world->Scenes().ActiveName(), Lexiweave::App::kHubScene) << "back leaves the quiz's menu for the hub";
+
+    Step();
+    Key(Engine::Key::Back);
+    ASSERT_NE(world->Find("Canvas/LeaveConfirm"), nullptr) << "the hub asks before leaving";
+    EXPECT_FALSE(world->QuitRequested());
+    Key(Engine::Key::Back);
+    EXPECT_EQ(world->Find("Canvas/LeaveConfirm"), nullptr) << "and back again stays";
+    Key(Engine::Key::Back);
+    Press(world->Find("Canvas/LeaveConfirm/Stay"));
+    EXPECT_FALSE(world->QuitRequested());
+    Key(Engine::Key::Back);
+    Press(world->Find("Canvas/LeaveConfirm/Leave"));
+    EXPECT_TRUE(world->QuitRequested());
+}
