@@ -19,7 +19,7 @@
 #include "engine/io/DataFolder.h"
 #include "engine/io/Device.h"
 #include "engine/io/SettingsStore.h"
-#include "engine/ui/Audio.h"
+#include "engine/audio/AudioDevice.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIRuntime.h"
