@@ -17,9 +17,12 @@ std::string SaveManager::FileNameForScene(const std::string& sceneName) {
 void SaveManager::Awake() {
     fileName_ = FileNameForScene(Owner().GetWorld().Scenes().ActiveName());
     ServiceSlot<SaveRegistry>::Set(this);
+    endOfFrame_.owner = this;
+    Owner().GetWorld().AddSystem(endOfFrame_);
 }
 
 void SaveManager::OnDestroy() {
+    Owner().GetWorld().RemoveSystem(endOfFrame_);
     Write();
     ServiceSlot<SaveRegistry>::Clear(this);
 }
@@ -79,6 +82,18 @@ std::optional<JsonNode> SaveManager::GetSaveData(const std::string& saveId) {
 }
 
 bool SaveManager::Write() {
+    writeRequested_ = false;  // this write holds whatever the frame asked for
+    return writer_.WriteNow(fileName_, FileText());
+}
+
+void SaveManager::WriteSavePoint() {
+    if (!writeRequested_) return;
+    writeRequested_ = false;
+    ++savePoints_;
+    writer_.WriteLater(fileName_, FileText());
+}
+
+std::string SaveManager::FileText() {
     // A pause can come before any saveable asked for its member; the file's
     // members must be known by then, or this write would drop them.
     EnsureLoaded();
@@ -110,7 +125,7 @@ bool SaveManager::Write() {
         }
     }
     out += '}';
-    return Engine::DataFolder::WriteAllText(fileName_, out);
+    return out;
 }
 
 }  // namespace Platform

@@ -2,7 +2,12 @@
 // The save registry of a scene. The file ("save.json" in the scene
 // "Main_Grid", "<scene>.json" elsewhere, in the data folder) is read on the
 // first request for a member and kept in memory; it is written, atomically,
-// whenever the app pauses and when the manager goes away. A file that cannot
+// whenever the app pauses and when the manager goes away, and at the end of
+// any frame in which a saveable asked for a write (a save point: a level
+// completed, coins spent or earned). A save point's text is made on the
+// main thread, in the same layout, and put on disk by a thread of its own;
+// several requests in one frame make one write, a frame without one makes
+// none. A file that cannot
 // be parsed is moved aside as "<name>.corrupt" with an error in the log,
 // and the run starts afresh. A saveable that leaves before the manager has
 // its last record kept, and members of the file that no saveable of this
@@ -13,6 +18,8 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/World.h"
+#include "platform/SaveFileWriter.h"
 #include "platform/SaveRegistry.h"
 
 namespace Platform {
@@ -26,6 +33,11 @@ public:
     void Release(Saveable& saveable) override;
     std::optional<JsonNode> GetSaveData(const std::string& saveId) override;
     bool Write() override;
+    void RequestWrite() override { writeRequested_ = true; }
+
+    // Save points handed to the writing thread so far, and a wait until they are on disk.
+    uint64_t SavePointsWritten() const { return savePoints_; }
+    void WaitForSavePoints() { writer_.WaitUntilIdle(); }
 
     // The file this registry reads and writes.
     const std::string& FileName() const { return fileName_; }
@@ -37,7 +49,14 @@ protected:
     void OnDestroy() override;
 
 private:
+    // Runs after every component and routine of the frame, so one write holds all of its changes.
+    struct EndOfFrame : Engine::System {
+        SaveManager* owner = nullptr;
+        void AfterUpdate() override { owner->WriteSavePoint(); }
+    };
     void EnsureLoaded();
+    std::string FileText();
+    void WriteSavePoint();
     struct Entry {
         std::string id;
         Saveable* saveable = nullptr;  // null once it has left; `kept` then holds its last record
@@ -47,6 +66,10 @@ private:
     std::string fileName_ = "save.json";
     bool loaded_ = false;
     std::optional<JsonNode> root_;
+    bool writeRequested_ = false;
+    uint64_t savePoints_ = 0;
+    EndOfFrame endOfFrame_;
+    SaveFileWriter writer_;
 };
 
 }  // namespace Platform

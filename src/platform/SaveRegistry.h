@@ -2,8 +2,9 @@
 // The save file. Saveables register and answer a save id and a record; the
 // registry reads the file on the first request for a member and keeps it in
 // memory, and writes all records — one JSON object keyed by save id, in
-// registration order, no whitespace — whenever the app pauses and when the
-// registry goes away. The file is "save.json" in the scene "Main_Grid" and
+// registration order, no whitespace — whenever the app pauses, when the
+// registry goes away, and at the end of a frame in which a saveable asked
+// for it (RequestWrite). The file is "save.json" in the scene "Main_Grid" and
 // "<scene name>.json" in any other scene, in the data folder.
 
 #include <optional>
@@ -38,6 +39,9 @@ public:
     virtual std::optional<JsonNode> GetSaveData(const std::string& saveId) = 0;
     // Writes every registered record now.
     virtual bool Write() = 0;
+    // Progress that must survive a crash changed: the file is written at the
+    // end of this frame (once, however many ask).
+    virtual void RequestWrite() {}
 };
 
 }  // namespace Platform

@@ -6,7 +6,7 @@
 
 #include <set>
 
-#include "MainGridFixture.h"
+#include "MainGridPlaying.h"
 #include "engine/ui/Text.h"
 #include "platform/JsonReader.h"
 #include "platform/PopupService.h"
@@ -24,50 +24,7 @@ using namespace Engine;
 namespace Lexiweave::App {
 namespace {
 
-struct MainGridPlay : MainGridFixture {
-    // Replay lines that drag across the wheel's letters spelling `word`, from frame `start`.
-    std::string Spell(const std::string& word) {
-        LetterWheel* wheel = world.FindObjectOfType<LetterWheel>();
-        EXPECT_NE(wheel, nullptr);
-        if (!wheel) return {};
-        std::set<const LetterUI*> used;
-        std::string lines;
-        int frame = 0;
-        std::vector<std::string> letters = Platform::Utf8::Split(word);
-        for (size_t i = 0; i < letters.size(); ++i) {
-            const LetterUI* pick = nullptr;
-            for (const auto& letter : wheel->LetterUIs())
-                if (letter && !used.count(letter.Get()) && letter->letterText->GetText() == letters[i]) {
-                    pick = letter.Get();
-                    break;
-                }
-            EXPECT_NE(pick, nullptr) << "no free " << letters[i] << " on the wheel for " << word;
-            if (!pick) return {};
-            used.insert(pick);
-            Vec2 p = ToReference(pick->Owner().Transform().WorldPosition());
-            std::string at = std::to_string(p.x) + " " + std::to_string(p.y);
-            lines += std::to_string(frame) + (i == 0 ? " down " : " move ") + at + "\n";
-            frame += 3;
-            if (i + 1 == letters.size()) lines += std::to_string(frame) + " up " + at + "\n";
-        }
-        return lines;
-    }
-    Vec2 ToReference(Vec2 screen) const {
-        Vec2 size = world.ScreenSize();
-        float scale = std::min(size.x / 1080, size.y / 1920);
-        Vec2 offset = (size - Vec2{1080, 1920} * scale) / 2;
-        return {(screen.x - offset.x) / scale, 1920 - (screen.y - offset.y) / scale};
-    }
-    bool WordShown(const WordData& word) {
-        auto* grid = world.FindObjectOfType<WordBoardGrid>();
-        if (!grid) return false;
-        std::vector<WordBoardCell*> cells = grid->GetWordGridCells(word);
-        if (cells.empty()) return false;
-        for (WordBoardCell* cell : cells)
-            if (!cell || cell->CurrentState != WordBoardCell::State::Found) return false;
-        return true;
-    }
-};
+using MainGridPlay = MainGridPlaying;
 
 TEST_F(MainGridPlay, SpellingEveryWordCompletesTheLevelAndTheNextOneStarts) {
     SceneOptions options;

@@ -35,6 +35,7 @@ void GameController::ShowHint() {
     }
     coins_ -= coinCostPerHint;
     SetCoinsText(coins_);
+    RequestSave();
     std::shared_ptr<ActiveLevel> keep = currentActiveLevel_;
     ShowHint(*keep);
     PlaySound("hint-used");
@@ -48,6 +49,7 @@ void GameController::ShowMultiHint() {
     }
     coins_ -= coinCostPerMultiHint;
     SetCoinsText(coins_);
+    RequestSave();
     std::shared_ptr<ActiveLevel> keep = currentActiveLevel_;
     ShowMultiHint(*keep, numToShowForMultiHint);
     PlaySound("hint-used");
@@ -212,6 +214,7 @@ void GameController::OnWordGridCellClicked(int row, int col) {
 void GameController::ShowLetterForTargetHint(const WordData& wordData, int letterIndex) {
     coins_ -= coinCostPerTargetHint;
     SetCoinsText(coins_);
+    RequestSave();
     EndPlayerSelectingHint();
     std::shared_ptr<ActiveLevel> keep = currentActiveLevel_;
     ShowLetterForHint(*keep, wordData, letterIndex);
@@ -221,6 +224,7 @@ void GameController::ShowLetterForTargetHint(const WordData& wordData, int lette
 void GameController::GiveCoins(int coins, bool applyMultiplier) {
     if (applyMultiplier) coins *= coinsMultiplier;
     coins_ += coins;
+    RequestSave();
 }
 
 }  // namespace Lexiweave

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/SaveRegistry.h"
 #include "platform/SoundService.h"
 #include "word/model/LevelSaveData.h"
 
@@ -13,6 +14,12 @@ namespace Lexiweave::GameControllerSupport {
 
 inline void PlaySound(const char* soundId) {
     if (Platform::SoundService* sound = Platform::SoundService::Instance()) sound->Play(soundId);
+}
+
+// A save point: progress a crash must not take away (a level completed,
+// coins spent or earned) reaches the save file at the end of this frame.
+inline void RequestSave() {
+    if (Platform::SaveRegistry* registry = Platform::SaveRegistry::Instance()) registry->RequestWrite();
 }
 
 inline bool Contains(const std::vector<std::string>& list, const std::string& word) {

@@ -176,6 +176,7 @@ void GameController::CompleteLevel(ActiveLevel& level) {
                                       extraCount, extraFrom, extraTo, isLast};
     StartRoutine(ShowLevelCompletePopup(std::move(popupInData)));
     SetNextLevelIndices();
+    RequestSave();
 }
 
 Engine::Routine GameController::ShowLevelCompletePopup(Platform::PopupValues popupInData) {

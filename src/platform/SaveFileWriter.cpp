@@ -1,0 +1,72 @@
+#include "platform/SaveFileWriter.h"
+
+#include "engine/io/DataFolder.h"
+
+namespace Platform {
+
+SaveFileWriter::~SaveFileWriter() {
+    {
+        std::lock_guard lock(mutex_);
+        stopping_ = true;
+    }
+    changed_.notify_all();
+    if (thread_.joinable()) thread_.join();
+}
+
+bool SaveFileWriter::WriteIfNewest(const Job& job) {
+    std::lock_guard file(fileMutex_);
+    if (job.number < newestOnDisk_) return true;  // a newer save is already there
+    newestOnDisk_ = job.number;
+    return Engine::DataFolder::WriteAllText(job.name, job.text);
+}
+
+bool SaveFileWriter::WriteNow(const std::string& name, std::string text) {
+    Job job;
+    {
+        std::lock_guard lock(mutex_);
+        job.number = ++handedOver_;
+        waiting_.reset();  // older than this one
+    }
+    job.name = name;
+    job.text = std::move(text);
+    bool written = WriteIfNewest(job);
+    changed_.notify_all();
+    return written;
+}
+
+void SaveFileWriter::WriteLater(const std::string& name, std::string text) {
+    {
+        std::lock_guard lock(mutex_);
+        waiting_ = Job{++handedOver_, name, std::move(text)};
+        if (!thread_.joinable()) thread_ = std::thread([this] { Run(); });
+    }
+    changed_.notify_all();
+}
+
+void SaveFileWriter::Run() {
+    std::unique_lock lock(mutex_);
+    for (;;) {
+        changed_.wait(lock, [this] { return waiting_ || stopping_; });
+        if (!waiting_) return;  // stopping with nothing left
+        Job job = std::move(*waiting_);
+        waiting_.reset();
+        busy_ = true;
+        lock.unlock();
+        WriteIfNewest(job);  // a failure is logged by the write itself; the next save point tries again
+        lock.lock();
+        busy_ = false;
+        changed_.notify_all();
+    }
+}
+
+void SaveFileWriter::WaitUntilIdle() {
+    std::unique_lock lock(mutex_);
+    changed_.wait(lock, [this] { return !waiting_ && !busy_; });
+}
+
+uint64_t SaveFileWriter::Requested() const {
+    std::lock_guard lock(mutex_);
+    return handedOver_;
+}
+
+}  // namespace Platform

@@ -1,0 +1,93 @@
+#pragma once
+// MainGridFixture with the moves of a player: spelling a word across the
+// wheel as replayed touches, finishing the level on screen, and reading
+// the save file as it is on disk.
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "MainGridFixture.h"
+#include "engine/ui/Text.h"
+#include "platform/SaveManager.h"
+#include "platform/Utf8.h"
+#include "word/field/LetterWheel.h"
+#include "word/field/WordBoardCell.h"
+#include "word/field/WordBoardGrid.h"
+#include "word/model/GameController.h"
+#include "word/model/LevelData.h"
+#include "word/model/LevelSaveData.h"
+#include "word/model/WordData.h"
+
+namespace Lexiweave::App {
+
+struct MainGridPlaying : MainGridFixture {
+    // Replay lines that drag across the wheel's letters spelling `word`, from frame 0.
+    std::string Spell(const std::string& word) {
+        LetterWheel* wheel = world.FindObjectOfType<LetterWheel>();
+        EXPECT_NE(wheel, nullptr);
+        if (!wheel) return {};
+        std::set<const LetterUI*> used;
+        std::string lines;
+        int frame = 0;
+        std::vector<std::string> letters = Platform::Utf8::Split(word);
+        for (size_t i = 0; i < letters.size(); ++i) {
+            const LetterUI* pick = nullptr;
+            for (const auto& letter : wheel->LetterUIs())
+                if (letter && !used.count(letter.Get()) && letter->letterText->GetText() == letters[i]) {
+                    pick = letter.Get();
+                    break;
+                }
+            EXPECT_NE(pick, nullptr) << "no free " << letters[i] << " on the wheel for " << word;
+            if (!pick) return {};
+            used.insert(pick);
+            Engine::Vec2 p = ToReference(pick->Owner().Transform().WorldPosition());
+            std::string at = std::to_string(p.x) + " " + std::to_string(p.y);
+            lines += std::to_string(frame) + (i == 0 ? " down " : " move ") + at + "\n";
+            frame += 3;
+            if (i + 1 == letters.size()) lines += std::to_string(frame) + " up " + at + "\n";
+        }
+        return lines;
+    }
+    Engine::Vec2 ToReference(Engine::Vec2 screen) const {
+        Engine::Vec2 size = world.ScreenSize();
+        float scale = std::min(size.x / 1080, size.y / 1920);
+        Engine::Vec2 offset = (size - Engine::Vec2{1080, 1920} * scale) / 2;
+        return {(screen.x - offset.x) / scale, 1920 - (screen.y - offset.y) / scale};
+    }
+    bool WordShown(const WordData& word) {
+        auto* grid = world.FindObjectOfType<WordBoardGrid>();
+        if (!grid) return false;
+        std::vector<WordBoardCell*> cells = grid->GetWordGridCells(word);
+        if (cells.empty()) return false;
+        for (WordBoardCell* cell : cells)
+            if (!cell || cell->CurrentState != WordBoardCell::State::Found) return false;
+        return true;
+    }
+    // The home screen's play button, then the board's animation.
+    void PlayNextFromHome() {
+        Tap("Canvas/Screens/home/PlayButton");
+        Wait(0.6f);
+    }
+    // Spells every word of the level being played that is not found yet.
+    void SpellRemainingWords() {
+        GameController* game = GameController::Instance();
+        ASSERT_TRUE(game && game->CurrentActiveLevel());
+        const ActiveLevel& level = *game->CurrentActiveLevel();
+        const std::vector<WordData> words = level.levelData->Words();
+        for (const WordData& word : words) {
+            const auto& found = level.levelSaveData->foundWords;
+            if (std::find(found.begin(), found.end(), word.Word()) != found.end()) continue;
+            Play(Spell(word.Word()));
+            Wait(0.3f);
+        }
+    }
+    Platform::SaveManager* Saves() { return world.FindObjectOfType<Platform::SaveManager>(); }
+    // The save file as the disk has it once the save points handed over so far have landed.
+    std::string SavedText() {
+        if (Platform::SaveManager* saves = Saves()) saves->WaitForSavePoints();
+        return data.Read("save.json");
+    }
+};
+
+}  // namespace Lexiweave::App
