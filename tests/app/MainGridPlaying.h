@@ -3,11 +3,15 @@
 // wheel as replayed touches, finishing the level on screen, and reading
 // the save file as it is on disk.
 
+#include <chrono>
 #include <set>
+#include <thread>
 #include <string>
 #include <vector>
 
 #include "MainGridFixture.h"
+#include "engine/io/TextAsset.h"
+#include "platform/JsonReader.h"
 #include "engine/ui/Text.h"
 #include "platform/SaveManager.h"
 #include "platform/Utf8.h"
@@ -81,6 +85,39 @@ struct MainGridPlaying : MainGridFixture {
             Play(Spell(word.Word()));
             Wait(0.3f);
         }
+    }
+    // The shipped catalogue's level files, in play order.
+    static std::vector<std::string> CatalogueLevelFiles() {
+        std::vector<std::string> files;
+        auto text = Engine::TextAsset("word/catalogue.json").Read();
+        auto root = text ? Platform::JsonReader::Parse(*text) : std::nullopt;
+        if (!root) return files;
+        for (Platform::JsonNode pack : (*root)["packs"].Array())
+            for (Platform::JsonNode category : pack["categories"].Array())
+                for (Platform::JsonNode file : category["levelFiles"].Array()) files.push_back(file.Text());
+        return files;
+    }
+    static LevelData ReadLevel(const std::string& file) {
+        return LevelData(Engine::TextAsset(file).Read().value_or(""));
+    }
+    // Before Open: a save in which the catalogue's first `count` levels are completed.
+    void SaveCompletedLevels(size_t count) {
+        std::vector<std::string> files = CatalogueLevelFiles();
+        std::string levels;
+        for (size_t i = 0; i < count && i < files.size(); ++i)
+            levels += std::string(levels.empty() ? "" : ",") + "{\"id\":\"" + ReadLevel(files[i]).Id() +
+                      "\",\"data\":{\"completed\":true}}";
+        data.Write("save.json", "{\"save\":{\"levels\":[" + levels + "],\"coins\":500,\"game_points\":0,"
+                                "\"num_levels_till_ad_shown\":2}}");
+    }
+    // Frames until the extra-word dictionary is in (it loads on a thread, in real time).
+    bool WaitForDictionary() {
+        auto until = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (!GameController::Instance()->DictionaryLoaded() && std::chrono::steady_clock::now() < until) {
+            Frames(1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        return GameController::Instance()->DictionaryLoaded();
     }
     Platform::SaveManager* Saves() { return world.FindObjectOfType<Platform::SaveManager>(); }
     // The save file as the disk has it once the save points handed over so far have landed.

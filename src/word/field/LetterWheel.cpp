@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "common/UIAnimation.h"
 #include "common/Utilities.h"
@@ -42,10 +43,15 @@ void LetterWheel::Setup(const std::string& letters, Engine::Color packColor) {
 }
 
 void LetterWheel::ResetLetterWheel() {
-    // A level can start while a finger is down or a shuffle is moving: the
-    // gesture ends without a word, and the old shuffle must neither carry
-    // the reused letters to its places nor refuse the new level's placing.
+    // A level can start while a finger is down (a second finger or a key
+    // pressed the next-level button) or a shuffle is moving: the gesture
+    // ends without a word and the rest of it is ignored until that finger
+    // lifts, so the new level's letters are placed at once; the old shuffle
+    // must neither carry the reused letters to its places nor refuse the
+    // new level's placing.
     ClearSelectedLetters();
+    if (state_ == State::Selecting) gestureCancelled_ = true;
+    state_ = State::Idle;
     StopAllRoutines();
     isAnimatingLetters_ = false;
     for (auto& handle : letterUIs_)
@@ -151,14 +157,18 @@ Engine::Routine LetterWheel::AnimateLettersToPositions(std::vector<Engine::Vec2>
 }
 
 void LetterWheel::PointerDown(Engine::Vec2 screenPosition) {
+    gestureCancelled_ = false;
     state_ = State::Selecting;
     UpdateDrag(screenPosition);
 }
 
-void LetterWheel::Drag(Engine::Vec2 screenPosition) { UpdateDrag(screenPosition); }
+void LetterWheel::Drag(Engine::Vec2 screenPosition) {
+    if (!gestureCancelled_) UpdateDrag(screenPosition);
+}
 
 void LetterWheel::PointerUp(Engine::Vec2 /*screenPosition*/) {
     state_ = State::Idle;
+    if (std::exchange(gestureCancelled_, false)) return;
     std::string word = GetSelectedWord();
     if (OnWordSelected.HasListeners() && !word.empty()) OnWordSelected.Invoke(word);
     ClearSelectedLetters();

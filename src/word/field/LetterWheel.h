@@ -108,6 +108,7 @@ private:
     std::vector<Engine::Vec2> linePoints_;
     State state_ = State::Idle;
     bool isAnimatingLetters_ = false;
+    bool gestureCancelled_ = false;  // a level started under the finger: its gesture is over
     // The canvas holding the wheel, asked for its camera at every conversion.
     Engine::Handle<Engine::Canvas> canvas_;
 };

@@ -6,6 +6,7 @@
 #include "common/Utilities.h"
 #include "engine/core/Log.h"
 #include "word/field/CoinController.h"
+#include "word/menus/CaptionFormat.h"
 #include "word/menus/PopupValueReader.h"
 #include "word/model/CatalogueRecords.h"
 #include "word/model/LevelData.h"
@@ -51,11 +52,12 @@ void LevelCompletePopup::OnShowing(const Platform::PopupValues& inData) {
 
     if (Engine::Image* background = backgroundImage.Get()) background->SetSprite(pack.background);
     SetText(packNameText, pack.packName);
-    SetText(levelText, levelTextString + " " + std::to_string(levelData.GameLevelNumber) + " " + completText);
+    SetText(levelText, FormatCaption(levelTextFormat, {std::to_string(levelData.GameLevelNumber), levelTextString, completText}));
     SetText(gamePointsText, std::to_string(gamePointsBefore));
-    SetText(nextLevelButtonText, in.Bool(10) ? homeText
-                                             : playText + " " + levelTextString + " " +
-                                                   std::to_string(levelData.GameLevelNumber + 1));
+    SetText(nextLevelButtonText,
+            in.Bool(10) ? homeText
+                        : FormatCaption(nextLevelFormat,
+                                        {std::to_string(levelData.GameLevelNumber + 1), levelTextString, playText}));
     Show(categoryCoinPrizeIcon, true);
     Show(extraWordsCoinMarker, true);
 
@@ -72,8 +74,9 @@ void LevelCompletePopup::OnShowing(const Platform::PopupValues& inData) {
     const int n = levelData.CategoryLevelNumber;
     const int total = level->categoryInfo ? int(level->categoryInfo->levelFiles.size()) : 0;
     const std::string categoryName = level->categoryInfo ? level->categoryInfo->displayName : "";
-    SetText(categoryText, categoryName + " " + std::to_string(n) + " / " + std::to_string(total));
-    SetText(extraWordsText, "+ " + std::to_string(extraWords) + " " + extraWordString);
+    SetText(categoryText, FormatCaption(categoryTextFormat, {categoryName, std::to_string(n), std::to_string(total)}));
+    SetText(extraWordsText, FormatCaption(extraWordsFormat, {std::to_string(extraWords),
+                                                             extraWords == 1 ? extraWordSingularString : extraWordString}));
 
     const float from = Progress(n - 1, total), to = Progress(n, total);
     if (Engine::Slider* slider = categoryProgressSlider.Get()) slider->SetValueWithoutNotify(from);

@@ -43,8 +43,14 @@ public:
     std::string levelTextString = "NIVEL";
     std::string homeText = "ACASĂ";
     std::string playText = "JOACĂ";
-    std::string extraWordString = "CUVINTE EXTRA";
+    std::string extraWordString = "CUVINTE EXTRA";         // after a count other than one
+    std::string extraWordSingularString = "CUVÂNT EXTRA";  // after one
     std::string completText = "COMPLET";
+    // Positional formats of the captions (see FormatCaption).
+    std::string levelTextFormat = "{1} {0} {2}";      // number, levelTextString, completText
+    std::string nextLevelFormat = "{2} {1} {0}";      // next number, levelTextString, playText
+    std::string categoryTextFormat = "{0} {1} / {2}";  // category name, its level number, its level count
+    std::string extraWordsFormat = "+ {0} {1}";       // count, extraWordString or extraWordSingularString
 
     static constexpr const char* PlayNextAction = "play_next";
     static constexpr const char* BackAction = "back";
