@@ -32,7 +32,7 @@
 #include "engine/io/DataFolder.h"
 #include "platform/Record.h"
 #include "platform/SaveManager.h"
-#include "word/model/GameController.h"
+#include "word/game/GameController.h"
 #include "word/model/LevelData.h"
 #include "word/model/LevelSaveData.h"
 

@@ -31,7 +31,7 @@
 #include "engine/core/World.h"
 #include "engine/io/ContentFolder.h"
 #include "engine/io/DataFolder.h"
-#include "word/model/GameController.h"
+#include "word/game/GameController.h"
 #include "word/model/LevelData.h"
 #include "word/model/WordData.h"
 #include "platform/JsonReader.h"
