@@ -35,6 +35,35 @@ std::string CatalogueSolver::SpellFromLetters(const std::string& word, const std
     return spelled;
 }
 
+std::string CatalogueSolver::PlayLevel(GameController& game, PackInfo& pack, CategoryInfo& category, LevelData& level,
+                                       std::set<int>& completedNumbers) {
+    if (!level.parseError.empty()) return "not a level file: " + level.parseError;
+    if (level.Words().empty()) return "no words";
+    game.StartLevel(pack, category, level);
+    const std::shared_ptr<ActiveLevel> active = game.CurrentActiveLevel();
+    if (!active || active->levelData != &level) return "the level does not start";
+    LevelSaveData& record = *active->levelSaveData;
+    const bool completedBefore = record.completed;
+    completedNumbers.erase(level.GameLevelNumber);
+    for (const WordData& word : level.Words()) {
+        if (completedNumbers.count(level.GameLevelNumber)) break;  // crossings finished the board
+        bool found = false;
+        for (const std::string& w : record.foundWords) found = found || w == word.Word();
+        if (found) continue;  // filled in by the words crossing it
+        std::string spelled = SpellFromLetters(word.Word(), level.Letters());
+        if (spelled.empty())
+            return "\"" + word.Word() + "\" cannot be spelled from the letters \"" + level.Letters() + "\"";
+        game.OnWordSelected(spelled);
+    }
+    const bool logged = completedNumbers.count(level.GameLevelNumber) > 0;
+    if (completedBefore) return "shares its saved record with an earlier level (the id is used twice)";
+    if (!record.completed || !logged)
+        return std::string("does not complete after every word is spelled (") +
+               (record.completed ? "completed" : "not marked completed") + ", " +
+               (logged ? "completion logged" : "no completion logged") + ")";
+    return "";
+}
+
 CatalogueSolver::Outcome CatalogueSolver::Run() const {
     Outcome outcome;
     // Completion lines are counted; warnings and errors still reach the terminal.
@@ -71,47 +100,11 @@ CatalogueSolver::Outcome CatalogueSolver::Run() const {
                 std::string where = category.levelFiles[l].Path() + " (level " + std::to_string(level.GameLevelNumber) +
                                     ", \"" + level.Id() + "\")";
                 auto problem = [&](const std::string& what) { outcome.problems.push_back(where + ": " + what); };
-                if (!level.parseError.empty()) {
-                    problem("not a level file: " + level.parseError);
-                    continue;
-                }
-                if (level.Words().empty()) {
-                    problem("no words");
-                    continue;
-                }
-                game.StartLevel(int(p), int(c), int(l));
-                const std::shared_ptr<ActiveLevel> active = game.CurrentActiveLevel();
-                if (!active || active->levelData != &level) {
-                    problem("the level does not start");
-                    continue;
-                }
-                LevelSaveData& record = *active->levelSaveData;
-                const bool completedBefore = record.completed;
-                completedNumbers.erase(level.GameLevelNumber);
-                bool spelledAll = true;
-                for (const WordData& word : level.Words()) {
-                    if (completedNumbers.count(level.GameLevelNumber)) break;  // crossings finished the board
-                    bool found = false;
-                    for (const std::string& w : record.foundWords) found = found || w == word.Word();
-                    if (found) continue;  // filled in by the words crossing it
-                    std::string spelled = SpellFromLetters(word.Word(), level.Letters());
-                    if (spelled.empty()) {
-                        problem("\"" + word.Word() + "\" cannot be spelled from the letters \"" + level.Letters() + "\"");
-                        spelledAll = false;
-                        break;
-                    }
-                    game.OnWordSelected(spelled);
-                }
-                if (!spelledAll) continue;
-                const bool logged = completedNumbers.count(level.GameLevelNumber) > 0;
-                if (completedBefore)
-                    problem("shares its saved record with an earlier level (the id is used twice)");
-                else if (!record.completed || !logged)
-                    problem(std::string("does not complete after every word is spelled (") +
-                            (record.completed ? "completed" : "not marked completed") + ", " +
-                            (logged ? "completion logged" : "no completion logged") + ")");
-                else
+                const std::string what = PlayLevel(game, pack, category, level, completedNumbers);
+                if (what.empty())
                     ++outcome.solved;
+                else
+                    problem(what);
             }
         }
     }

@@ -9,10 +9,16 @@
 // Needs a current Engine::World, a content folder and a data folder that
 // holds no save of the player's (the controller would import it).
 
+#include <set>
 #include <string>
 #include <vector>
 
 namespace Lexiweave {
+
+class GameController;
+class LevelData;
+struct CategoryInfo;
+struct PackInfo;
 
 class CatalogueSolver {
 public:
@@ -28,6 +34,12 @@ public:
     std::string cataloguePath = "word/catalogue.json";
 
     Outcome Run() const;
+
+    // Starts `level` on `game` and spells its words; answers what went wrong,
+    // "" when it completed. `completedNumbers` holds the level numbers whose
+    // completion line the controller logged (the caller's log sink fills it).
+    static std::string PlayLevel(GameController& game, PackInfo& pack, CategoryInfo& category, LevelData& level,
+                                 std::set<int>& completedNumbers);
 
     // `word` as the wheel would report it: each letter replaced by an unused
     // letter of `letters` equal to it ignoring case; "" when a letter is missing.

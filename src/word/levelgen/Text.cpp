@@ -1,4 +1,4 @@
-#include "Text.h"
+#include "word/levelgen/Text.h"
 
 #include <algorithm>
 #include <map>

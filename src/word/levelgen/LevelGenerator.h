@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Level.h"
-#include "WordList.h"
+#include "word/levelgen/Level.h"
+#include "word/levelgen/WordList.h"
 
 #include <optional>
 #include <random>
@@ -23,8 +23,15 @@ public:
         std::string id;
     };
 
+    // How random choices are drawn from the generator's 32-bit output. The
+    // standard library's shuffle and distributions differ between library
+    // implementations, which is fine for content made once on one machine;
+    // a level that every device must make alike (the daily puzzle) draws
+    // with the generator's own shuffle instead.
+    enum class Draws { Standard, Portable };
+
     // `commonWords` holds upper-case words.
-    LevelGenerator(const WordList& commonWords, std::mt19937& random);
+    LevelGenerator(const WordList& commonWords, std::mt19937& random, Draws draws = Draws::Standard);
 
     // Every common word of three letters or more spelled from `letters`,
     // longest first.
@@ -41,11 +48,21 @@ public:
     std::string Shuffle(const std::string& letters, const std::vector<std::string>& words);
 
 private:
+    // A number in [0, n) and a shuffle, drawn the way `draws` asks.
+    std::size_t Below(std::size_t n);
+    template <typename Items>
+    void ShuffleAll(Items& items);
+
     std::optional<Level> Build(const std::string& letters, const std::vector<std::string>& words,
                                const Request& request, std::string& error);
 
     const WordList& commonWords;
     std::mt19937& random;
+    Draws draws;
 };
+
+// A number in [0, n) from the raw 32-bit output, the same with every
+// standard library (rejection sampling, so every value is equally likely).
+std::size_t PortableBelow(std::mt19937& random, std::size_t n);
 
 }  // namespace Levels

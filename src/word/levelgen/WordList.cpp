@@ -1,4 +1,4 @@
-#include "WordList.h"
+#include "word/levelgen/WordList.h"
 
 #include <fstream>
 

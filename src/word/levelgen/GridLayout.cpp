@@ -1,4 +1,4 @@
-#include "GridLayout.h"
+#include "word/levelgen/GridLayout.h"
 
 #include <algorithm>
 #include <array>

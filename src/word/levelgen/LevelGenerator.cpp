@@ -1,18 +1,50 @@
-#include "LevelGenerator.h"
+#include "word/levelgen/LevelGenerator.h"
 
-#include "GridLayout.h"
-#include "Text.h"
+#include "word/levelgen/GridLayout.h"
+#include "word/levelgen/Text.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <map>
 #include <set>
 
 namespace Levels {
 
-LevelGenerator::LevelGenerator(const WordList& commonWords, std::mt19937& random)
+LevelGenerator::LevelGenerator(const WordList& commonWords, std::mt19937& random, Draws draws)
     : commonWords(commonWords)
     , random(random)
+    , draws(draws)
 {
+}
+
+std::size_t PortableBelow(std::mt19937& random, std::size_t n)
+{
+    if (n <= 1)
+        return 0;
+    const std::uint64_t range = std::uint64_t(std::mt19937::max()) + 1;
+    const std::uint64_t limit = range - range % n;
+    std::uint64_t value = random();
+    while (value >= limit)
+        value = random();
+    return static_cast<std::size_t>(value % n);
+}
+
+std::size_t LevelGenerator::Below(std::size_t n)
+{
+    if (draws == Draws::Portable)
+        return PortableBelow(random, n);
+    return std::uniform_int_distribution<std::size_t>(0, n - 1)(random);
+}
+
+template <typename Items>
+void LevelGenerator::ShuffleAll(Items& items)
+{
+    if (draws == Draws::Standard) {
+        std::shuffle(items.begin(), items.end(), random);
+        return;
+    }
+    for (std::size_t i = items.size(); i > 1; --i)
+        std::swap(items[i - 1], items[PortableBelow(random, i)]);
 }
 
 std::vector<std::string> LevelGenerator::SpellableWords(const std::string& letters) const
@@ -36,7 +68,7 @@ std::optional<Level> LevelGenerator::FromLetters(const std::string& letters, con
     std::vector<std::string> candidates = SpellableWords(wheel);
     // Shuffle within each length so that repeated runs with other seeds vary
     // the shorter words, then keep the longest words first.
-    std::shuffle(candidates.begin(), candidates.end(), random);
+    ShuffleAll(candidates);
     std::stable_sort(candidates.begin(), candidates.end(), [](const std::string& a, const std::string& b) {
         return Text::LetterCount(a) > Text::LetterCount(b);
     });
@@ -101,7 +133,7 @@ std::string LevelGenerator::Shuffle(const std::string& letters, const std::vecto
     // A wheel of one repeated letter has no other order; give up after a few
     // tries rather than loop.
     for (int attempt = 0; attempt < 64; ++attempt) {
-        std::shuffle(wheel.begin(), wheel.end(), random);
+        ShuffleAll(wheel);
         if (!spelled.contains(wheel))
             break;
     }
@@ -133,8 +165,7 @@ std::optional<Level> LevelGenerator::Build(const std::string& letters, const std
             entry.word = word;
             level.words.push_back(std::move(entry));
         }
-        std::uniform_int_distribution<std::size_t> pick(0, level.words.size() - 1);
-        level.words[pick(random)].awardCoins = true;
+        level.words[Below(level.words.size())].awardCoins = true;
         return level;
     }
 
@@ -169,7 +200,7 @@ std::optional<Level> LevelGenerator::Build(const std::string& letters, const std
                 cells.emplace_back(w, i);
         }
     }
-    std::shuffle(cells.begin(), cells.end(), random);
+    ShuffleAll(cells);
     const std::size_t coins = std::min(cells.size(), static_cast<std::size_t>(std::max(0, request.gridCoins)));
     for (std::size_t k = 0; k < coins; ++k)
         level.words[cells[k].first].coinIndices.push_back(cells[k].second);
