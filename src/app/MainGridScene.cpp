@@ -5,6 +5,7 @@
 
 #include "app/AppServices.h"
 #include "app/LeaveToHub.h"
+#include "app/MainGridExtras.h"
 #include "app/MainGridPopups.h"
 #include "app/SceneKit.h"
 #include "app/WordArt.h"
@@ -407,6 +408,8 @@ void BuildMainGrid(World& world, const SceneOptions& options) {
     // after the word game's own member, which leads the file.
     if (auto* sound = world.FindObjectOfType<Platform::SoundManager>()) sound->BindToSaveRegistry();
     BuildUIController(*s, canvas);
+    BuildDailyEntry(*s->home, s->levelText);
+    BuildExtraWordJar(s->extraWords->Owner());
 
     screens.AddScreen(screens.homeScreenId, *s->home);
     screens.AddScreen("pack", *s->pack);

@@ -25,7 +25,7 @@
 #include "engine/io/DataFolder.h"
 #include "word/levelgen/DailyPuzzle.h"
 #include "word/levelgen/WordList.h"
-#include "word/model/GameController.h"
+#include "word/game/GameController.h"
 #include "word/model/LevelData.h"
 
 namespace {

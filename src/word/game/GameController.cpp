@@ -188,10 +188,24 @@ void GameController::StartLevel(std::shared_ptr<ActiveLevel> level) {
     if (UIController* ui = UIController::Instance()) ui->OnNewLevelStarted();
 }
 
+bool GameController::IsOutsideCatalogue(const LevelData& levelData) { return levelData.PackIndex < 0; }
+
+void GameController::StartLevelOutsideCatalogue(PackInfo& packInfo, CategoryInfo& categoryInfo, LevelData& levelData,
+                                                LevelSaveData& record) {
+    if (levelData.PackIndex >= 0) levelData.PackIndex = -1;
+    auto level = std::make_shared<ActiveLevel>();
+    level->packInfo = &packInfo;
+    level->categoryInfo = &categoryInfo;
+    level->levelData = &levelData;
+    level->levelSaveData = &record;
+    StartLevel(std::move(level));
+}
+
 bool GameController::GetNextLevel(const ActiveLevel& level, PackInfo*& packInfo, CategoryInfo*& categoryInfo,
                                   int& levelIndex) {
     packInfo = level.packInfo;
     categoryInfo = level.categoryInfo;
+    if (IsOutsideCatalogue(*level.levelData)) return false;  // such a level leads nowhere in the catalogue
     int p = 0, c = 0;
     for (size_t i = 0; i < packInfos.size(); ++i)
         if (&packInfos[i] == packInfo) p = int(i);

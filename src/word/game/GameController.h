@@ -21,6 +21,7 @@
 // level of the catalogue). It closes with one std::string, "play_next" or "back".
 
 #include <any>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <thread>
@@ -29,6 +30,7 @@
 #include <vector>
 
 #include "common/SingletonComponent.h"
+#include "engine/core/Event.h"
 #include "platform/JsonReader.h"
 #include "platform/PopupService.h"
 #include "platform/SaveRegistry.h"
@@ -98,6 +100,20 @@ public:
     void PlayNextLevel(const ActiveLevel& level);
     void OnLevelCompletePopupClosed(bool cancelled, const Platform::PopupValues& outData);
     bool IsLastLevel(const LevelData& levelData) const;
+
+    // ---- levels outside the catalogue (the puzzle of the day) -------------------
+    // Starts a level the catalogue does not hold, on a record its caller keeps
+    // and saves: the record stays out of this controller's save member and the
+    // start does not count towards the advert countdown. Such a level has a
+    // negative PackIndex and no next level.
+    void StartLevelOutsideCatalogue(PackInfo& packInfo, CategoryInfo& categoryInfo, LevelData& levelData,
+                                    LevelSaveData& record);
+    static bool IsOutsideCatalogue(const LevelData& levelData);
+    // When set, called with the 11 popup values instead of showing the
+    // "level_complete" popup once a level outside the catalogue is completed.
+    std::function<void(const Platform::PopupValues&)> onOutsideLevelCompleted;
+    // Raised after each new extra word, with the word as selected.
+    Engine::Event<const std::string&> onExtraWordFound;
     bool IsCategoryCompleted(const CategoryInfo& categoryInfo) const;
     bool FindInfos(const std::string& levelId, PackInfo*& packInfo, CategoryInfo*& categoryInfo, LevelData*& levelData);
 

@@ -72,6 +72,7 @@ void GameController::FoundExtraWord(ActiveLevel& level, const std::string& word)
     record.extraWords += 1;
     record.foundWords.push_back(word);
     if (ExtraWords* badge = extraWords.Get()) badge->SetNumExtraWordsFound(record.extraWords);
+    onExtraWordFound.Invoke(word);
 }
 
 void GameController::FoundWord(ActiveLevel& level, const WordData& levelWordData) {
@@ -174,7 +175,11 @@ void GameController::CompleteLevel(ActiveLevel& level) {
                                           : std::make_shared<ActiveLevel>(level),
                                       wasCompleted, pointsBefore, points, categoryCoins, coinsFrom, coinsTo,
                                       extraCount, extraFrom, extraTo, isLast};
-    StartRoutine(ShowLevelCompletePopup(std::move(popupInData)));
+    if (IsOutsideCatalogue(data) && onOutsideLevelCompleted) {
+        onOutsideLevelCompleted(popupInData);
+    } else {
+        StartRoutine(ShowLevelCompletePopup(std::move(popupInData)));
+    }
     SetNextLevelIndices();
     RequestSave();
 }

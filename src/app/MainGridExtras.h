@@ -1,0 +1,21 @@
+#pragma once
+// Parts of "Main_Grid" beyond the menus and the play field: the puzzle of
+// the day's entry on the home screen and the extra-word jar round the
+// game screen's extra-words badge. Each is built after the word game's
+// controller, so their save members follow the controller's.
+
+namespace Engine {
+class SceneObject;
+class Text;
+template <class T>
+class Handle;
+}  // namespace Engine
+
+namespace Lexiweave::App {
+
+// The entry (below the pack-list button) and its DailyController.
+void BuildDailyEntry(Engine::SceneObject& home, Engine::Handle<Engine::Text> topBarLevelText);
+// The ring, the full jar's coin tag and the ExtraWordJar on `badge`.
+void BuildExtraWordJar(Engine::SceneObject& badge);
+
+}  // namespace Lexiweave::App

@@ -1,0 +1,211 @@
+#include "word/game/DailyController.h"
+
+#include <any>
+#include <sstream>
+
+#include "engine/core/Clock.h"
+#include "engine/core/Log.h"
+#include "platform/Record.h"
+#include "platform/ScreenService.h"
+#include "word/field/CoinController.h"
+#include "word/game/GameController.h"
+#include "word/levelgen/DailyPuzzle.h"
+#include "word/model/LevelData.h"
+#include "word/model/LevelSaveData.h"
+
+namespace Lexiweave {
+namespace {
+
+constexpr const char* kMonths[] = {"IANUARIE", "FEBRUARIE", "MARTIE",    "APRILIE",   "MAI",      "IUNIE",
+                                   "IULIE",    "AUGUST",    "SEPTEMBRIE", "OCTOMBRIE", "NOIEMBRIE", "DECEMBRIE"};
+
+// The level as the game's level files write it.
+std::string LevelText(const Levels::Level& level) {
+    Platform::Record root;
+    root.Add("id", level.id);
+    root.Add("type", level.type);
+    root.Add("letters", level.letters);
+    if (level.IsGrid()) {
+        root.Add("rowCount", level.rowCount);
+        root.Add("colCount", level.colCount);
+    }
+    Platform::Record words = Platform::Record::List();
+    for (const Levels::LevelWord& word : level.words) {
+        Platform::Record entry;
+        entry.Add("word", word.word);
+        entry.Add("awardCoins", word.awardCoins);
+        if (level.IsGrid()) {
+            entry.Add("vertical", word.vertical);
+            entry.Add("rowIndex", word.rowIndex);
+            entry.Add("colIndex", word.colIndex);
+            Platform::Record coins = Platform::Record::List();
+            for (int index : word.coinIndices) coins.Push(index);
+            entry.Add("coinIndices", std::move(coins));
+        }
+        words.Push(std::move(entry));
+    }
+    root.Add("words", std::move(words));
+    return Platform::WriteJson(root);
+}
+
+int ValueInt(const Platform::PopupValues& values, size_t i) {
+    const int* v = i < values.size() ? std::any_cast<int>(&values[i]) : nullptr;
+    return v ? *v : 0;
+}
+
+bool ValueBool(const Platform::PopupValues& values, size_t i) {
+    const bool* v = i < values.size() ? std::any_cast<bool>(&values[i]) : nullptr;
+    return v && *v;
+}
+
+}  // namespace
+
+DailyController::DailyController() = default;
+DailyController::~DailyController() = default;
+
+Levels::CalendarDate DailyController::Today() const {
+    return Levels::CalendarDate::LocalAt(Engine::Clock::NowMilliseconds());
+}
+
+std::string DailyController::DateCaption(const Levels::CalendarDate& date) {
+    const int month = date.month >= 1 && date.month <= 12 ? date.month : 1;
+    return std::to_string(date.day) + " " + kMonths[month - 1] + " " + std::to_string(date.year);
+}
+
+void DailyController::Awake() {
+    pack_.packName = title;
+    pack_.color = color;
+    pack_.background = background;
+    if (auto text = commonWordsFile.Read()) {
+        std::istringstream lines(*text);
+        std::string line;
+        while (std::getline(lines, line)) {
+            while (!line.empty() && (line.back() == '\r' || line.back() == ' ')) line.pop_back();
+            if (!line.empty()) commonWords_.Add(line);
+        }
+        wordsLoaded_ = !commonWords_.Empty();
+    }
+    if (!wordsLoaded_)
+        Engine::Log::Error("[DailyController] The common-word list " + commonWordsFile.Path() +
+                           " cannot be read; no puzzle of the day");
+
+    if (Platform::SaveRegistry* registry = Platform::SaveRegistry::Instance()) {
+        registry->Register(*this);
+        if (auto saved = registry->GetSaveData(saveId)) {
+            const Platform::JsonNode& json = *saved;
+            if (auto last = Levels::CalendarDate::Parse(json["last_day"].Text())) {
+                streak_.lastDay = last->DayNumber();
+                streak_.days = int(std::max<int64_t>(0, json["streak"].Int()));
+            }
+            if (json["board"].IsObject()) {
+                savedBoard_ = json["board"]["data"];
+                savedBoardId_ = json["board"]["id"].Text();
+            }
+        }
+    }
+    RefreshEntry();
+}
+
+void DailyController::OnDestroy() {
+    if (Platform::SaveRegistry* registry = Platform::SaveRegistry::Instance()) registry->Unregister(*this);
+}
+
+void DailyController::Update() {
+    // The entry follows the calendar: past midnight it names the new day.
+    if (Today().DayNumber() != shownDay_) RefreshEntry();
+}
+
+void DailyController::RefreshEntry() {
+    const Levels::CalendarDate today = Today();
+    shownDay_ = today.DayNumber();
+    if (Engine::Text* text = dateText.Get()) text->SetText(DateCaption(today));
+    if (Engine::Text* text = streakText.Get()) text->SetText(std::to_string(streak_.ShownOn(shownDay_)));
+    if (Engine::SceneObject* marker = solvedMarker.Get()) marker->SetActive(streak_.SolvedOn(shownDay_));
+}
+
+bool DailyController::MakePuzzle(const Levels::CalendarDate& date) {
+    if (puzzle_ && puzzleDay_ == date.DayNumber()) return true;
+    if (!wordsLoaded_) return false;
+    std::string error;
+    const auto level = Levels::DailyPuzzle::For(date, commonWords_, error);
+    if (!level) {
+        Engine::Log::Error("[DailyController] " + error);
+        return false;
+    }
+    auto data = std::make_unique<LevelData>(LevelText(*level));
+    data->PackIndex = -1;  // outside the catalogue
+    data->GameLevelNumber = 1;
+    data->description = "the puzzle of " + date.ToString();
+    std::unique_ptr<LevelSaveData> record;
+    if (savedBoard_ && savedBoardId_ == data->Id()) record = std::make_unique<LevelSaveData>(*savedBoard_);
+    else record = std::make_unique<LevelSaveData>(*data);
+    savedBoard_.reset();
+    puzzle_ = std::move(data);
+    record_ = std::move(record);
+    puzzleDay_ = date.DayNumber();
+    return true;
+}
+
+void DailyController::Play() {
+    GameController* game = GameController::Instance();
+    if (!game || !MakePuzzle(Today())) return;
+    game->onOutsideLevelCompleted = [this](const Platform::PopupValues& values) { OnPuzzleCompleted(values); };
+    game->StartLevelOutsideCatalogue(pack_, category_, *puzzle_, *record_);
+    if (Platform::ScreenService* screens = Platform::ScreenService::Instance()) screens->Show("game");
+    if (Engine::Text* text = topBarLevelText.Get()) text->SetText(topBarCaption);
+}
+
+void DailyController::OnPuzzleCompleted(const Platform::PopupValues& values) {
+    GameController* game = GameController::Instance();
+    if (!game) return;
+    const bool replay = ValueBool(values, 1);
+    const int extraWords = ValueInt(values, 7);
+    // The extra words of the puzzle are already paid into the balance; the
+    // reward counts up from before them.
+    const int from = extraWords > 0 ? ValueInt(values, 8) : game->Coins();
+    const int days = replay ? 0 : streak_.Solve(puzzleDay_, maxStreakDays);
+    if (days > 0) {
+        game->GiveCoins(days * coinsPerStreakDay, false);
+        Engine::Log::Info("[DailyController] Puzzle of " + Levels::CalendarDate::FromDayNumber(puzzleDay_).ToString() +
+                          " solved, streak " + std::to_string(streak_.days) + ", " +
+                          std::to_string(days * coinsPerStreakDay) + " coins");
+    }
+    RefreshEntry();
+    StartRoutine(PayThenGoHome(from, game->Coins()));
+}
+
+Engine::Routine DailyController::PayThenGoHome(int from, int to) {
+    co_await Engine::WaitSeconds(0.5);
+    auto home = [] {
+        if (Platform::ScreenService* screens = Platform::ScreenService::Instance()) screens->Home();
+    };
+    Platform::PopupService* popups = Platform::PopupService::Instance();
+    if (to > from && popups) {
+        popups->Show(rewardPopupId, {to - from, from, to}, [home](bool, const Platform::PopupValues&) { home(); });
+        co_return;
+    }
+    if (CoinController* coins = CoinController::Instance()) coins->SetCoinsText(to);
+    home();
+}
+
+Platform::Record DailyController::Save() {
+    Platform::Record root;
+    root.Add("streak", streak_.days);
+    root.Add("last_day", streak_.lastDay ? Levels::CalendarDate::FromDayNumber(*streak_.lastDay).ToString() : "");
+    if (puzzle_ && record_) {
+        Platform::Record board;
+        board.Add("id", puzzle_->Id());
+        board.Add("data", record_->Save());
+        root.Add("board", std::move(board));
+    } else if (savedBoard_) {
+        // Not played this run: the board read from the save is kept as it was.
+        LevelSaveData kept(*savedBoard_);
+        Platform::Record board;
+        board.Add("id", savedBoardId_);
+        board.Add("data", kept.Save());
+        root.Add("board", std::move(board));
+    }
+    return root;
+}
+
+}  // namespace Lexiweave

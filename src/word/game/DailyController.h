@@ -1,0 +1,98 @@
+#pragma once
+// The puzzle of the day on the word game's home screen. Its entry shows the
+// local date and the run of days solved; a tap makes today's puzzle from the
+// date (the same on every device, no network) and plays it on the game screen
+// with the usual hints and coins. Solving it pays `coinsPerStreakDay` for each
+// day of the run, up to `maxStreakDays`, through the reward popup, then goes
+// home. A puzzle played again the same day pays nothing more.
+//
+// Progress is this component's own member of the save file (save id
+// "daily"): the run, the last day solved, and today's board so far.
+//
+// Set-up runs when the component wakes, after the word game's controller:
+// build it switched off, set the fields, then switch it on.
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/Routine.h"
+#include "engine/io/TextAsset.h"
+#include "engine/ui/Text.h"
+#include "platform/PopupService.h"
+#include "platform/SaveRegistry.h"
+#include "word/game/DailyStreak.h"
+#include "word/levelgen/CalendarDate.h"
+#include "word/levelgen/WordList.h"
+#include "word/model/CatalogueRecords.h"
+
+namespace Lexiweave {
+
+class LevelData;
+class LevelSaveData;
+
+class DailyController : public Engine::Component, public Platform::Saveable {
+public:
+    DailyController();
+    ~DailyController() override;
+    std::string_view TypeName() const override { return "Lexiweave.DailyController"; }
+
+    // ---- settings authored in the scene --------------------------------------
+    std::string saveId = "daily";
+    Engine::TextAsset commonWordsFile{"word/common-words-ro.txt"};
+    std::string title = "PUZZLE ZILNIC";
+    std::string topBarCaption = "ZILNIC";  // short enough for the top bar beside the coins
+    int coinsPerStreakDay = 10;
+    int maxStreakDays = 7;
+    Engine::Color color = Engine::Color::White();  // the wheel's and the selection's tint
+    Engine::Sprite background;
+    Engine::Handle<Engine::Text> dateText;         // "24 DECEMBRIE 2026"
+    Engine::Handle<Engine::Text> streakText;       // the run of days: "3"
+    Engine::Handle<Engine::SceneObject> solvedMarker;  // shown once today's puzzle is solved
+    Engine::Handle<Engine::Text> topBarLevelText;  // shows `title` while the puzzle plays
+    std::string rewardPopupId = "reward_ad_granted";
+
+    // ---- state ----------------------------------------------------------------
+    Levels::CalendarDate Today() const;
+    const DailyStreak& Streak() const { return streak_; }
+    // The puzzle being played or last made; none before the first tap.
+    LevelData* Puzzle() const { return puzzle_.get(); }
+    LevelSaveData* PuzzleRecord() const { return record_.get(); }
+
+    // The entry's tap: today's puzzle on the game screen.
+    void Play();
+    void RefreshEntry();
+
+    // Romanian date as the entry shows it ("24 DECEMBRIE 2026").
+    static std::string DateCaption(const Levels::CalendarDate& date);
+
+    std::string SaveId() const override { return saveId; }
+    Platform::Record Save() override;
+
+protected:
+    void Awake() override;
+    void Update() override;
+    void OnDestroy() override;
+
+private:
+    bool MakePuzzle(const Levels::CalendarDate& date);
+    void OnPuzzleCompleted(const Platform::PopupValues& values);
+    Engine::Routine PayThenGoHome(int from, int to);
+
+    Levels::WordList commonWords_;
+    bool wordsLoaded_ = false;
+    DailyStreak streak_;
+    std::unique_ptr<LevelData> puzzle_;
+    std::unique_ptr<LevelSaveData> record_;
+    long long puzzleDay_ = 0;
+    // Today's board as read from the save, until the puzzle is made.
+    std::optional<Platform::JsonNode> savedBoard_;
+    std::string savedBoardId_;
+    long long shownDay_ = 0;
+    bool shown_ = false;
+    PackInfo pack_;
+    CategoryInfo category_;
+};
+
+}  // namespace Lexiweave

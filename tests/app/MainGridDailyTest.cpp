@@ -1,0 +1,268 @@
+// The puzzle of the day and the extra-word jar through the real scene: the
+// home screen's entry, the puzzle on the game screen, the reward popup, the
+// run of days under a clock the test sets, and the jar round the extra-words
+// badge, each kept in its own member of the save file across a restart.
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "MainGridFixture.h"
+#include "engine/core/Clock.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "platform/JsonReader.h"
+#include "platform/PopupService.h"
+#include "platform/ScreenService.h"
+#include "platform/Utf8Letters.h"
+#include "word/game/DailyController.h"
+#include "word/game/ExtraWordJar.h"
+#include "word/game/GameController.h"
+#include "word/levelgen/CalendarDate.h"
+#include "word/menus/RewardAdGrantedPopup.h"
+#include "word/model/LevelData.h"
+#include "word/model/LevelSaveData.h"
+#include "word/model/WordData.h"
+
+using namespace Engine;
+
+namespace Lexiweave::App {
+namespace {
+
+constexpr const char* kEntry = "Canvas/Screens/home/DailyButton";
+constexpr const char* kClaim = "PopupCanvas/Popups/RewardAdGrantedPopup/ClaimButton";
+
+// Noon of a day: the same local date in every time zone from UTC-11 to UTC+11.
+double Noon(int year, int month, int day) {
+    return double(Levels::CalendarDate{year, month, day}.DayNumber()) * 86'400'000.0 + 12 * 3'600'000.0;
+}
+
+struct MainGridDaily : MainGridFixture {
+    ManualClock clock{Noon(2027, 3, 10)};
+
+    void OpenScene() {
+        SceneOptions options;
+        options.advertsAvailable = false;
+        Open(options);
+    }
+    // The app closes and starts again.
+    void Restart() {
+        world.SendPause(true);
+        world.Scenes().LoadImmediate("Main_Grid");
+        Frames(2);
+    }
+    void SetDay(int year, int month, int day) {
+        clock.Set(Noon(year, month, day));
+        Frames(1);
+    }
+    GameController& Game() {
+        GameController* game = GameController::Instance();
+        EXPECT_NE(game, nullptr);
+        return *game;
+    }
+    std::string StreakShown() { return Get<Text>(std::string(kEntry) + "/Streak/Days")->GetText(); }
+    bool SolvedShown() { return world.FindObjectOfType<DailyController>()->solvedMarker->ActiveSelf(); }
+    std::string ScreenId() { return Platform::ScreenService::Instance()->CurrentScreenId(); }
+
+    // Taps the entry and spells every word of the day's puzzle; answers the
+    // coins the reward popup paid (0 when none showed), back on the home screen.
+    int SolveToday() {
+        Tap(kEntry);
+        Wait(0.6f);
+        EXPECT_EQ(ScreenId(), "game");
+        GameController& game = Game();
+        EXPECT_TRUE(game.CurrentActiveLevel());
+        if (!game.CurrentActiveLevel()) return 0;
+        LevelData& level = *game.CurrentActiveLevel()->levelData;
+        EXPECT_EQ(level.Id(), "daily-" + Levels::CalendarDate::LocalAt(clock.Now()).ToString());
+        EXPECT_EQ(Get<Text>("Canvas/TopBar/LevelCaption")->GetText(), "ZILNIC");
+        const int before = game.Coins();
+        const std::vector<WordData> words = level.Words();
+        for (const WordData& word : words) {
+            const auto& found = game.CurrentActiveLevel()->levelSaveData->foundWords;
+            if (std::find(found.begin(), found.end(), word.Word()) == found.end()) game.OnWordSelected(word.Word());
+        }
+        Wait(1.0f);
+        auto* popups = Platform::PopupService::Instance();
+        int paid = 0;
+        if (popups->IsAnyPopupShowing()) {
+            EXPECT_EQ(popups->TopPopup()->popupId, "reward_ad_granted");
+            auto* reward = dynamic_cast<RewardAdGrantedPopup*>(popups->TopPopup());
+            EXPECT_NE(reward, nullptr);
+            paid = reward ? reward->coinsRewarded : 0;
+            // Board coins land as their cells fill; the popup carries the reward alone.
+            EXPECT_EQ(reward ? reward->animateToCoins : 0, game.Coins());
+            EXPECT_LE(before + paid, game.Coins());
+            Wait(0.5f);
+            Tap(kClaim);
+            Wait(2.0f);  // the coins fly to the counter
+            EXPECT_EQ(Get<Text>("Canvas/TopBar/Coins/Text")->GetText(), std::to_string(game.Coins()));
+        }
+        EXPECT_FALSE(popups->IsAnyPopupShowing());
+        EXPECT_EQ(ScreenId(), Platform::ScreenService::Instance()->HomeScreenId());
+        return paid;
+    }
+    Platform::JsonNode SavedMember(const std::string& id) {
+        world.SendPause(true);
+        const std::string text = data.Read("save.json");
+        auto root = Platform::JsonReader::Parse(text);
+        EXPECT_TRUE(root) << text;
+        return root ? (*root)[id] : Platform::JsonNode{};
+    }
+};
+
+TEST_F(MainGridDaily, ThreeDaysInARowPayOneTwoAndThreeDaysAndTheRunSurvivesARestart) {
+    OpenScene();
+    EXPECT_EQ(Get<Text>(std::string(kEntry) + "/Date")->GetText(), "10 MARTIE 2027");
+    EXPECT_EQ(StreakShown(), "0");
+    EXPECT_FALSE(SolvedShown());
+
+    EXPECT_EQ(SolveToday(), 10);
+    EXPECT_EQ(StreakShown(), "1");
+    EXPECT_TRUE(SolvedShown());
+    // The same day's puzzle again pays nothing more.
+    EXPECT_EQ(SolveToday(), 0);
+    EXPECT_EQ(StreakShown(), "1");
+
+    // The run is in its own member; the word game's member holds no trace of the puzzle.
+    Platform::JsonNode daily = SavedMember("daily");
+    EXPECT_EQ(daily["streak"].Int(), 1);
+    EXPECT_EQ(daily["last_day"].Text(), "2027-03-10");
+    for (const Platform::JsonNode& entry : SavedMember("save")["levels"].Array())
+        EXPECT_EQ(entry["id"].Text().rfind("daily-", 0), std::string::npos) << entry["id"].Text();
+
+    Restart();
+    SetDay(2027, 3, 11);
+    EXPECT_EQ(Get<Text>(std::string(kEntry) + "/Date")->GetText(), "11 MARTIE 2027");
+    EXPECT_EQ(StreakShown(), "1");
+    EXPECT_FALSE(SolvedShown());
+    EXPECT_EQ(SolveToday(), 20);
+    EXPECT_EQ(StreakShown(), "2");
+
+    SetDay(2027, 3, 12);
+    EXPECT_EQ(SolveToday(), 30);
+    EXPECT_EQ(StreakShown(), "3");
+    EXPECT_EQ(SavedMember("daily")["streak"].Int(), 3);
+}
+
+TEST_F(MainGridDaily, AMissedDayStartsTheRunAgain) {
+    OpenScene();
+    EXPECT_EQ(SolveToday(), 10);
+    SetDay(2027, 3, 11);
+    EXPECT_EQ(SolveToday(), 20);
+    SetDay(2027, 3, 13);  // the 12th was missed
+    EXPECT_EQ(StreakShown(), "0");
+    EXPECT_EQ(SolveToday(), 10);
+    EXPECT_EQ(StreakShown(), "1");
+}
+
+TEST_F(MainGridDaily, AClockSetBackNeitherPaysNorBreaksTheRun) {
+    OpenScene();
+    EXPECT_EQ(SolveToday(), 10);
+    SetDay(2027, 3, 11);
+    EXPECT_EQ(SolveToday(), 20);
+
+    SetDay(2027, 3, 9);
+    EXPECT_EQ(StreakShown(), "2");
+    EXPECT_EQ(SolveToday(), 0);  // an earlier day's puzzle plays, but pays nothing
+    EXPECT_EQ(StreakShown(), "2");
+
+    SetDay(2027, 3, 12);  // the clock is right again: the run goes on
+    EXPECT_EQ(SolveToday(), 30);
+    EXPECT_EQ(StreakShown(), "3");
+}
+
+TEST_F(MainGridDaily, HalfASolvedPuzzleIsThereAfterARestart) {
+    OpenScene();
+    Tap(kEntry);
+    Wait(0.6f);
+    LevelData& level = *Game().CurrentActiveLevel()->levelData;
+    const std::string first = level.Words().front().Word();
+    Game().OnWordSelected(first);
+    Restart();
+    Tap(kEntry);
+    Wait(0.6f);
+    const auto& found = Game().CurrentActiveLevel()->levelSaveData->foundWords;
+    EXPECT_NE(std::find(found.begin(), found.end(), first), found.end());
+}
+
+struct MainGridJar : MainGridDaily {
+    void WaitForDictionary() {
+        for (int i = 0; i < 6000 && !Game().DictionaryLoaded(); ++i) {
+            Frames(1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        ASSERT_TRUE(Game().DictionaryLoaded());
+    }
+    // Starts a catalogue level on the game screen and enters `count` extra words of its wheel.
+    void FindExtraWords(int pack, int category, int levelIndex, int count) {
+        GameController& game = Game();
+        game.StartLevel(pack, category, levelIndex);
+        Platform::ScreenService::Instance()->Show("game");
+        Wait(0.5f);
+        ASSERT_TRUE(game.CurrentActiveLevel());
+        LevelData& level = *game.CurrentActiveLevel()->levelData;
+        const std::vector<std::string> letters = Platform::Utf8::Split(level.Letters());
+        std::vector<std::string> words;
+        // Every order of three or four distinct wheel positions.
+        const size_t n = letters.size();
+        for (size_t a = 0; a < n && int(words.size()) < count; ++a)
+            for (size_t b = 0; b < n && int(words.size()) < count; ++b)
+                for (size_t c = 0; c < n && int(words.size()) < count; ++c)
+                    for (size_t d = 0; d <= n && int(words.size()) < count; ++d) {
+                        if (a == b || a == c || b == c || (d < n && (d == a || d == b || d == c))) continue;
+                        std::string word = letters[a] + letters[b] + letters[c] + (d < n ? letters[d] : "");
+                        if (level.GetLevelWordData(word) || !game.IsExtraWord(word)) continue;
+                        if (std::find(words.begin(), words.end(), word) != words.end()) continue;
+                        words.push_back(word);
+                    }
+        ASSERT_EQ(int(words.size()), count) << level.Letters();
+        for (const std::string& word : words) game.OnWordSelected(word);
+        Wait(0.5f);
+    }
+    ExtraWordJar& Jar() { return *world.FindObjectOfType<ExtraWordJar>(); }
+    float RingFill() { return Jar().ring->FillAmount(); }
+    bool FullShown() { return Jar().fullMarker->ActiveInHierarchy(); }
+};
+
+TEST_F(MainGridJar, TenExtraWordsOverTwoLevelsFillTheJarAndATapPaysTwentyFiveCoins) {
+    OpenScene();
+    WaitForDictionary();
+    FindExtraWords(2, 3, 23, 6);
+    EXPECT_EQ(Jar().Count(), 6);
+    EXPECT_FLOAT_EQ(RingFill(), 0.6f);
+    EXPECT_FALSE(FullShown());
+    // A tap on a jar that is not full pays nothing.
+    const int start = Game().Coins();
+    Tap("Canvas/Screens/game/ExtraWords");
+    EXPECT_EQ(Game().Coins(), start);
+
+    FindExtraWords(2, 3, 24, 4);
+    EXPECT_EQ(Jar().Count(), 10);
+    EXPECT_FLOAT_EQ(RingFill(), 1.0f);
+    EXPECT_TRUE(FullShown());
+
+    const int before = Game().Coins();
+    Tap("Canvas/Screens/game/ExtraWords");
+    EXPECT_EQ(Game().Coins(), before + 25);
+    EXPECT_EQ(Jar().Count(), 0);
+    EXPECT_FLOAT_EQ(RingFill(), 0.0f);
+    EXPECT_FALSE(FullShown());
+    Wait(2.0f);  // the coins land
+    EXPECT_EQ(Get<Text>("Canvas/TopBar/Coins/Text")->GetText(), std::to_string(before + 25));
+    // The per-word coins at completion are not touched: the level records still hold their extra words.
+    EXPECT_EQ(Game().CurrentActiveLevel()->levelSaveData->extraWords, 4);
+
+    FindExtraWords(2, 2, 24, 3);
+    EXPECT_EQ(SavedMember("jar")["count"].Int(), 3);
+    Restart();
+    EXPECT_EQ(Jar().Count(), 3);
+    EXPECT_FLOAT_EQ(RingFill(), 0.3f);
+    EXPECT_EQ(Game().Coins(), before + 25);
+}
+
+}  // namespace
+}  // namespace Lexiweave::App
