@@ -6,6 +6,7 @@
 #include "engine/core/World.h"
 #include "engine/io/Device.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
 
@@ -115,6 +116,12 @@ void SimulatedAdverts::ShowOverlay(const std::string& title) {
         overlay_->SetActive(true);
         overlay_->SetAsLastSibling();
     }
+    // The keys are the advert's while it shows: Enter must not also press the
+    // button selected underneath (a result panel's "next level").
+    if (Engine::EventSystem* events = Engine::EventSystem::Current()) {
+        navigationWas_ = events->sendNavigationEvents;
+        events->sendNavigationEvents = false;
+    }
     RefreshCaption();
 }
 
@@ -161,6 +168,7 @@ void SimulatedAdverts::CloseOverlay() {
     showing_ = Showing::None;
     closedFrame_ = Owner().GetWorld().Time().frameCount;
     if (overlay_) overlay_->SetActive(false);
+    if (Engine::EventSystem* events = Engine::EventSystem::Current()) events->sendNavigationEvents = navigationWas_;
     if (was == Showing::Rewarded) {
         if (rewardState_ == RewardAdState::Showing) rewardState_ = RewardAdState::Shown;
         Closed closed = std::move(rewardClosed_);

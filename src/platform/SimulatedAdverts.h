@@ -66,6 +66,7 @@ private:
     uint64_t openedFrame_ = 0;  // the frame the overlay opened in
     uint64_t closedFrame_ = UINT64_MAX;  // and the one it last closed in
     bool rewardWatched_ = false;
+    bool navigationWas_ = true;  // the event system's key navigation before the overlay took the keys
     Closed rewardClosed_;
     Granted rewardGranted_;
     int interstitialsShown_ = 0;
