@@ -253,7 +253,8 @@ def check_file(path, quiz_dir, report):
     tiers = []
     for index, record in enumerate(records, start=1):
         tier = check_record(record, index, quiz_dir, where, report)
-        tiers.append(None if tier is None else tier + ((record.findtext("Image") or "").strip(),))
+        picture = (record.findtext("Image") or "").strip()
+        tiers.append(None if tier is None else tier + (picture, (where, index, question_key(record, picture))))
         if tier is None:
             continue
         if previous is not None:
@@ -265,6 +266,33 @@ def check_file(path, quiz_dir, report):
         previous = tier
     check_round([tier[:2] for tier in tiers if tier is not None], where, report)
     return tiers
+
+
+def question_key(record, picture):
+    """What makes two records the same question to a player: the text, the
+    picture and the right answer (flag questions share their text)."""
+    answers = record.find("Answers")
+    right = [" ".join("".join(answer.itertext()).split()).casefold() for answer in (answers if answers is not None else [])
+             if answer.attrib and parse_boolean(next(iter(answer.attrib.values())))]
+    text = " ".join((record.findtext("Question") or "").split()).casefold()
+    return text, picture, tuple(right)
+
+
+def check_repeats(counts, report):
+    """A question is asked once in all the levels of a language."""
+    for language in LANGUAGES:
+        seen = {}
+        for level in sorted(counts):
+            for record in counts[level].get(language) or []:
+                if record is None:
+                    continue
+                where, index, key = record[3]
+                if key in seen:
+                    first_where, first_index = seen[key]
+                    other = f"record {first_index}" if first_where == where else f"{first_where} record {first_index}"
+                    report.add(where, f"record {index} asks the same as {other}")
+                else:
+                    seen[key] = (where, index)
 
 
 def describe(values, kind):
@@ -325,6 +353,7 @@ def main(argv):
                 report.add(os.path.relpath(os.path.join(quiz_dir, language, f"level{level}.xml")),
                            "missing, while other languages have this level")
         compare_languages(level, found, report)
+    check_repeats(counts, report)
 
     for problem in report.problems:
         print(problem)

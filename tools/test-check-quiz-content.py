@@ -109,6 +109,7 @@ class CheckQuizContentTest(unittest.TestCase):
             # A tier shorter than the two it should give carries its count into the next.
             ("tiers too short", document([record(i, bonus=10 if i < 26 else 10 * (i - 24)) for i in range(RECORDS)]),
              "a perfect solo round ends with 6 correct answers (2 + 1 + 1 + 1 + 1), three stars need 10"),
+            ("same question twice", with_record(3, record(2)), "record 4 asks the same as record 3"),
             ("no spare in a tier", document([record(i, bonus=10 if i < 3 else 20 + 10 * (i // 5)) for i in range(RECORDS)]),
              "tier with bonus 10 holds 3 questions, a solo round needs 2 from it and 2 to spare for lost questions"),
         ]
@@ -129,6 +130,15 @@ class CheckQuizContentTest(unittest.TestCase):
         self.assertEqual(code, 1, out)
         self.assertIn("level 1: languages differ in number of records (en 30, es 31, ro 30)", out)
         self.assertIn(os.path.join("ro", "level2.xml") + ": missing, while other languages have this level", out)
+
+    def test_a_question_is_asked_once_in_all_levels(self):
+        records = [record(i).replace("Question ", "Other ") for i in range(RECORDS)]
+        records[7] = record(12, bonus=20, time=18)
+        self.write("en", document(records), name="level2.xml")
+        code, out = self.run_checker()
+        self.assertEqual(code, 1, out)
+        self.assertIn(os.path.join("en", "level2.xml") + ": record 8 asks the same as "
+                      + os.path.join(os.path.relpath(self.quiz), "en", "level1.xml") + " record 13", out)
 
     def test_a_question_keeps_its_tier_and_picture_in_every_language(self):
         records = valid_records()
