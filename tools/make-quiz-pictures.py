@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """Draws the quiz's question pictures into content/quiz/Images/.
 
-Flags made of plain stripes, crosses and discs; geometric shapes; a ringed
-planet; a clock face and a shaded circle. Each picture is a function that
+Flags made of plain stripes, crosses, discs and a hoist triangle; geometric
+shapes and stars; a ringed planet; clock faces and shaded circles. Each picture is a function that
 answers the colour at a point, sampled several times per pixel along edges so
 curves and slanted sides come out smooth.
 
@@ -118,11 +118,48 @@ def nordic_cross(field, cross, border=None):
     return FLAG_SIZE, colour_at
 
 
-def disc_flag(field, disc):
+def disc_flag(field, disc, radius=0.3, centre=0.5):
+    """radius as a share of the height (0.3: the disc spans three fifths of
+    it), centre as a share of the width from the hoist."""
     def colour_at(x, y):
         w, h = FLAG_SIZE
-        radius = h * 0.3  # the disc spans three fifths of the height
-        return disc if math.hypot(x - w / 2, y - h / 2) < radius else field
+        return disc if math.hypot(x - w * centre, y - h / 2) < h * radius else field
+    return FLAG_SIZE, colour_at
+
+
+def swiss_cross(field, cross):
+    """A square flag; the cross spans 20/32 of the side with arms 6/32 wide."""
+    def colour_at(x, y):
+        w, h = SQUARE_SIZE
+        dx, dy = abs(x - w / 2) / w, abs(y - h / 2) / h
+        half_span, half_arm = 10 / 32, 3 / 32
+        if (dx < half_arm and dy < half_span) or (dy < half_arm and dx < half_span):
+            return cross
+        return field
+    return SQUARE_SIZE, colour_at
+
+
+def hoist_triangle(triangle, top, bottom):
+    """Two horizontal stripes and a triangle from the hoist to the middle."""
+    def colour_at(x, y):
+        w, h = FLAG_SIZE
+        if x < w / 2 * (1 - abs(y - h / 2) / (h / 2)):
+            return triangle
+        return top if y < h / 2 else bottom
+    return FLAG_SIZE, colour_at
+
+
+def stripes_with_canton_cross(stripe, other, stripes=9, canton_stripes=5):
+    """Horizontal stripes starting with `stripe`, and a square canton of that
+    colour over the first `canton_stripes` stripes with a cross one stripe wide."""
+    def colour_at(x, y):
+        w, h = FLAG_SIZE
+        band = h / stripes
+        side = band * canton_stripes
+        if x < side and y < side:
+            middle = side / 2
+            return other if abs(x - middle) < band / 2 or abs(y - middle) < band / 2 else stripe
+        return stripe if int(y / band) % 2 == 0 else other
     return FLAG_SIZE, colour_at
 
 
@@ -142,6 +179,34 @@ def regular_polygon(sides, fill):
     def colour_at(x, y):
         return fill if inside_convex(points, x, y) else BACKGROUND
     return SQUARE_SIZE, colour_at
+
+
+def star(points, fill, inner=0.5):
+    """A star of `points` tips, one straight up; inner is the radius of the
+    notches as a share of the tips' radius."""
+    w, h = SQUARE_SIZE
+    radius = w * 0.42
+    cx, cy = w / 2, h / 2
+    corners = []
+    for i in range(2 * points):
+        r = radius if i % 2 == 0 else radius * inner
+        a = math.pi * i / points
+        corners.append((cx + r * math.sin(a), cy - r * math.cos(a)))
+
+    def colour_at(x, y):
+        return fill if inside_polygon(corners, x, y) else BACKGROUND
+    return SQUARE_SIZE, colour_at
+
+
+def inside_polygon(points, x, y):
+    """Even-odd rule, for shapes that are not convex."""
+    inside = False
+    n = len(points)
+    for i in range(n):
+        (ax, ay), (bx, by) = points[i], points[(i + 1) % n]
+        if (ay > y) != (by > y) and x < ax + (y - ay) * (bx - ax) / (by - ay):
+            inside = not inside
+    return inside
 
 
 def inside_convex(points, x, y):
@@ -290,6 +355,27 @@ PICTURES = {
     "planet_saturn": ringed_planet(),
     "clock_three": clock(3, 0),
     "fraction_three_quarters": shaded_circle(3, PURPLE_SHAPE),
+    "flag_france": vertical_stripes(hex_colour("002395"), WHITE, hex_colour("ED2939")),
+    "flag_denmark": nordic_cross(hex_colour("C8102E"), WHITE),
+    "shape_heptagon": regular_polygon(7, PURPLE_SHAPE),
+    "clock_nine_thirty": clock(9, 30),
+    "flag_norway": nordic_cross(hex_colour("BA0C2F"), hex_colour("00205B"), border=WHITE),
+    "flag_nigeria": vertical_stripes(hex_colour("008751"), WHITE, hex_colour("008751")),
+    "fraction_one_half": shaded_circle(2, ORANGE_SHAPE),
+    "star_six": star(6, BLUE_SHAPE, inner=0.55),
+    "flag_iceland": nordic_cross(hex_colour("02529C"), hex_colour("DC1E35"), border=WHITE),
+    "flag_peru": vertical_stripes(hex_colour("D91023"), WHITE, hex_colour("D91023")),
+    "clock_quarter_to_five": clock(4, 45),
+    "shape_nonagon": regular_polygon(9, GREEN_SHAPE),
+    "flag_switzerland": swiss_cross(hex_colour("DA291C"), WHITE),
+    "flag_czech_republic": hoist_triangle(hex_colour("11457E"), WHITE, hex_colour("D7141A")),
+    "fraction_one_quarter": shaded_circle(1, GREEN_SHAPE),
+    "shape_decagon": regular_polygon(10, BLUE_SHAPE),
+    "flag_greece": stripes_with_canton_cross(hex_colour("0D5EAF"), WHITE),
+    # The disc sits a little towards the hoist, its radius a fifth of the length.
+    "flag_bangladesh": disc_flag(hex_colour("006A4E"), hex_colour("F42A41"), radius=0.3, centre=0.45),
+    "clock_twenty_past_seven": clock(7, 20),
+    "star_eight": star(8, RED_SHAPE, inner=0.6),
 }
 
 

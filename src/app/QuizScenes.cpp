@@ -429,15 +429,21 @@ void BuildStartMenuRoot(SceneObject& root, const Language& lang) {
     loader.levelName = kHubScene;
 
     // The level map: each level with its stars; locked levels are closed.
+    // Past five levels they sit in two columns, filled row by row, so that
+    // the list stays clear of PLAY.
     Platform::LevelMap* map = Platform::LevelMap::Instance();
+    const int columns = kQuizLevelCount > 5 ? 2 : 1;
+    const float entryWidth = columns == 1 ? 700 : 460;
     for (int i = 0; i < kQuizLevelCount; ++i) {
+        const float x = columns == 1 ? 0 : (i % columns == 0 ? -245.0f : 245.0f);
         const std::string name = QuizLevelName(i + 1);
         const bool open = map && map->IsLevelUnlocked(name);
         std::string stars;
         for (const char* star : {"star_1", "star_2", "star_3"}) stars += map && map->GetLevelBool(name, star) ? "★" : "☆";
         Button& entry = PanelButton("Level" + std::to_string(i + 1), root,
                                     std::to_string(i + 1) + "   " + (open ? stars : std::string("—")),
-                                    {700, 110}, {0, 400 - 130.0f * float(i)}, open ? kAnswerColor : Color{0.3f, 0.32f, 0.38f, 1},
+                                    {entryWidth, 110}, {x, 400 - 130.0f * float(i / columns)},
+                                    open ? kAnswerColor : Color{0.3f, 0.32f, 0.38f, 1},
                                     [name] {
                                         if (auto* m = Platform::LevelMap::Instance()) m->OpenLevel(name);
                                     });

@@ -12,7 +12,7 @@ class World;
 
 namespace Lexiweave::App {
 
-inline constexpr int kQuizLevelCount = 5;
+inline constexpr int kQuizLevelCount = 10;
 
 struct QuizSceneOptions {
     // When set, every quiz level downloads its questions from this address
