@@ -1,44 +1,69 @@
-// The word game's controller over a large catalogue: 10,000 levels (the 300
-// shipped levels repeated under new ids, in 10 packs of 10 categories of 100
-// levels), every one of them completed in the save. The level files and the
-// save are generated once into a temporary folder that serves as both the
-// content folder and the data folder.
+// The word game's controller over large catalogues, every level completed in
+// the save: 300, 10,000 and 100,000 levels (the 300 shipped levels repeated
+// under new ids, in packs of 10 categories of up to 100 levels). Each
+// catalogue is generated once into a temporary folder: its own content
+// folder (the generated catalogue.json, with every level's id, and level
+// files; the rest of the shipped content linked in) and its own data folder
+// holding save.json.
 //
-// StartUp: creating the controller in a headless world with a save manager
-// in the scene "Main_Grid": the component configured with the catalogue, then
-// its object switched on (which reads every level file, reads the save and,
-// with every level completed, parses every level to find the next one). The
-// baseline is the floor: only reading the 10,000 level texts and the save
-// file through the same readers. Target: within 3x the floor. Since other
-// work on the machine moves both figures, the candidate's label also gives
-// the ratio to the floor read in the same iterations.
+// The floor of every start-up row is what start-up cannot avoid: reading
+// the catalogue and the save with plain POSIX open/read/close.
 //
-// Save: the controller's record turned into the save's text
-// (GameController::Save then Platform::WriteJson, what the save registry
-// writes). The baseline builds the same tree with nlohmann::ordered_json and
-// dumps it; the set-up checks that both give the same text. Target: at least
-// 2x faster.
+// StartUp (10,000 levels): the catalogue file applied to a controller
+// (CatalogueFile::Apply) and the controller's object switched on in a
+// headless "Main_Grid" world with its save manager (which reads and parses
+// the save). Target: within 2x the floor. Other work on the machine moves
+// both figures, so the label also gives the ratio to the floor read in the
+// same iterations.
+//
+// MainGrid<N>: the real scene "Main_Grid" (every screen, the controller,
+// the menus) over the catalogue of N levels. SceneSwitch is the wall time
+// of loading the scene; FirstFrame is the main thread's CPU time from the
+// start of loading to the end of its first frame (World::Step and the draw
+// list), so the dictionary's loader thread does not count. Target at
+// 100,000 levels: at most 100 ms.
+//
+// SaveText (10,000 levels): the controller's record turned into the save's
+// text (GameController::Save then Platform::WriteJson, what the save
+// registry writes). The baseline writes the same text straight into one
+// string from the records (the set-up checks the bytes are identical, and
+// identical to nlohmann::ordered_json's dump, shown as its own row).
+// Target: within 1.5x the direct writer.
+//
+// SaveFile: putting that text on disk. The baseline is a plain
+// open/write/close; AtomicFile::Write adds the temporary file, fsync and
+// rename that keep the old save if the write is cut short.
 
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
 #include <stdlib.h>
+#include <sys/stat.h>
+#include <time.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "app/Scenes.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/io/AtomicFile.h"
 #include "engine/io/ContentFolder.h"
 #include "engine/io/DataFolder.h"
 #include "engine/io/TextAsset.h"
+#include "engine/ui/DrawList.h"
+#include "engine/ui/UIRuntime.h"
 #include "platform/Record.h"
 #include "platform/SaveManager.h"
+#include "word/game/CatalogueFile.h"
 #include "word/game/GameController.h"
 #include "word/model/LevelData.h"
 #include "word/model/LevelSaveData.h"
@@ -47,16 +72,10 @@
 namespace {
 
 namespace fs = std::filesystem;
-using Lexiweave::CategoryInfo;
+using Lexiweave::CatalogueFile;
 using Lexiweave::GameController;
 using Lexiweave::LevelData;
 using Lexiweave::LevelSaveData;
-using Lexiweave::PackInfo;
-
-constexpr int kPacks = 10;
-constexpr int kCategoriesPerPack = 10;
-constexpr int kLevelsPerCategory = 100;
-constexpr int kLevels = kPacks * kCategoriesPerPack * kLevelsPerCategory;
 
 std::string ReadFile(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -68,15 +87,42 @@ void WriteFile(const fs::path& path, const std::string& text) {
     out << text;
 }
 
-// The generated folder: word/levels/bench-NNNNN.json and save.json.
+// The whole file through open/read/close, nothing else; its size.
+size_t PosixRead(const fs::path& path, std::string& buffer) {
+    int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return 0;
+    struct stat st {};
+    fstat(fd, &st);
+    buffer.resize(size_t(st.st_size));
+    size_t got = 0;
+    while (got < buffer.size()) {
+        ssize_t n = read(fd, buffer.data() + got, buffer.size() - got);
+        if (n <= 0) break;
+        got += size_t(n);
+    }
+    close(fd);
+    return got;
+}
+
+double ThreadSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+}
+
+double SecondsSince(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// A generated catalogue of `levels` levels, all completed in its save.
 class BigCatalogue {
 public:
-    fs::path root;
-    std::vector<std::string> levelPaths;  // below the content folder, in play order
+    fs::path root, content, data;
+    int levels = 0;
     std::vector<std::string> levelIds;
     std::string error;  // why the set-up failed, if it did
 
-    BigCatalogue() {
+    explicit BigCatalogue(int count) : levels(count) {
         Engine::Log::SetQuiet(true);
         std::string pattern = (fs::temp_directory_path() / "lx-controller-bench-XXXXXX").string();
         if (!mkdtemp(pattern.data())) {
@@ -84,71 +130,112 @@ public:
             return;
         }
         root = pattern;
-        std::vector<std::string> shipped;
+        content = root / "content";
+        data = root / "data";
+        fs::create_directories(content / "word/levels");
+        fs::create_directories(data);
+        // Everything but the catalogue and the levels is the shipped content.
+        const fs::path shippedContent = LX_SOURCE_CONTENT_DIR;
+        std::error_code ec;
+        for (const auto& entry : fs::directory_iterator(shippedContent))
+            if (entry.path().filename() != "word") fs::create_symlink(entry.path(), content / entry.path().filename(), ec);
+        for (const auto& entry : fs::directory_iterator(shippedContent / "word"))
+            if (entry.path().filename() != "levels" && entry.path().filename() != "catalogue.json")
+                fs::create_symlink(entry.path(), content / "word" / entry.path().filename(), ec);
+
+        std::vector<nlohmann::ordered_json> shipped;
         for (int i = 1; i <= 300; ++i) {
             char name[64];
             std::snprintf(name, sizeof name, "word/levels/lvl-%03d.json", i);
-            std::string text = ReadFile(fs::path(LX_SOURCE_CONTENT_DIR) / name);
+            std::string text = ReadFile(shippedContent / name);
             if (text.empty()) {
                 error = std::string("no shipped level ") + name;
                 return;
             }
-            shipped.push_back(std::move(text));
+            shipped.push_back(nlohmann::ordered_json::parse(text));
         }
-        fs::create_directories(root / "word/levels");
-        std::string levels;
-        for (int i = 0; i < kLevels; ++i) {
-            char id[32];
-            std::snprintf(id, sizeof id, "bench-%05d", i);
-            nlohmann::ordered_json level = nlohmann::ordered_json::parse(shipped[size_t(i) % shipped.size()]);
-            level["id"] = id;
-            std::string text = level.dump(2);
-            levelPaths.push_back(std::string("word/levels/") + id + ".json");
-            levelIds.push_back(id);
-            WriteFile(root / levelPaths.back(), text);
-
-            // A completed level's record is a fresh record marked completed.
-            LevelData data(text);
-            LevelSaveData record(data);
+        // The record of a completed level (a fresh record marked completed) depends only on the level's words.
+        std::vector<std::string> records;
+        for (const auto& level : shipped) {
+            LevelData parsed(level.dump());
+            LevelSaveData record(parsed);
             record.completed = true;
-            levels += levels.empty() ? "[" : ",";
-            levels += "{\"id\":\"" + std::string(id) + "\",\"data\":" + Platform::WriteJson(record.Save()) + "}";
+            records.push_back(Platform::WriteJson(record.Save()));
         }
-        levels += "]";
-        WriteFile(root / "save.json", "{\"save\":{\"levels\":" + levels +
+
+        const int perCategory = std::min(100, levels);
+        nlohmann::ordered_json packs = nlohmann::ordered_json::array();
+        std::string saved;
+        saved.reserve(size_t(levels) * 600);
+        int next = 0;
+        for (int p = 0; next < levels; ++p) {
+            nlohmann::ordered_json pack;
+            pack["packName"] = "PACK " + std::to_string(p + 1);
+            pack["color"] = "#2E9E62";
+            pack["background"] = "word/backgrounds/incepator.png";
+            nlohmann::ordered_json categories = nlohmann::ordered_json::array();
+            for (int c = 0; c < 10 && next < levels; ++c) {
+                nlohmann::ordered_json files = nlohmann::ordered_json::array(), ids = nlohmann::ordered_json::array();
+                for (int l = 0; l < perCategory && next < levels; ++l, ++next) {
+                    char id[32];
+                    std::snprintf(id, sizeof id, "bench-%06d", next);
+                    nlohmann::ordered_json level = shipped[size_t(next) % shipped.size()];
+                    level["id"] = id;
+                    const std::string path = std::string("word/levels/") + id + ".json";
+                    WriteFile(content / path, level.dump());
+                    files.push_back(path);
+                    ids.push_back(id);
+                    levelIds.push_back(id);
+                    saved += saved.empty() ? "[" : ",";
+                    saved += "{\"id\":\"" + std::string(id) + "\",\"data\":" + records[size_t(next) % records.size()] + "}";
+                }
+                nlohmann::ordered_json category;
+                category["displayName"] = "CATEGORY " + std::to_string(c + 1);
+                category["coinsAwarded"] = 25;
+                category["levelFiles"] = std::move(files);
+                category["levelIds"] = std::move(ids);
+                categories.push_back(std::move(category));
+            }
+            pack["categories"] = std::move(categories);
+            packs.push_back(std::move(pack));
+        }
+        saved += "]";
+        nlohmann::ordered_json catalogue;
+        catalogue["settings"] = {{"wordFile", "word/dictionary-ro.txt"}};
+        catalogue["packs"] = std::move(packs);
+        WriteFile(content / "word/catalogue.json", catalogue.dump(2) + "\n");
+        WriteFile(data / "save.json", "{\"save\":{\"levels\":" + saved +
                                           ",\"coins\":12345,\"game_points\":987654,\"num_levels_till_ad_shown\":2}}");
-        Engine::ContentFolder::SetRoot(root);
-        Engine::DataFolder::SetRoot(root);
     }
     ~BigCatalogue() {
         std::error_code ec;
         if (!root.empty()) fs::remove_all(root, ec);
     }
 
-    std::vector<PackInfo> Packs() const {
-        std::vector<PackInfo> packs(kPacks);
-        size_t next = 0;
-        for (int p = 0; p < kPacks; ++p) {
-            packs[size_t(p)].packName = "PACK " + std::to_string(p + 1);
-            for (int c = 0; c < kCategoriesPerPack; ++c) {
-                CategoryInfo& category = packs[size_t(p)].categoryInfos.emplace_back();
-                category.displayName = "CATEGORY " + std::to_string(c + 1);
-                category.coinsAwarded = 25;
-                for (int l = 0; l < kLevelsPerCategory; ++l) category.levelFiles.emplace_back(levelPaths[next++]);
-            }
-        }
-        return packs;
+    // This catalogue's folders become the game's content and data folders.
+    void Use() const {
+        Engine::ContentFolder::SetRoot(content);
+        Engine::DataFolder::SetRoot(data);
+    }
+
+    // The floor: the catalogue and the save read, nothing more; their size in bytes.
+    size_t ReadFloor() const {
+        std::string buffer;
+        return PosixRead(content / "word/catalogue.json", buffer) + PosixRead(data / "save.json", buffer);
     }
 };
 
-const BigCatalogue& Catalogue() {
-    static const BigCatalogue catalogue;
-    return catalogue;
+const BigCatalogue& Catalogue(int levels) {
+    static std::map<int, std::unique_ptr<BigCatalogue>> catalogues;
+    auto& slot = catalogues[levels];
+    if (!slot) slot = std::make_unique<BigCatalogue>(levels);
+    slot->Use();
+    return *slot;
 }
 
-bool HaveCatalogue(benchmark::State& state) {
-    if (!Catalogue().error.empty()) {
-        state.SkipWithError(Catalogue().error.c_str());
+bool Ready(benchmark::State& state, const BigCatalogue& catalogue) {
+    if (!catalogue.error.empty()) {
+        state.SkipWithError(catalogue.error.c_str());
         return false;
     }
     return true;
@@ -162,76 +249,100 @@ std::unique_ptr<Engine::World> MakeWorld() {
     return world;
 }
 
-GameController& CreateController(std::vector<PackInfo> packs) {
+GameController& CreateController() {
     Engine::SceneObject::Create("saves").AddComponent<Platform::SaveManager>();
     Engine::SceneObject& object = Engine::SceneObject::Create("game");
     object.SetActive(false);
     GameController& game = object.AddComponent<GameController>();
-    game.packInfos = std::move(packs);
+    CatalogueFile::Apply(Engine::TextAsset("word/catalogue.json"), game);
+    game.wordFile = {};  // the dictionary loads on its own thread; not part of the controller's start-up
     object.SetActive(true);
     return game;
 }
 
-// The floor: every level text and the save read, nothing more; their size in bytes.
-size_t ReadEverything() {
-    size_t bytes = 0;
-    for (const std::string& path : Catalogue().levelPaths)
-        if (auto text = Engine::TextAsset(path).Read()) bytes += text->size();
-    if (auto save = Engine::DataFolder::ReadAllText("save.json")) bytes += save->size();
-    return bytes;
-}
-
-double SecondsSince(std::chrono::steady_clock::time_point start) {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
-void StartUp_Baseline(benchmark::State& state) {
-    if (!HaveCatalogue(state)) return;
+void Floor(benchmark::State& state, int levels) {
+    const BigCatalogue& catalogue = Catalogue(levels);
+    if (!Ready(state, catalogue)) return;
     size_t bytes = 0;
     for (auto _ : state) {
-        bytes = ReadEverything();
+        bytes = catalogue.ReadFloor();
         benchmark::DoNotOptimize(bytes);
     }
-    state.SetLabel(std::to_string(kLevels) + " level files and the save, " + std::to_string(bytes / 1024) + " KB");
+    state.SetLabel("POSIX reads of the catalogue and the save, " + std::to_string(bytes / 1024) + " KB");
 }
 
 void StartUp_GameController(benchmark::State& state) {
-    if (!HaveCatalogue(state)) return;
+    const BigCatalogue& catalogue = Catalogue(10000);
+    if (!Ready(state, catalogue)) return;
     bool allCompleted = true;
-    // Other work on the machine moves both figures from run to run; the floor
-    // is also read once in every iteration (untimed), so the two can be
-    // compared under the same load.
     double floorSeconds = 0, startSeconds = 0;
     for (auto _ : state) {
         state.PauseTiming();
         auto world = MakeWorld();
-        std::vector<PackInfo> packs = Catalogue().Packs();
         state.ResumeTiming();
         auto start = std::chrono::steady_clock::now();
-        GameController& game = CreateController(std::move(packs));
+        GameController& game = CreateController();
         startSeconds += SecondsSince(start);
         state.PauseTiming();
         allCompleted = allCompleted && game.LastLevelCompleted() && game.Coins() == 12345;
         world.reset();  // the save manager writes the save as it goes; not part of starting
         auto floorStart = std::chrono::steady_clock::now();
-        benchmark::DoNotOptimize(ReadEverything());
+        benchmark::DoNotOptimize(catalogue.ReadFloor());
         floorSeconds += SecondsSince(floorStart);
         state.ResumeTiming();
     }
     if (!allCompleted) state.SkipWithError("the controller did not read every level as completed");
-    char label[160];
-    std::snprintf(label, sizeof label, "interleaved with the floor: %.1f ms vs %.1f ms = %.2fx (target <= 3x the floor)",
+    char label[200];
+    std::snprintf(label, sizeof label,
+                  "catalogue applied and controller created; interleaved with the floor: %.1f ms vs %.1f ms = %.2fx "
+                  "(target <= 2x the floor)",
                   startSeconds * 1e3 / double(state.iterations()), floorSeconds * 1e3 / double(state.iterations()),
                   floorSeconds > 0 ? startSeconds / floorSeconds : 0.0);
     state.SetLabel(label);
 }
 
+// Loading the real scene "Main_Grid" over the catalogue of `levels` levels;
+// `firstFrame`: also its first frame, timed as the main thread's CPU time.
+void MainGrid(benchmark::State& state, int levels, bool firstFrame) {
+    const BigCatalogue& catalogue = Catalogue(levels);
+    if (!Ready(state, catalogue)) return;
+    bool allCompleted = true;
+    for (auto _ : state) {
+        auto world = std::make_unique<Engine::World>();
+        auto ui = std::make_unique<Engine::UIRuntime>(*world);
+        world->SetScreenSize({1080, 1920});
+        Lexiweave::App::RegisterScenes(*world);
+        Engine::DrawList list;
+        auto wall = std::chrono::steady_clock::now();
+        double cpu = ThreadSeconds();
+        world->Scenes().LoadImmediate("Main_Grid");
+        if (firstFrame) {
+            world->Step(1.0f / 60);
+            Engine::DrawListBuilder::Build(*world, list);
+        }
+        state.SetIterationTime(firstFrame ? ThreadSeconds() - cpu : SecondsSince(wall));
+        GameController* game = GameController::Instance();
+        allCompleted = allCompleted && game && game->LastLevelCompleted();
+        world->SendPause(true);
+        world->DestroyImmediate(world->ActiveSceneRoot());
+        ui.reset();
+        world.reset();
+    }
+    if (!allCompleted) state.SkipWithError("the controller did not read every level as completed");
+    std::string label = std::to_string(levels) + " completed levels; ";
+    label += firstFrame ? "main-thread CPU time of loading the scene and its first frame" : "wall time of loading the scene";
+    if (firstFrame && levels == 100000) label += " (target 100 ms)";
+    state.SetLabel(label);
+}
+
+// ---- saving ----------------------------------------------------------------------
+
 // The save's record built with nlohmann's ordered JSON, from the same records.
-std::string BaselineSaveText(GameController& game) {
+std::string NlohmannSaveText(GameController& game, const std::vector<std::string>& ids) {
     using Json = nlohmann::ordered_json;
     Json root = Json::object();
     Json& levels = root["levels"] = Json::array();
-    for (const std::string& id : Catalogue().levelIds) {
+    for (const std::string& id : ids) {
         const LevelSaveData* record = game.GetLevelSaveData(id);
         if (!record) continue;
         Json data = Json::object();
@@ -263,46 +374,168 @@ std::string BaselineSaveText(GameController& game) {
     return root.dump();
 }
 
-// One controller over the big catalogue, kept for the save benchmarks.
+// The same text written straight into one string, as a hand-written saver would.
+void AppendInt(std::string& out, long long v) {
+    char digits[24];
+    int n = std::snprintf(digits, sizeof digits, "%lld", v);
+    out.append(digits, size_t(n));
+}
+std::string DirectSaveText(GameController& game, const std::vector<std::string>& ids) {
+    std::string out;
+    out.reserve(size_t(ids.size()) * 600);
+    out += "{\"levels\":[";
+    bool firstLevel = true;
+    for (const std::string& id : ids) {
+        const LevelSaveData* record = game.GetLevelSaveData(id);
+        if (!record) continue;
+        if (!firstLevel) out += ',';
+        firstLevel = false;
+        out += "{\"id\":\"";
+        out += id;
+        out += "\",\"data\":{\"found_words\":[";
+        for (size_t i = 0; i < record->foundWords.size(); ++i) {
+            if (i) out += ',';
+            out += '"';
+            out += record->foundWords[i];
+            out += '"';
+        }
+        out += "],\"hint_indices\":[";
+        bool firstHint = true;
+        for (const auto& [word, flags] : record->hintIndicesUsed) {
+            if (!firstHint) out += ',';
+            firstHint = false;
+            out += "{\"key\":\"";
+            out += word;
+            out += "\",\"value\":[";
+            for (size_t i = 0; i < flags.size(); ++i) {
+                if (i) out += ',';
+                out += flags[i] ? "true" : "false";
+            }
+            out += "]}";
+        }
+        out += "],\"character_grid\":[";
+        for (size_t r = 0; r < record->characterGrid.size(); ++r) {
+            if (r) out += ',';
+            out += '[';
+            const std::u16string& row = record->characterGrid[r];
+            for (size_t c = 0; c < row.size(); ++c) {
+                if (c) out += ',';
+                AppendInt(out, row[c]);
+            }
+            out += ']';
+        }
+        out += "],\"completed\":";
+        out += record->completed ? "true" : "false";
+        out += ",\"extra_words\":";
+        AppendInt(out, record->extraWords);
+        out += "}}";
+    }
+    out += "],\"coins\":";
+    AppendInt(out, game.Coins());
+    out += ",\"game_points\":";
+    AppendInt(out, game.GamePoints());
+    out += ",\"num_levels_till_ad_shown\":";
+    AppendInt(out, game.NumLevelsTillAdShows());
+    out += '}';
+    return out;
+}
+
+// One controller over the 10,000-level catalogue, kept for the save benchmarks.
 struct LoadedController {
+    const BigCatalogue& catalogue = Catalogue(10000);
     std::unique_ptr<Engine::World> world = MakeWorld();
-    GameController& game = CreateController(Catalogue().Packs());
+    GameController& game = CreateController();
 };
 
 LoadedController& Loaded() {
     static LoadedController loaded;
+    loaded.catalogue.Use();
     return loaded;
 }
 
-void Save_Baseline(benchmark::State& state) {
-    if (!HaveCatalogue(state)) return;
-    GameController& game = Loaded().game;
+void SaveText_Baseline(benchmark::State& state) {
+    if (!Ready(state, Catalogue(10000))) return;
+    LoadedController& loaded = Loaded();
     size_t size = 0;
     for (auto _ : state) {
-        std::string text = BaselineSaveText(game);
+        std::string text = DirectSaveText(loaded.game, loaded.catalogue.levelIds);
         size = text.size();
         benchmark::DoNotOptimize(text);
     }
-    state.SetLabel(std::to_string(kLevels) + " level records, " + std::to_string(size / 1024) + " KB");
+    state.SetLabel("direct string writer, " + std::to_string(loaded.catalogue.levelIds.size()) + " level records, " +
+                   std::to_string(size / 1024) + " KB");
 }
 
-void Save_GameController(benchmark::State& state) {
-    if (!HaveCatalogue(state)) return;
-    GameController& game = Loaded().game;
-    if (Platform::WriteJson(game.Save()) != BaselineSaveText(game)) {
-        state.SkipWithError("the controller's save text differs from the baseline's");
+void SaveText_Nlohmann(benchmark::State& state) {
+    if (!Ready(state, Catalogue(10000))) return;
+    LoadedController& loaded = Loaded();
+    for (auto _ : state) {
+        std::string text = NlohmannSaveText(loaded.game, loaded.catalogue.levelIds);
+        benchmark::DoNotOptimize(text);
+    }
+    state.SetLabel("nlohmann::ordered_json tree, then dump");
+}
+
+void SaveText_GameController(benchmark::State& state) {
+    if (!Ready(state, Catalogue(10000))) return;
+    LoadedController& loaded = Loaded();
+    const std::string ours = Platform::WriteJson(loaded.game.Save());
+    if (ours != DirectSaveText(loaded.game, loaded.catalogue.levelIds) ||
+        ours != NlohmannSaveText(loaded.game, loaded.catalogue.levelIds)) {
+        state.SkipWithError("the save texts differ");
         return;
     }
     for (auto _ : state) {
-        std::string text = Platform::WriteJson(game.Save());
+        std::string text = Platform::WriteJson(loaded.game.Save());
         benchmark::DoNotOptimize(text);
     }
-    state.SetLabel("target >= 2x faster");
+    state.SetLabel("Save() then WriteJson; the same bytes as both others (target <= 1.5x)");
 }
 
-BENCHMARK(StartUp_Baseline)->Name("StartUp/Baseline")->Unit(benchmark::kMillisecond)->UseRealTime();
+void SaveFile_Baseline(benchmark::State& state) {
+    if (!Ready(state, Catalogue(10000))) return;
+    LoadedController& loaded = Loaded();
+    const std::string text = Platform::WriteJson(loaded.game.Save());
+    const fs::path path = loaded.catalogue.root / "plain-save.json";
+    for (auto _ : state) {
+        int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+        size_t done = 0;
+        while (fd >= 0 && done < text.size()) {
+            ssize_t n = write(fd, text.data() + done, text.size() - done);
+            if (n <= 0) break;
+            done += size_t(n);
+        }
+        if (fd >= 0) close(fd);
+    }
+    state.SetLabel("open, write, close (no fsync), " + std::to_string(text.size() / 1024) + " KB");
+}
+
+void SaveFile_AtomicFile(benchmark::State& state) {
+    if (!Ready(state, Catalogue(10000))) return;
+    LoadedController& loaded = Loaded();
+    const std::string text = Platform::WriteJson(loaded.game.Save());
+    const fs::path path = loaded.catalogue.root / "atomic-save.json";
+    for (auto _ : state) benchmark::DoNotOptimize(Engine::AtomicFile::Write(path, text));
+    state.SetLabel("temporary file, write, fsync, rename");
+}
+
+BENCHMARK_CAPTURE(Floor, 10000, 10000)->Name("StartUp/Baseline")->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(StartUp_GameController)->Name("StartUp/GameController")->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(Save_Baseline)->Name("Save/Baseline")->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(Save_GameController)->Name("Save/GameController")->Unit(benchmark::kMillisecond)->UseRealTime();
+
+BENCHMARK_CAPTURE(Floor, 300, 300)->Name("MainGrid300/Baseline")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(MainGrid, switch300, 300, false)->Name("MainGrid300/SceneSwitch")->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
+BENCHMARK_CAPTURE(MainGrid, frame300, 300, true)->Name("MainGrid300/FirstFrame")->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
+BENCHMARK_CAPTURE(Floor, 10000, 10000)->Name("MainGrid10000/Baseline")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(MainGrid, switch10000, 10000, false)->Name("MainGrid10000/SceneSwitch")->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
+BENCHMARK_CAPTURE(MainGrid, frame10000, 10000, true)->Name("MainGrid10000/FirstFrame")->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
+BENCHMARK_CAPTURE(Floor, 100000, 100000)->Name("MainGrid100000/Baseline")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(MainGrid, switch100000, 100000, false)->Name("MainGrid100000/SceneSwitch")->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
+BENCHMARK_CAPTURE(MainGrid, frame100000, 100000, true)->Name("MainGrid100000/FirstFrame")->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
+
+BENCHMARK(SaveText_Baseline)->Name("SaveText/Baseline")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(SaveText_Nlohmann)->Name("SaveText/Nlohmann")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(SaveText_GameController)->Name("SaveText/GameController")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(SaveFile_Baseline)->Name("SaveFile/Baseline")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(SaveFile_AtomicFile)->Name("SaveFile/AtomicFile")->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
