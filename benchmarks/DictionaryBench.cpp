@@ -1,32 +1,48 @@
-// The extra-word dictionary over the full expanded Romanian word list
-// (content/word/dictionary-ro-full.txt, about two million lines, built by
-// tools/build-dictionary from aspell-ro).
+// The extra-word dictionary: loading each word list into its set, and the
+// main thread's take-over of the finished set.
 //
-// Dictionary: from the text in memory to a finished set. The baseline is the
-// straightforward loader: std::getline over the text, drop carriage returns
-// and trim, lower-case every line with ICU, insert into
-// std::unordered_set<std::string>. The candidate is LoadExtraWordsWorker.
-// Targets: at least 8x faster, and at most a third of the baseline's peak
-// memory. Peak memory is measured in a fresh child process for each (the
+// Dictionary<List>: from the file on disk to a finished set, for the full
+// expanded Romanian list (content/word/dictionary-ro-full.txt, about two
+// million lines, built by tools/build-dictionary from aspell-ro) and for the
+// shipped list the game loads (content/word/dictionary-ro.txt). Three loads
+// take turns in every iteration, each timed as this thread's CPU time, so
+// load on the machine moves all three alike:
+//  - the floor: read the file, split it at line feeds with memchr, insert a
+//    64-bit hash of each line into a reserved open-addressing table;
+//  - the baseline, a competent plain loader: read the file, memchr to split
+//    lines, trim, lower-case ASCII lines in place and only send lines with
+//    other bytes through ICU, reserve, insert into
+//    std::unordered_set<std::string>;
+//  - the candidate: read the file, LoadExtraWordsWorker.
+// Target: at least 10x faster than the baseline, or within 1.5x of the floor.
+// DictionaryPeak: peak memory, each loader in a fresh child process (the
 // same program, started with LX_DICTIONARY_PEAK=baseline|candidate), so the
 // two never share a heap; it is the child's whole peak resident size, the
-// text itself included.
+// text itself included. Target: at most a third of the baseline's.
 //
-// Handoff: what the main thread pays to take the finished set. The baseline
-// copies the baseline's set (a copy of the loader's set into the
-// controller); the candidate moves the worker's set out. Target: under 1 ms.
+// Handoff: what the main thread pays to take the finished set. The
+// baseline is what every frame pays until then anyway: polling the worker's
+// stopped flag once (one lock). The candidate polls and moves the set out.
+// Target: under 1 ms.
 
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <malloc.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <ctime>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
+#include <functional>
 #include <memory>
-#include <sstream>
 #include <string>
+#include <string_view>
 #include <unordered_set>
+#include <vector>
 
 #include <unicode/locid.h>
 #include <unicode/unistr.h>
@@ -40,42 +56,99 @@ namespace {
 using Lexiweave::LoadExtraWordsWorker;
 using Lexiweave::WordSet;
 
-std::string ReadDictionary() {
-    std::ifstream in(LX_DICTIONARY_FULL, std::ios::binary | std::ios::ate);
-    if (!in) return "";
-    std::string text(size_t(in.tellg()), '\0');
-    in.seekg(0);
-    in.read(text.data(), std::streamsize(text.size()));
+// The whole file through open/read/close.
+std::string ReadFile(const char* path) {
+    std::string text;
+    int fd = open(path, O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return text;
+    struct stat st {};
+    fstat(fd, &st);
+    text.resize(size_t(st.st_size));
+    size_t got = 0;
+    while (got < text.size()) {
+        ssize_t n = read(fd, text.data() + got, text.size() - got);
+        if (n <= 0) break;
+        got += size_t(n);
+    }
+    close(fd);
+    text.resize(got);
     return text;
 }
 
-const std::string& DictionaryText() {
-    static const std::string text = ReadDictionary();
-    return text;
-}
+bool IsSpace(unsigned char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 
-std::unordered_set<std::string> BaselineLoad(std::string text) {
+// The competent plain loader.
+std::unordered_set<std::string> BaselineLoad(const char* path) {
     static const icu::Locale romanian("ro");
+    const std::string text = ReadFile(path);
+    size_t lines = 1;
+    for (const char* p = text.data(); (p = static_cast<const char*>(std::memchr(p, '\n', size_t(text.data() + text.size() - p)))); ++p)
+        ++lines;
     std::unordered_set<std::string> words;
-    std::istringstream in(std::move(text));
+    words.reserve(lines);
     std::string line, lower;
-    while (std::getline(in, line)) {
+    size_t read = 0;
+    for (;;) {
+        const char* lf = static_cast<const char*>(std::memchr(text.data() + read, '\n', text.size() - read));
+        size_t end = lf ? size_t(lf - text.data()) : text.size();
+        size_t begin = read;
+        while (begin < end && IsSpace(static_cast<unsigned char>(text[begin]))) ++begin;
+        size_t stop = end;
+        while (stop > begin && IsSpace(static_cast<unsigned char>(text[stop - 1]))) --stop;
+        line.assign(text, begin, stop - begin);
         std::erase(line, '\r');
-        size_t begin = line.find_first_not_of(" \t\v\f");
-        size_t end = line.find_last_not_of(" \t\v\f");
-        line = begin == std::string::npos ? std::string() : line.substr(begin, end - begin + 1);
-        icu::UnicodeString u = icu::UnicodeString::fromUTF8(line);
-        u.toLower(romanian);
-        lower.clear();
-        u.toUTF8String(lower);
-        words.insert(lower);
+        bool ascii = true;
+        for (char& ch : line) {
+            if (static_cast<unsigned char>(ch) >= 0x80) ascii = false;
+            else if (ch >= 'A' && ch <= 'Z') ch = char(ch - 'A' + 'a');
+        }
+        if (ascii) {
+            words.insert(line);
+        } else {
+            icu::UnicodeString u = icu::UnicodeString::fromUTF8(line);
+            u.toLower(romanian);
+            lower.clear();
+            u.toUTF8String(lower);
+            words.insert(lower);
+        }
+        if (!lf) break;
+        read = end + 1;
     }
     return words;
 }
 
-std::unique_ptr<WordSet> CandidateLoad(std::string text) {
+// The floor: every line's 64-bit hash in a reserved open-addressing table.
+size_t FloorLoad(const char* path) {
+    const std::string text = ReadFile(path);
+    size_t lines = 1;
+    for (const char* p = text.data(); (p = static_cast<const char*>(std::memchr(p, '\n', size_t(text.data() + text.size() - p)))); ++p)
+        ++lines;
+    size_t size = 1;
+    while (size < lines * 2) size <<= 1;  // at most half full
+    std::vector<uint64_t> table(size, 0);  // 0: free; hashes are made odd
+    const size_t mask = size - 1;
+    size_t count = 0, read = 0;
+    for (;;) {
+        const char* lf = static_cast<const char*>(std::memchr(text.data() + read, '\n', text.size() - read));
+        size_t end = lf ? size_t(lf - text.data()) : text.size();
+        uint64_t hash = std::hash<std::string_view>{}(std::string_view(text.data() + read, end - read)) | 1;
+        for (size_t at = hash & mask;; at = (at + 1) & mask) {
+            if (table[at] == hash) break;
+            if (table[at] == 0) {
+                table[at] = hash;
+                ++count;
+                break;
+            }
+        }
+        if (!lf) break;
+        read = end + 1;
+    }
+    return count;
+}
+
+std::unique_ptr<WordSet> CandidateLoad(const char* path) {
     LoadExtraWordsWorker worker;
-    worker.wordFileContents = std::move(text);
+    worker.wordFileContents = ReadFile(path);
     worker.Run();
     return worker.TakeWords();
 }
@@ -96,10 +169,9 @@ const bool kMeasuringChild = [] {
     const char* which = std::getenv("LX_DICTIONARY_PEAK");
     if (!which) return false;
     Platform::Culture::SetLocale("ro");
-    std::string text = ReadDictionary();
     size_t size = 0;
-    if (std::string(which) == "baseline") size = BaselineLoad(std::move(text)).size();
-    else size = CandidateLoad(std::move(text))->Size();
+    if (std::string(which) == "baseline") size = BaselineLoad(LX_DICTIONARY_FULL).size();
+    else size = CandidateLoad(LX_DICTIONARY_FULL)->Size();
     std::printf("%ld %zu\n", PeakKilobytes(), size);
     std::fflush(stdout);
     std::_Exit(0);
@@ -128,95 +200,130 @@ long ChildPeak(const char* which) {
     return std::atol(buffer);
 }
 
-bool HaveDictionary(benchmark::State& state) {
-    if (DictionaryText().empty()) {
-        state.SkipWithError("no " LX_DICTIONARY_FULL " (run tools/build-dictionary)");
-        return false;
-    }
-    return true;
+// This thread's CPU time: on a machine busy with other work, being
+// descheduled would otherwise land on whichever load happened to be running.
+double ThreadSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
 }
 
-void Dictionary_Baseline(benchmark::State& state) {
-    if (!HaveDictionary(state)) return;
-    size_t size = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        std::string text = DictionaryText();
-        state.ResumeTiming();
-        auto words = BaselineLoad(std::move(text));
-        size = words.size();
-        state.PauseTiming();
-        words = {};  // freeing two million nodes is not part of loading
-        state.ResumeTiming();
-    }
-    long peak = ChildPeak("baseline");
-    state.SetLabel(std::to_string(size) + " words, peak " + std::to_string(peak / 1024) + " MB");
+std::string Ms(double seconds) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.3f ms", seconds * 1e3);
+    return text;
 }
 
-void Dictionary_LoadExtraWordsWorker(benchmark::State& state) {
-    if (!HaveDictionary(state)) return;
+std::string Times(double ratio) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.2fx", ratio);
+    return text;
+}
+
+// The three loads of one list in turn; the candidate's time is the benchmark's.
+void Dictionary(benchmark::State& state, const char* path, const char* list) {
+    if (ReadFile(path).empty()) {
+        state.SkipWithError((std::string("no ") + path + " (build the dictionary target)").c_str());
+        return;
+    }
     Platform::Culture::SetLocale("ro");
-    size_t size = 0;
+    double floor = 0, baseline = 0, candidate = 0;
+    size_t floorWords = 0, baselineWords = 0, candidateWords = 0;
     for (auto _ : state) {
-        state.PauseTiming();
-        std::string text = DictionaryText();
-        state.ResumeTiming();
-        auto words = CandidateLoad(std::move(text));
-        size = words->Size();
-        state.PauseTiming();
+        double start = ThreadSeconds();
+        floorWords = FloorLoad(path);
+        floor += ThreadSeconds() - start;
+
+        start = ThreadSeconds();
+        auto plain = BaselineLoad(path);
+        baseline += ThreadSeconds() - start;
+        baselineWords = plain.size();
+        plain = {};  // freeing the nodes is not part of loading,
+        malloc_trim(0);  // nor is merging the freed chunks, which the next large allocation would pay for
+
+        start = ThreadSeconds();
+        auto words = CandidateLoad(path);
+        double seconds = ThreadSeconds() - start;
+        candidate += seconds;
+        candidateWords = words->Size();
         words.reset();
-        state.ResumeTiming();
+        state.SetIterationTime(seconds);
     }
-    long peak = ChildPeak("candidate"), baselinePeak = ChildPeak("baseline");
-    char label[160];
-    std::snprintf(label, sizeof label, "%zu words, peak %ld MB vs baseline %ld MB = %.2fx (targets: 8x faster, <= 0.33x memory)",
-                  size, peak / 1024, baselinePeak / 1024, baselinePeak > 0 ? double(peak) / double(baselinePeak) : 0.0);
-    state.SetLabel(label);
+    const double n = double(state.iterations());
+    floor /= n, baseline /= n, candidate /= n;
+    const bool met = baseline >= 10 * candidate || candidate <= 1.5 * floor;
+    const std::string name = std::string("Dictionary") + list;
+    Bench::AddRow({name + "/Floor", Ms(floor), "", "", "read, memchr split, 64-bit hash into a reserved open-addressing table", ""});
+    Bench::AddRow({name + "/Baseline", Ms(baseline), "", "",
+                   "read, memchr split, ASCII lower-casing (ICU for other lines), reserved std::unordered_set<std::string>", ""});
+    Bench::AddRow({name + "/LoadExtraWordsWorker", Ms(candidate), Ms(baseline), Times(candidate / baseline),
+                   Times(baseline / candidate) + " faster than the baseline, " + Times(candidate / floor) +
+                       " the floor (target >= 10x faster or <= 1.5x the floor)",
+                   met ? "met" : "MISSED"});
+    state.SetLabel(std::to_string(candidateWords) + " words (baseline " + std::to_string(baselineWords) + ", floor " +
+                   std::to_string(floorWords) + " distinct lines)");
+}
+
+void DictionaryPeak(benchmark::State& state) {
+    if (ReadFile(LX_DICTIONARY_FULL).empty()) {
+        state.SkipWithError("no " LX_DICTIONARY_FULL " (run tools/build-dictionary)");
+        return;
+    }
+    long peak = 0, baselinePeak = 0;
+    for (auto _ : state) {
+        peak = ChildPeak("candidate");
+        baselinePeak = ChildPeak("baseline");
+    }
     if (peak > 0 && baselinePeak > 0) {
-        char ratio[32];
-        std::snprintf(ratio, sizeof ratio, "%.2fx", double(peak) / double(baselinePeak));
         Bench::AddRow({"DictionaryPeak/LoadExtraWordsWorker", std::to_string(peak / 1024) + " MB",
-                       std::to_string(baselinePeak / 1024) + " MB", ratio, "target <= 0.33x the baseline's peak",
+                       std::to_string(baselinePeak / 1024) + " MB", Times(double(peak) / double(baselinePeak)),
+                       "whole child process, full list (target <= 0.33x the baseline's peak)",
                        3 * peak <= baselinePeak ? "met" : "MISSED"});
     }
 }
 
-void Handoff_Baseline(benchmark::State& state) {
-    if (!HaveDictionary(state)) return;
-    auto loaded = BaselineLoad(DictionaryText());
-    for (auto _ : state) {
-        std::unordered_set<std::string> controllerCopy = loaded;
-        benchmark::DoNotOptimize(controllerCopy);
-        state.PauseTiming();
-        controllerCopy = {};
-        state.ResumeTiming();
+// One loader, finished, whose set the main thread takes over.
+struct Finished {
+    LoadExtraWordsWorker worker;
+    Finished() {
+        worker.wordFileContents = ReadFile(LX_DICTIONARY_SHIPPED);
+        worker.Run();
     }
+};
+
+void Handoff_Baseline(benchmark::State& state) {
+    Finished finished;
+    for (auto _ : state) benchmark::DoNotOptimize(finished.worker.Stopped());
+    state.SetLabel("polling the worker's stopped flag once, as every frame does until the hand-off");
 }
 
 void Handoff_Move(benchmark::State& state) {
-    if (!HaveDictionary(state)) return;
     for (auto _ : state) {
         state.PauseTiming();
-        LoadExtraWordsWorker worker;
-        worker.wordFileContents = DictionaryText();
-        worker.Run();
+        auto finished = std::make_unique<Finished>();
         state.ResumeTiming();
-        std::unique_ptr<WordSet> taken = worker.Stopped() ? worker.TakeWords() : nullptr;
+        std::unique_ptr<WordSet> taken = finished->worker.Stopped() ? finished->worker.TakeWords() : nullptr;
         benchmark::DoNotOptimize(taken);
         state.PauseTiming();
         taken.reset();
+        finished.reset();
         state.ResumeTiming();
     }
-    state.SetLabel("target < 1 ms");
+    state.SetLabel("polling once, then moving the set out (target < 1 ms)");
 }
 
-BENCHMARK(Dictionary_Baseline)->Name("Dictionary/Baseline")->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
-BENCHMARK(Dictionary_LoadExtraWordsWorker)
-    ->Name("Dictionary/LoadExtraWordsWorker")
+BENCHMARK_CAPTURE(Dictionary, full, LX_DICTIONARY_FULL, "Full")
+    ->Name("Dictionary/FullList")
     ->Unit(benchmark::kMillisecond)
-    ->UseRealTime()
-    ->Iterations(10);
-BENCHMARK(Handoff_Baseline)->Name("Handoff/Baseline")->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
-BENCHMARK(Handoff_Move)->Name("Handoff/Move")->Unit(benchmark::kMicrosecond)->UseRealTime()->Iterations(5);
+    ->UseManualTime()
+    ->Iterations(3);
+BENCHMARK_CAPTURE(Dictionary, shipped, LX_DICTIONARY_SHIPPED, "Shipped")
+    ->Name("Dictionary/ShippedList")
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(5);
+BENCHMARK(DictionaryPeak)->Name("DictionaryPeak/Children")->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(Handoff_Baseline)->Name("Handoff/Baseline")->Unit(benchmark::kMicrosecond);
+BENCHMARK(Handoff_Move)->Name("Handoff/Move")->Unit(benchmark::kMicrosecond)->Iterations(5);
 
 }  // namespace
