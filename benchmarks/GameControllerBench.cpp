@@ -41,6 +41,7 @@
 #include <time.h>
 #include <unistd.h>
 
+#include <charconv>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -377,8 +378,8 @@ std::string NlohmannSaveText(GameController& game, const std::vector<std::string
 // The same text written straight into one string, as a hand-written saver would.
 void AppendInt(std::string& out, long long v) {
     char digits[24];
-    int n = std::snprintf(digits, sizeof digits, "%lld", v);
-    out.append(digits, size_t(n));
+    auto [end, ec] = std::to_chars(digits, digits + sizeof digits, v);
+    out.append(digits, end);
 }
 std::string DirectSaveText(GameController& game, const std::vector<std::string>& ids) {
     std::string out;

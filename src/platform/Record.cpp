@@ -125,11 +125,20 @@ void AppendJson(std::string& out, const Record& record, bool addQuoteEscapes) {
         AppendString(out, record.Text(), addQuoteEscapes);
     } else if (record.IsBool()) {
         out += record.Bool() ? "true" : "false";
+    } else if (record.IsWrittenJson()) {
+        // Written by the same rules without quote escapes; escaping its quotes
+        // and backslashes once gives what the quoted form writes.
+        if (addQuoteEscapes) AppendEscapedText(out, record.WrittenJsonText());
+        else out += record.WrittenJsonText();
     } else {
         char buf[24];
         auto [end, ec] = std::to_chars(buf, buf + sizeof buf, record.Int());
         out.append(buf, end);
     }
+}
+
+void AppendJsonString(std::string& out, const std::string& text, bool addQuoteEscapes) {
+    AppendString(out, text, addQuoteEscapes);
 }
 
 std::string WriteJson(const Record& record, bool addQuoteEscapes) {

@@ -31,6 +31,10 @@ public:
     static Record Dictionary() { return Record(MemberList{}); }
     static Record List() { return Record(ItemList{}); }
     static Record MakeDictionary() { return Dictionary(); }
+    // Text a saveable has already written as JSON (with the writer's rules
+    // below, e.g. by its own direct writer); written out as it is. Cheaper
+    // than a tree for large records.
+    static Record Json(std::string jsonText) { return Record(WrittenJson{std::move(jsonText)}); }
     static Record MakeList() { return List(); }
 
     bool IsDictionary() const { return std::holds_alternative<MemberList>(value_); }
@@ -38,6 +42,7 @@ public:
     bool IsText() const { return std::holds_alternative<std::string>(value_); }
     bool IsBool() const { return std::holds_alternative<bool>(value_); }
     bool IsInt() const { return std::holds_alternative<int64_t>(value_); }
+    bool IsWrittenJson() const { return std::holds_alternative<WrittenJson>(value_); }
 
     // Dictionary: appends a member (keys are not checked for repeats).
     Record& Add(std::string key, Record value);
@@ -51,13 +56,18 @@ public:
     const std::string& Text() const { return std::get<std::string>(value_); }
     bool Bool() const { return std::get<bool>(value_); }
     int64_t Int() const { return std::get<int64_t>(value_); }
+    const std::string& WrittenJsonText() const { return std::get<WrittenJson>(value_).text; }
     // The member with `key`, or null.
     const Record* Find(const std::string& key) const;
 
 private:
+    struct WrittenJson {
+        std::string text;
+    };
     explicit Record(MemberList d) : value_(std::move(d)) {}
     explicit Record(ItemList l) : value_(std::move(l)) {}
-    std::variant<MemberList, ItemList, std::string, bool, int64_t> value_;
+    explicit Record(WrittenJson j) : value_(std::move(j)) {}
+    std::variant<MemberList, ItemList, std::string, bool, int64_t, WrittenJson> value_;
 };
 
 // The record as JSON text without any whitespace: members in order, keys
@@ -72,5 +82,7 @@ private:
 // unquoting the string gives back the plain JSON text.
 std::string WriteJson(const Record& record, bool addQuoteEscapes = false);
 void AppendJson(std::string& out, const Record& record, bool addQuoteEscapes = false);
+// One text as WriteJson writes it: in quotes, escaped as above.
+void AppendJsonString(std::string& out, const std::string& text, bool addQuoteEscapes = false);
 
 }  // namespace Platform

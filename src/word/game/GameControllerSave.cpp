@@ -38,15 +38,21 @@ bool LooksLikeStandAloneSave(const Platform::JsonNode& root, const std::string& 
 std::string GameController::SaveFilePath() const { return Engine::DataFolder::FullPath(saveFileName + ".json"); }
 
 Platform::Record GameController::Save() {
-    Platform::Record record = Platform::Record::MakeDictionary();
-    Platform::Record& levels = record.Add("levels", Platform::Record::MakeList());
-    levels.Reserve(levelSaveDatas_.size());
-    for (auto& [id, data] : levelSaveDatas_) {
-        Platform::Record entry = Platform::Record::MakeDictionary();
-        entry.Add("id", id);
-        entry.Add("data", data->Save());
-        levels.Push(std::move(entry));
+    // The list of levels is written straight to its JSON text, the same bytes
+    // as a tree of records would give: with thousands of levels, building the
+    // tree cost more than writing the text.
+    std::string levels = "[";
+    for (size_t i = 0; i < levelSaveDatas_.size(); ++i) {
+        const auto& [id, data] = levelSaveDatas_[i];
+        levels += i ? ",{\"id\":" : "{\"id\":";
+        Platform::AppendJsonString(levels, id);
+        levels += ",\"data\":";
+        data->AppendJson(levels);
+        levels += '}';
     }
+    levels += ']';
+    Platform::Record record = Platform::Record::MakeDictionary();
+    record.Add("levels", Platform::Record::Json(std::move(levels)));
     record.Add("coins", coins_);
     record.Add("game_points", gamePoints_);
     record.Add("num_levels_till_ad_shown", numLevelsTillAdShows_);

@@ -1,5 +1,7 @@
 #include "word/model/LevelSaveData.h"
 
+#include <charconv>
+
 #include <algorithm>
 #include <climits>
 
@@ -64,6 +66,67 @@ Platform::Record LevelSaveData::Save() const {
     record.Add("completed", completed);
     record.Add("extra_words", extraWords);
     return record;
+}
+
+void LevelSaveData::AppendJson(std::string& out, bool addQuoteEscapes) const {
+    // The quotes the writer puts around keys; texts go through the record writer's escaping.
+    const char* q = addQuoteEscapes ? "\\\"" : "\"";
+    auto key = [&](const char* name) {
+        out += q;
+        out += name;
+        out += q;
+        out += ':';
+    };
+    auto integer = [&](int64_t v) {
+        char digits[24];
+        auto [end, ec] = std::to_chars(digits, digits + sizeof digits, v);
+        out.append(digits, end);
+    };
+    out += '{';
+    key("found_words");
+    out += '[';
+    for (size_t i = 0; i < foundWords.size(); ++i) {
+        if (i) out += ',';
+        Platform::AppendJsonString(out, foundWords[i], addQuoteEscapes);
+    }
+    out += "],";
+    key("hint_indices");
+    out += '[';
+    for (size_t i = 0; i < hintIndicesUsed.size(); ++i) {
+        if (i) out += ',';
+        out += '{';
+        key("key");
+        Platform::AppendJsonString(out, hintIndicesUsed[i].first, addQuoteEscapes);
+        out += ',';
+        key("value");
+        out += '[';
+        const HintFlags& flags = hintIndicesUsed[i].second;
+        for (size_t f = 0; f < flags.size(); ++f) {
+            if (f) out += ',';
+            out += flags[f] ? "true" : "false";
+        }
+        out += "]}";
+    }
+    out += "],";
+    key("character_grid");
+    out += '[';
+    for (size_t r = 0; r < characterGrid.size(); ++r) {
+        if (r) out += ',';
+        out += '[';
+        const std::u16string& row = characterGrid[r];
+        for (size_t c = 0; c < row.size(); ++c) {
+            if (c) out += ',';
+            integer(int64_t(row[c]));
+        }
+        out += ']';
+    }
+    out += "],";
+    key("completed");
+    out += completed ? "true" : "false";
+    out += ',';
+    key("extra_words");
+    integer(extraWords);
+    out += '}';
 }
 
 Platform::Record LevelSaveData::SaveHintIndices() const {

@@ -47,6 +47,9 @@ public:
     void SetHintIndices(std::string word, HintFlags flags);
 
     Platform::Record Save() const;
+    // Appends the text WriteJson(Save(), addQuoteEscapes) gives, written
+    // straight from the fields (the save of thousands of levels builds no tree).
+    void AppendJson(std::string& out, bool addQuoteEscapes = false) const;
     void LoadSave(const Platform::JsonNode& json);
 
     // Empties found words, hint flags and grid and the extra-word count, then

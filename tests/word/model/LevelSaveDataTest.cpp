@@ -124,3 +124,36 @@ TEST(LevelSaveData, WordsPastTheBoardDoNotWriteOutsideTheGrid) {
     LevelSaveData record(level);
     EXPECT_EQ(record.characterGrid, (std::vector<std::u16string>{{0, 0}, {32, 32}}));
 }
+
+// The save writes each level's record straight to text; it must give the
+// very bytes the record tree gives, escapes included, also inside the
+// quoted form (a save kept as a JSON string).
+TEST(LevelSaveData, DirectTextIsTheRecordTreesText) {
+    LevelData level(kDemo7);
+    LevelSaveData grid(level);
+    grid.foundWords = {"ARE", "ȘARPE", "A\"B\\C", std::string("TAB\tEND\x01", 8)};
+    grid.HintIndicesFor("MARE")->at(2) = true;
+    grid.characterGrid = {{u'Ș', 0, 32, u'Ă'}, {}, {0xFFFF}};
+    grid.completed = true;
+    grid.extraWords = -3;
+    LevelSaveData list(level);
+    list.hintIndicesUsed = {{"\"", {true}}, {"", {}}};
+    list.characterGrid.clear();
+    LevelSaveData empty(Platform::JsonNode{});
+    for (const LevelSaveData* record : {&grid, &list, &empty}) {
+        for (bool quoted : {false, true}) {
+            std::string direct = "[";
+            record->AppendJson(direct, quoted);
+            direct += "]";
+            Platform::Record tree = Platform::Record::List();
+            tree.Push(record->Save());
+            EXPECT_EQ(direct, Platform::WriteJson(tree, quoted));
+            // Put into a record as written text, it comes out the same.
+            std::string text;
+            record->AppendJson(text);
+            Platform::Record wrapped = Platform::Record::List();
+            wrapped.Push(Platform::Record::Json(text));
+            EXPECT_EQ(Platform::WriteJson(wrapped, quoted), Platform::WriteJson(tree, quoted));
+        }
+    }
+}
