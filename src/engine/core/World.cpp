@@ -1,6 +1,7 @@
 #include "engine/core/World.h"
 
 #include <algorithm>
+#include <atomic>
 
 #include "engine/core/Log.h"
 
@@ -40,6 +41,11 @@ World::~World() {
     sceneRoot_.reset();
     persistentRoot_.reset();
     gCurrent = previous_;
+}
+
+size_t World::NextComponentListSlot() {
+    static std::atomic<size_t> next{0};
+    return next++;
 }
 
 World& World::Current() { return *gCurrent; }

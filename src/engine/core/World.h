@@ -95,6 +95,19 @@ public:
     void AddSystem(System& system);
     void RemoveSystem(System& system);
 
+    // The enabled components of one kind that an engine system walks every
+    // frame instead of the tree (layout controllers, selectables, animation
+    // clips), kept by the world that owns them. Components join and leave
+    // through a ComponentListEntry (engine/core/ComponentList.h).
+    template <class T>
+    std::vector<T*>& ComponentList() {
+        const size_t slot = ComponentListSlot<T>();
+        if (slot >= componentLists_.size()) componentLists_.resize(slot + 1);
+        std::unique_ptr<ComponentListBase>& list = componentLists_[slot];
+        if (!list) list = std::make_unique<ComponentListOf<T>>();
+        return static_cast<ComponentListOf<T>&>(*list).items;
+    }
+
     // Marks the UI as needing a layout pass this frame.
     void MarkLayoutDirty() { layoutDirty_ = true; }
     bool ConsumeLayoutDirty() { return std::exchange(layoutDirty_, false); }
@@ -116,6 +129,19 @@ public:
 
 private:
     friend class SceneManager;
+    struct ComponentListBase {
+        virtual ~ComponentListBase() = default;
+    };
+    template <class T>
+    struct ComponentListOf : ComponentListBase {
+        std::vector<T*> items;
+    };
+    static size_t NextComponentListSlot();
+    template <class T>
+    static size_t ComponentListSlot() {
+        static const size_t slot = NextComponentListSlot();
+        return slot;
+    }
     struct RoutineEntry {
         Routine::HandleType handle;
         Handle<Component> owner;
@@ -140,6 +166,8 @@ private:
     SceneManager scenes_{*this};
     Vec2 screenSize_{1080, 1920};
     bool quitRequested_ = false;
+    // Before the roots: the components they own leave their lists as they go.
+    std::vector<std::unique_ptr<ComponentListBase>> componentLists_;
     std::unique_ptr<SceneObject> sceneRoot_;
     std::unique_ptr<SceneObject> persistentRoot_;
     std::vector<Component*> active_;

@@ -13,7 +13,7 @@ Animation::Animation(const Animation& other)
     for (auto& s : other.states_) states_.push_back(std::make_unique<AnimationState>(AnimationState{s->name, s->clip, s->speed, 0}));
 }
 
-Animation::~Animation() { Unregister(); }
+Animation::~Animation() = default;
 
 void Animation::AddClip(std::shared_ptr<AnimationClip> newClip, const std::string& name) {
     if (!newClip) return;
@@ -106,19 +106,8 @@ void Animation::Start() {
     if (playAutomatically && !current_) Play();
 }
 
-void Animation::OnEnable() {
-    if (!registered_) {
-        enabled_.push_back(this);
-        registered_ = true;
-    }
-}
+void Animation::OnEnable() { listed_.Join(*this, Owner().GetWorld()); }
 
-void Animation::OnDisable() { Unregister(); }
-
-void Animation::Unregister() {
-    if (!registered_) return;
-    registered_ = false;
-    std::erase(enabled_, this);
-}
+void Animation::OnDisable() { listed_.Leave(); }
 
 }  // namespace Engine

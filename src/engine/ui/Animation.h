@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/ComponentList.h"
 #include "engine/ui/AnimationClip.h"
 
 namespace Engine {
@@ -58,7 +59,6 @@ public:
 
     // Advances the playing clip (called by the animation system).
     void Advance(float deltaTime);
-    static const std::vector<Animation*>& AllEnabled() { return enabled_; }
 
 protected:
     void Start() override;
@@ -68,7 +68,6 @@ protected:
 private:
     void Begin(AnimationState& state);
     void SampleCurrent();
-    void Unregister();
 
     std::vector<std::unique_ptr<AnimationState>> states_;
     AnimationState* current_ = nullptr;
@@ -76,8 +75,7 @@ private:
     // The object's graphic and group, looked up when a clip starts.
     Handle<Graphic> graphic_;
     Handle<CanvasGroup> group_;
-    static inline std::vector<Animation*> enabled_;
-    bool registered_ = false;
+    ComponentListEntry<Animation> listed_;
 };
 
 }  // namespace Engine

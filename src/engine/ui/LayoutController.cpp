@@ -1,33 +1,22 @@
 #include "engine/ui/LayoutController.h"
 
-#include <algorithm>
-
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 
 namespace Engine {
 
-LayoutController::~LayoutController() { Unregister(); }
+LayoutController::~LayoutController() = default;
 
 void LayoutController::SetLayoutDirty() { Owner().GetWorld().MarkLayoutDirty(); }
 
 void LayoutController::OnEnable() {
-    if (!registered_) {
-        enabled_.push_back(this);
-        registered_ = true;
-    }
+    listed_.Join(*this, Owner().GetWorld());
     SetLayoutDirty();
 }
 
 void LayoutController::OnDisable() {
-    Unregister();
+    listed_.Leave();
     SetLayoutDirty();
-}
-
-void LayoutController::Unregister() {
-    if (!registered_) return;
-    registered_ = false;
-    std::erase(enabled_, this);
 }
 
 }  // namespace Engine

@@ -1,8 +1,8 @@
 #pragma once
 // Base of the components the layout pass drives: layout groups (which size
 // and place their children) and content-size fitters (which size their own
-// object). Enabled controllers are known to the pass without a tree walk, so
-// a frame with nothing to lay out costs nothing.
+// object). Enabled controllers are listed in their world, so the pass finds
+// them without a tree walk and a frame with nothing to lay out costs nothing.
 //
 // The pass works one axis at a time, width first so heights can depend on
 // widths (wrapped text): CalculateLayoutInput runs on the deepest
@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/ComponentList.h"
 
 namespace Engine {
 
@@ -33,9 +34,6 @@ public:
     // assigns a public setting directly after the object is enabled calls it too.
     void SetLayoutDirty();
 
-    // The enabled controllers of every world, in no particular order.
-    static const std::vector<LayoutController*>& AllEnabled() { return enabled_; }
-
 protected:
     void OnEnable() override;
     void OnDisable() override;
@@ -49,9 +47,7 @@ protected:
     }
 
 private:
-    void Unregister();
-    static inline std::vector<LayoutController*> enabled_;
-    bool registered_ = false;
+    ComponentListEntry<LayoutController> listed_;
 };
 
 }  // namespace Engine

@@ -24,8 +24,8 @@ void LayoutSystem::PlaceRootCanvases() {
 
 void LayoutSystem::LayOut() {
     entries_.clear();
-    for (LayoutController* c : LayoutController::AllEnabled()) {
-        if (&c->Owner().GetWorld() != &world_ || !c->IsActiveAndEnabled()) continue;
+    for (LayoutController* c : world_.ComponentList<LayoutController>()) {
+        if (!c->IsActiveAndEnabled()) continue;
         int depth = 0;
         for (SceneObject* p = c->Owner().Parent(); p; p = p->Parent()) ++depth;
         entries_.push_back({c, depth});

@@ -19,7 +19,7 @@ Selectable::Selectable(const Selectable& other)
       targetGraphic(other.targetGraphic),
       interactable_(other.interactable_) {}
 
-Selectable::~Selectable() { Unregister(); }
+Selectable::~Selectable() = default;
 
 void Selectable::RemapReferences(const CloneMap& map) { RemapHandle(targetGraphic, map); }
 
@@ -43,24 +43,15 @@ void Selectable::Awake() {
 }
 
 void Selectable::OnEnable() {
-    if (!registered_) {
-        enabled_.push_back(this);
-        registered_ = true;
-    }
+    listed_.Join(*this, Owner().GetWorld());
     stateApplied_ = false;
     RefreshState();
 }
 
 void Selectable::OnDisable() {
-    Unregister();
+    listed_.Leave();
     pointerInside_ = pointerDown_ = false;
     RefreshState();
-}
-
-void Selectable::Unregister() {
-    if (!registered_) return;
-    registered_ = false;
-    std::erase(enabled_, this);
 }
 
 void Selectable::RefreshState() {
@@ -135,11 +126,10 @@ Selectable* Selectable::FindSelectable(Vec2 direction) const {
     Vec2 dir = direction.Normalized();
     const RectTransform& t = Transform();
     Vec2 from = t.LocalToWorld().Apply(PointOnRectEdge(t.GetRect(), dir));
-    const World& world = Owner().GetWorld();
     Selectable* best = nullptr;
     float bestScore = 0;
-    for (Selectable* s : enabled_) {
-        if (s == this || &s->Owner().GetWorld() != &world || s->navigation == Navigation::None) continue;
+    for (Selectable* s : Owner().GetWorld().ComponentList<Selectable>()) {
+        if (s == this || s->navigation == Navigation::None) continue;
         if (!s->IsActiveAndEnabled() || !s->IsInteractable()) continue;
         const RectTransform& st = s->Transform();
         Vec2 v = st.LocalToWorld().Apply(st.GetRect().Center()) - from;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/ComponentList.h"
 #include "engine/core/Math.h"
 #include "engine/ui/EventHandlers.h"
 
@@ -58,7 +59,6 @@ public:
 
     // The interactable selectable nearest in `direction` (world space), or null.
     Selectable* FindSelectable(Vec2 direction) const;
-    static const std::vector<Selectable*>& AllEnabled() { return enabled_; }
 
     void OnPointerDown(const PointerEventData& e) override;
     void OnPointerUp(const PointerEventData& e) override;
@@ -78,9 +78,7 @@ protected:
     virtual void DoStateTransition(SelectionState state);
 
 private:
-    void Unregister();
-    static inline std::vector<Selectable*> enabled_;
-    bool registered_ = false;
+    ComponentListEntry<Selectable> listed_;
     bool interactable_ = true;
     bool pointerInside_ = false;
     bool pointerDown_ = false;

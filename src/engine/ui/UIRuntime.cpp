@@ -37,9 +37,8 @@ void UIRuntime::BeforeUpdate() { events_.Process(); }
 void UIRuntime::AfterUpdate() {
     // Clips first, so the layout pass sees where they moved things this frame.
     const float dt = world_.Time().deltaTime;
-    const auto& animations = Animation::AllEnabled();
-    for (size_t i = 0; i < animations.size(); ++i)
-        if (Animation* a = animations[i]; &a->Owner().GetWorld() == &world_) a->Advance(dt);
+    const std::vector<Animation*>& animations = world_.ComponentList<Animation>();
+    for (size_t i = 0; i < animations.size(); ++i) animations[i]->Advance(dt);
     layout_.Run();
 }
 
