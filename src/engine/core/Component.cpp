@@ -9,8 +9,8 @@ Component::~Component() {
     if (owner_ && updateSlot_ >= 0) owner_->GetWorld().UnregisterActive(*this);
 }
 
-RectTransform& Component::Transform() const { return owner_->Transform(); }
-const std::string& Component::Name() const { return owner_->Name(); }
+RectTransform& Component::Transform() const { return Owner().Transform(); }
+const std::string& Component::Name() const { return Owner().Name(); }
 
 bool Component::IsActiveAndEnabled() const { return enabled_ && owner_ && owner_->ActiveInHierarchy(); }
 

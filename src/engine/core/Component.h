@@ -13,6 +13,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
+#include "engine/core/Verify.h"
 
 namespace Engine {
 
@@ -45,8 +46,12 @@ public:
     // re-pointed at the copy, so a clone never points back into its template.
     virtual void RemapReferences(const CloneMap& /*map*/) {}
 
-    SceneObject& Owner() const { return *owner_; }
-    SceneObject& GetSceneObject() const { return *owner_; }
+    // The object this component is on; a component not yet added has none.
+    SceneObject& Owner() const {
+        LX_VERIFY(owner_, "Component::Owner() of a component on no object");
+        return *owner_;
+    }
+    SceneObject& GetSceneObject() const { return Owner(); }
     RectTransform& Transform() const;
     const std::string& Name() const;
 

@@ -5,6 +5,8 @@
 
 #include <memory>
 
+#include "engine/core/Verify.h"
+
 namespace Engine {
 
 class Object;
@@ -44,8 +46,13 @@ public:
     Handle(const Handle<U>& other) : Handle(static_cast<T*>(other.Get())) {}
 
     T* Get() const { return life_ && life_->object ? static_cast<T*>(life_->object) : nullptr; }
-    T* operator->() const { return Get(); }
-    T& operator*() const { return *Get(); }
+    // Dereferencing needs a live target; test with Get() or bool first.
+    T* operator->() const {
+        T* target = Get();
+        LX_VERIFY(target, "dereferenced a handle whose object is none or destroyed");
+        return target;
+    }
+    T& operator*() const { return *operator->(); }
     explicit operator bool() const { return Get() != nullptr; }
     bool operator==(const Handle& o) const { return Get() == o.Get(); }
     bool operator==(const T* p) const { return Get() == p; }

@@ -13,6 +13,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/RectTransform.h"
+#include "engine/core/Verify.h"
 
 namespace Engine {
 
@@ -41,7 +42,10 @@ public:
     // Parent() answers null for them.
     SceneObject* Parent() const;
     int ChildCount() const { return int(children_.size()); }
-    SceneObject& Child(int index) const { return *children_[size_t(index)]; }
+    SceneObject& Child(int index) const {
+        LX_VERIFY(index >= 0 && size_t(index) < children_.size(), "SceneObject::Child index out of range");
+        return *children_[size_t(index)];
+    }
     int SiblingIndex() const;
     void SetSiblingIndex(int index);
     void SetAsLastSibling() { SetSiblingIndex(1 << 30); }
@@ -100,9 +104,15 @@ public:
         return nullptr;
     }
     int ComponentCount() const { return int(components_.size()); }
-    Component& ComponentAt(int index) const { return *components_[size_t(index)]; }
+    Component& ComponentAt(int index) const {
+        LX_VERIFY(index >= 0 && size_t(index) < components_.size(), "SceneObject::ComponentAt index out of range");
+        return *components_[size_t(index)];
+    }
 
-    World& GetWorld() const { return *world_; }
+    World& GetWorld() const {
+        LX_VERIFY(world_, "SceneObject::GetWorld() of an object in no world");
+        return *world_;
+    }
     // The object is one of the internal scene roots.
     bool IsSceneRoot() const { return isSceneRoot_; }
 

@@ -4,6 +4,7 @@
 #include <atomic>
 
 #include "engine/core/Log.h"
+#include "engine/core/Verify.h"
 
 namespace Engine {
 namespace {
@@ -48,7 +49,10 @@ size_t World::NextComponentListSlot() {
     return next++;
 }
 
-World& World::Current() { return *gCurrent; }
+World& World::Current() {
+    LX_VERIFY(gCurrent, "World::Current() with no world alive");
+    return *gCurrent;
+}
 World* World::CurrentOrNull() { return gCurrent; }
 
 void World::Step(float frameTime) {
