@@ -13,12 +13,9 @@
 // Set-up runs when the component wakes: build its object switched off, set
 // the fields (catalogue, views, settings), then switch the object on.
 //
-// The "level_complete" popup receives 11 values: 0 std::shared_ptr<ActiveLevel>
-// (the level just completed), 1 bool (it was a replay), 2 int points before,
-// 3 int points awarded, 4 int category coins (before the multiplier), 5 and 6
-// int balance before and after the category reward, 7 int extra words found,
-// 8 and 9 int balance before and after the extra-word reward, 10 bool (the last
-// level of the catalogue). It closes with one std::string, "play_next" or "back".
+// The "level_complete" popup receives the 11 values of a LevelCompleteValues
+// (word/model/LevelCompleteValues.h, which names each position). It closes
+// with one std::string, "play_next" or "back".
 
 #include <any>
 #include <functional>

@@ -12,6 +12,7 @@
 #include "word/field/WordBoard.h"
 #include "word/game/GameController.h"
 #include "word/game/GameControllerSupport.h"
+#include "word/model/LevelCompleteValues.h"
 #include "word/model/LevelData.h"
 #include "word/model/LevelSaveData.h"
 #include "word/model/LoadExtraWordsWorker.h"
@@ -170,15 +171,15 @@ void GameController::CompleteLevel(ActiveLevel& level) {
         }
     }
     bool isLast = IsLastLevel(data);
-    Platform::PopupValues popupInData{currentActiveLevel_ && currentActiveLevel_.get() == &level
-                                          ? currentActiveLevel_
-                                          : std::make_shared<ActiveLevel>(level),
-                                      wasCompleted, pointsBefore, points, categoryCoins, coinsFrom, coinsTo,
-                                      extraCount, extraFrom, extraTo, isLast};
+    LevelCompleteValues shown{currentActiveLevel_ && currentActiveLevel_.get() == &level
+                                  ? currentActiveLevel_
+                                  : std::make_shared<ActiveLevel>(level),
+                              wasCompleted, pointsBefore, points, categoryCoins, coinsFrom, coinsTo,
+                              extraCount, extraFrom, extraTo, isLast};
     if (IsOutsideCatalogue(data) && onOutsideLevelCompleted) {
-        onOutsideLevelCompleted(popupInData);
+        onOutsideLevelCompleted(shown.ToPopupValues());
     } else {
-        StartRoutine(ShowLevelCompletePopup(std::move(popupInData)));
+        StartRoutine(ShowLevelCompletePopup(shown.ToPopupValues()));
     }
     SetNextLevelIndices();
     RequestSave();

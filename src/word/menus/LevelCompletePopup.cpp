@@ -9,6 +9,7 @@
 #include "word/menus/CaptionFormat.h"
 #include "word/menus/PopupValueReader.h"
 #include "word/model/CatalogueRecords.h"
+#include "word/model/LevelCompleteValues.h"
 #include "word/model/LevelData.h"
 #include "word/model/WordGame.h"
 
@@ -38,24 +39,25 @@ void LevelCompletePopup::OnShowing(const Platform::PopupValues& inData) {
     if (animationEnumerator_) StopRoutine(animationEnumerator_);
     animationEnumerator_ = {};
 
+    using V = LevelCompleteValues;
     PopupValueReader in(inData);
-    const ActiveLevel* level = in.Get<ActiveLevel>(0);
+    const ActiveLevel* level = in.Get<ActiveLevel>(V::kLevel);
     if (!level || !level->levelData || !level->packInfo) {
         Engine::Log::Error("[LevelCompletePopup] Shown without the completed level");
         return;
     }
     const PackInfo& pack = *level->packInfo;
     LevelData& levelData = *level->levelData;
-    const bool alreadyCompleted = in.Bool(1);
-    const int gamePointsBefore = in.Int(2);
-    const int extraWords = in.Int(7);
+    const bool alreadyCompleted = in.Bool(V::kAlreadyCompleted);
+    const int gamePointsBefore = in.Int(V::kGamePointsBefore);
+    const int extraWords = in.Int(V::kExtraWords);
 
     if (Engine::Image* background = backgroundImage.Get()) background->SetSprite(pack.background);
     SetText(packNameText, pack.packName);
     SetText(levelText, FormatCaption(levelTextFormat, {std::to_string(levelData.GameLevelNumber), levelTextString, completText}));
     SetText(gamePointsText, std::to_string(gamePointsBefore));
     SetText(nextLevelButtonText,
-            in.Bool(10) ? homeText
+            in.Bool(V::kLastLevel) ? homeText
                         : FormatCaption(nextLevelFormat,
                                         {std::to_string(levelData.GameLevelNumber + 1), levelTextString, playText}));
     Show(categoryCoinPrizeIcon, true);
@@ -82,8 +84,10 @@ void LevelCompletePopup::OnShowing(const Platform::PopupValues& inData) {
     if (Engine::Slider* slider = categoryProgressSlider.Get()) slider->SetValueWithoutNotify(from);
     if (Engine::Image* bar = categoryProgressBar.Get()) bar->SetColor(pack.color);
 
-    animationEnumerator_ = StartRoutine(Animate(*level, gamePointsBefore, in.Int(3), from, to, in.Int(4), in.Int(5),
-                                                in.Int(6), extraWords, in.Int(8), in.Int(9)));
+    animationEnumerator_ = StartRoutine(Animate(*level, gamePointsBefore, in.Int(V::kGamePointsAwarded), from, to,
+                                                in.Int(V::kCategoryCoins), in.Int(V::kCategoryCoinsFrom),
+                                                in.Int(V::kCategoryCoinsTo), extraWords, in.Int(V::kExtraCoinsFrom),
+                                                in.Int(V::kExtraCoinsTo)));
 }
 
 Engine::Routine LevelCompletePopup::Animate(ActiveLevel /*level*/, int currentGamePoints, int awardedGamePoints,
