@@ -2,6 +2,7 @@
 
 #include "app/AppServices.h"
 #include "app/BackKey.h"
+#include "app/FitCaption.h"
 #include "app/SceneKit.h"
 #include "engine/core/World.h"
 #include "engine/io/Device.h"
@@ -98,6 +99,7 @@ void BuildHub(World& world) {
     TextButton("Stay", confirm, texts.stay, {340, 130}, {190, -80}, Hex("#2E9E62"), [&confirm] { confirm.SetActive(false); });
     confirm.SetActive(false);
     canvas.AddComponent<BackKey>().onBack = [&confirm] { confirm.SetActive(!confirm.ActiveSelf()); };
+    FitCaptions(canvas);
 }
 
 }  // namespace Lexiweave::App

@@ -5,6 +5,7 @@
 
 #include "app/AppServices.h"
 #include "app/BackKey.h"
+#include "app/FitCaption.h"
 #include "app/HubScene.h"
 #include "app/SceneKit.h"
 #include "engine/core/Log.h"
@@ -415,6 +416,7 @@ void BuildQuizLevel(World& world, int level, const QuizSceneOptions& options) {
     for (int i = 0; i < 3; ++i) {
         roots[i] = &LanguageRoot(kLanguages[i], "#18233A");
         BuildLevelRoot(world, *roots[i], kLanguages[i], level, options);
+        FitCaptions(*roots[i]);
     }
     DecideLanguage(roots);
 }
@@ -466,6 +468,7 @@ void BuildStartMenu(World& world, const QuizSceneOptions& options) {
     for (int i = 0; i < 3; ++i) {
         roots[i] = &LanguageRoot(kLanguages[i], "#1D2B4F");
         BuildStartMenuRoot(*roots[i], kLanguages[i]);
+        FitCaptions(*roots[i]);
     }
     DecideLanguage(roots);
 }
