@@ -1,5 +1,6 @@
 #include "app/MainGridExtras.h"
 
+#include "app/PackListPager.h"
 #include "app/SceneKit.h"
 #include "app/WordArt.h"
 #include "engine/core/SceneObject.h"
@@ -97,6 +98,17 @@ void BuildExtraWordJar(SceneObject& badge) {
     button.onClick.AddListener([handle = Handle<ExtraWordJar>(&jar)] {
         if (ExtraWordJar* j = handle.Get()) j->Open();
     });
+}
+
+void BuildPackPager(SceneObject& packScreen, Handle<SceneObject> packList) {
+    // The screen itself catches a swipe anywhere on it, behind the entries.
+    Image& catcher = packScreen.AddComponent<Image>();
+    catcher.SetColor({1, 1, 1, 0});
+    PackListPager& pager = packScreen.AddComponent<PackListPager>();
+    pager.list = packList;
+    // Under the list, whose last entry ends at -904.
+    pager.dotsText = &Label("PageDots", packScreen, "", 30, {600, 44}, {0, -932}, kSoftWhite,
+                            TextAnchor::MiddleCenter, false);
 }
 
 }  // namespace Lexiweave::App

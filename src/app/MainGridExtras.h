@@ -1,7 +1,7 @@
 #pragma once
 // Parts of "Main_Grid" beyond the menus and the play field: the puzzle of
-// the day's entry on the home screen and the extra-word jar round the
-// game screen's extra-words badge. Each is built after the word game's
+// the day's entry on the home screen, the extra-word jar round the game
+// screen's extra-words badge, and the pack list's pages. Each is built after the word game's
 // controller, so their save members follow the controller's.
 
 namespace Engine {
@@ -17,5 +17,7 @@ namespace Lexiweave::App {
 void BuildDailyEntry(Engine::SceneObject& home, Engine::Handle<Engine::Text> topBarLevelText);
 // The ring, the full jar's coin tag and the ExtraWordJar on `badge`.
 void BuildExtraWordJar(Engine::SceneObject& badge);
+// Pages of three packs on the pack screen, turned by a swipe, with their dots.
+void BuildPackPager(Engine::SceneObject& packScreen, Engine::Handle<Engine::SceneObject> packList);
 
 }  // namespace Lexiweave::App

@@ -410,6 +410,7 @@ void BuildMainGrid(World& world, const SceneOptions& options) {
     BuildUIController(*s, canvas);
     BuildDailyEntry(*s->home, s->levelText);
     BuildExtraWordJar(s->extraWords->Owner());
+    BuildPackPager(*s->pack, s->packList);
 
     screens.AddScreen(screens.homeScreenId, *s->home);
     screens.AddScreen("pack", *s->pack);

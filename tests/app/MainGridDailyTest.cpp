@@ -266,3 +266,39 @@ TEST_F(MainGridJar, TenExtraWordsOverTwoLevelsFillTheJarAndATapPaysTwentyFiveCoi
 
 }  // namespace
 }  // namespace Lexiweave::App
+
+namespace Lexiweave::App {
+namespace {
+
+// The catalogue's ten packs on the pack screen, three to a page, turned by a swipe.
+TEST_F(MainGridFixture, ThePackListShowsThreePacksAPageAndASwipeTurnsIt) {
+    Open();
+    Tap("Canvas/Screens/home/PacksButton");
+    Wait(0.5f);
+    SceneObject* list = world.Find("Canvas/Screens/pack/PackList");
+    ASSERT_NE(list, nullptr);
+    ASSERT_GE(list->ChildCount(), 5);
+    auto shown = [&] {
+        std::vector<std::string> names;
+        for (int i = 0; i < list->ChildCount(); ++i)
+            if (list->Child(i).ActiveSelf())
+                names.push_back(list->Child(i).Find("Band/Name")->GetComponent<Text>()->GetText());
+        return names;
+    };
+    EXPECT_EQ(shown(), (std::vector<std::string>{"ÎNCEPĂTOR", "UCENIC", "MAESTRU"}));
+    EXPECT_EQ(Get<Text>("Canvas/Screens/pack/PageDots")->GetText(), "● ○ ○ ○");
+
+    Play("0 down 900 1000\n3 move 600 1000\n6 move 300 1000\n8 up 300 1000\n");  // to the left: the next page
+    Frames(2);
+    EXPECT_EQ(shown(), (std::vector<std::string>{"EXPERT", "VIRTUOZ", "ÎNȚELEPT"}));
+    EXPECT_EQ(Get<Text>("Canvas/Screens/pack/PageDots")->GetText(), "○ ● ○ ○");
+    Play("0 down 300 1000\n3 move 600 1000\n6 move 900 1000\n8 up 900 1000\n");  // back
+    Frames(2);
+    EXPECT_EQ(shown().front(), "ÎNCEPĂTOR");
+    Play("0 down 540 1300\n8 up 540 1280\n");  // a short move turns nothing
+    Frames(2);
+    EXPECT_EQ(shown().front(), "ÎNCEPĂTOR");
+}
+
+}  // namespace
+}  // namespace Lexiweave::App

@@ -1,0 +1,50 @@
+#pragma once
+// Shows the pack list a page at a time: `perPage` packs, the rest switched
+// off, with the page's dots under the list. A swipe across the pack screen
+// (left or up for the next page, right or down for the one before) turns the
+// page; showing the screen turns to the page of the pack being played. It
+// re-applies the page every frame, since the menus rebuild the list whenever
+// they update.
+
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/ui/EventHandlers.h"
+#include "engine/ui/Text.h"
+
+namespace Lexiweave::App {
+
+class PackListPager : public Engine::Component,
+                      public Engine::IBeginDragHandler,
+                      public Engine::IDragHandler,
+                      public Engine::IEndDragHandler {
+public:
+    std::string_view TypeName() const override { return "Lexiweave.PackListPager"; }
+
+    Engine::Handle<Engine::SceneObject> list;
+    Engine::Handle<Engine::Text> dotsText;  // "● ○ ○ ○"
+    int perPage = 3;
+    float swipeDistance = 120;  // reference-layout pixels
+
+    int Page() const { return page_; }
+    int PageCount() const;
+    void ShowPage(int page);
+
+    void OnBeginDrag(const Engine::PointerEventData& e) override;
+    void OnDrag(const Engine::PointerEventData& e) override;
+    void OnEndDrag(const Engine::PointerEventData& e) override;
+
+protected:
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
+
+private:
+    void Apply();
+
+    int page_ = 0;
+    unsigned listener_ = 0;
+    bool listening_ = false;
+};
+
+}  // namespace Lexiweave::App
