@@ -60,7 +60,10 @@ void SetWidth(Engine::RectTransform& rect, float width) { rect.SetSizeWithCurren
 std::string Fill(std::string pattern, std::initializer_list<std::string> values) {
     int i = 0;
     for (const std::string& value : values) {
-        const std::string slot = "{" + std::to_string(i++) + "}";
+        // Built step by step: GCC 12's optimiser reports a false overlap (-Wrestrict) on "{" + ... + "}".
+        std::string slot = "{";
+        slot += std::to_string(i++);
+        slot += '}';
         for (size_t at = pattern.find(slot); at != std::string::npos; at = pattern.find(slot, at + value.size()))
             pattern.replace(at, slot.size(), value);
     }
