@@ -3,11 +3,15 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <fstream>
-#include <sstream>
+
+#include "engine/core/Log.h"
+#include "engine/io/FileRead.h"
 
 namespace Lexiweave::App {
 namespace {
+
+// Words of the file as they appear in an error: cut short, control characters hidden.
+std::string Echo(std::string_view word) { return Engine::Log::Echo(word); }
 
 std::vector<std::string_view> SplitWords(std::string_view line) {
     std::vector<std::string_view> words;
@@ -68,28 +72,29 @@ std::optional<InputReplay> InputReplay::Parse(std::string_view text, std::string
         // GCC 12 at -O3 reports a false -Wrestrict on that, failing the release build.
         ReplayEvent e;
         if (!ParseInt(words[0], e.frame) || e.frame < 0)
-            return fail(std::string("'").append(words[0]).append("' is not a frame number (0 or more)"));
+            return fail(std::string("'").append(Echo(words[0])).append("' is not a frame number (0 or more)"));
         if (words.size() < 2) return fail("an event is missing after the frame number");
         std::string_view verb = words[1];
         if (verb == "key") {
             if (words.size() != 4) return fail("a key event reads FRAME key NAME down|up");
             std::optional<Engine::Key> key = KeyNamed(words[2]);
-            if (!key) return fail("unknown key '" + std::string(words[2]) +
+            if (!key) return fail("unknown key '" + Echo(words[2]) +
                                   "' (left right up down submit back tab pause)");
             if (words[3] != "down" && words[3] != "up") return fail("a key goes down or up, not '" +
-                                                                    std::string(words[3]) + "'");
+                                                                    Echo(words[3]) + "'");
             e.isKey = true;
             e.key = *key;
             e.keyDown = words[3] == "down";
         } else if (verb == "down" || verb == "move" || verb == "up") {
             if (words.size() != 4) return fail("a pointer event reads FRAME down|move|up X Y");
             if (!ParseCoordinate(words[2], e.position.x) || !ParseCoordinate(words[3], e.position.y))
-                return fail(std::string("'").append(words[2]).append(" ").append(words[3]).append("' is not a position X Y"));
+                return fail(std::string("'").append(Echo(std::string(words[2]) + " " + std::string(words[3])))
+                                .append("' is not a position X Y"));
             e.pointer = verb == "down"   ? Engine::PointerEvent::Kind::Down
                         : verb == "move" ? Engine::PointerEvent::Kind::Move
                                          : Engine::PointerEvent::Kind::Up;
         } else {
-            return fail("unknown event '" + std::string(verb) + "' (down, move, up or key)");
+            return fail("unknown event '" + Echo(verb) + "' (down, move, up or key)");
         }
         replay.events_.push_back(e);
     }
@@ -99,15 +104,15 @@ std::optional<InputReplay> InputReplay::Parse(std::string_view text, std::string
 }
 
 std::optional<InputReplay> InputReplay::Load(const std::string& path, std::string& error) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        error = "cannot read the replay file '" + path + "'";
+    // Never blocks (a FIFO, /dev/zero) and never takes in more than a replay can be.
+    Engine::FileRead read = Engine::ReadRegularFile(path, Engine::kMaxDataFileBytes);
+    if (!read.Ok()) {
+        error = "cannot read the replay file '" + Echo(path) + "'";
+        if (!read.error.empty()) error += ": " + read.error;
         return std::nullopt;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    std::optional<InputReplay> replay = Parse(text.str(), error);
-    if (!replay) error = path + ", " + error;
+    std::optional<InputReplay> replay = Parse(read.text, error);
+    if (!replay) error = Echo(path) + ", " + error;
     return replay;
 }
 

@@ -402,7 +402,7 @@ void BuildLevelRoot(World& world, SceneObject& root, const Language& lang, int l
     // The shipped questions of this level, unless a download replaces them.
     if (options.questionsUrl.empty()) {
         const std::string file = std::string("quiz/") + lang.code + "/level" + std::to_string(level) + ".xml";
-        if (auto text = TextAsset(file).Read())
+        if (auto text = TextAsset(file).Read(4u << 20))  // as large as a download may be
             c.LoadXml(*text);
         else
             Log::Warning("[QuizScenes] No question file " + file);

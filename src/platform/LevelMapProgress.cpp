@@ -8,23 +8,19 @@
 
 namespace Platform {
 
-LevelMapProgress::LevelMapProgress(std::vector<std::string> levelNames) : levelNames_(std::move(levelNames)) {
-    Load();
-    ServiceSlot<LevelMap>::Set(this);
-}
+namespace {
 
-LevelMapProgress::~LevelMapProgress() { ServiceSlot<LevelMap>::Clear(this); }
+using Levels = std::map<std::string, LevelMapProgress::LevelState>;
 
-void LevelMapProgress::Load() {
-    levels_.clear();
-    std::optional<std::string> text = Engine::DataFolder::ReadAllText(FileName);
-    if (!text) return;
+// The map in `text`; false, with the reason in `error`, when it is not one.
+bool ParseLevels(const std::string& text, Levels& levels, std::string& error) {
+    levels.clear();
     try {
-        nlohmann::json root = nlohmann::json::parse(*text);
+        nlohmann::json root = nlohmann::json::parse(text);
         if (!root.is_object()) throw std::runtime_error("the top level is not an object");
         for (auto& [name, entry] : root.items()) {
             if (!entry.is_object()) continue;
-            LevelState& state = levels_[name];
+            LevelMapProgress::LevelState& state = levels[name];
             state.completed = entry.value("completed", false);
             if (auto it = entry.find("bools"); it != entry.end() && it->is_object())
                 for (auto& [k, v] : it->items())
@@ -33,11 +29,36 @@ void LevelMapProgress::Load() {
                 for (auto& [k, v] : it->items())
                     if (v.is_string()) state.texts[k] = v.get<std::string>();
         }
+        return true;
     } catch (const std::exception& e) {
-        levels_.clear();
-        Engine::Log::Error(std::string("[LevelMap] The level map file cannot be read (") + e.what() +
-                           "); starting with an empty map");
-        Engine::DataFolder::MoveAside(FileName, e.what());
+        levels.clear();
+        error = e.what();
+        return false;
+    }
+}
+
+}  // namespace
+
+LevelMapProgress::LevelMapProgress(std::vector<std::string> levelNames)
+    : levelNames_(std::move(levelNames)), file_(FileName, "[LevelMap] The level map file", [](const std::string& text) {
+          Levels levels;
+          std::string error;
+          return ParseLevels(text, levels, error);
+      }) {
+    Load();
+    ServiceSlot<LevelMap>::Set(this);
+}
+
+LevelMapProgress::~LevelMapProgress() { ServiceSlot<LevelMap>::Clear(this); }
+
+void LevelMapProgress::Load() {
+    levels_.clear();
+    std::optional<std::string> text = file_.Load();
+    if (!text) return;
+    std::string error;
+    if (!ParseLevels(*text, levels_, error)) {
+        Engine::Log::Error("[LevelMap] The level map file cannot be read (" + error + "); starting with an empty map");
+        file_.Reject(error);
     }
 }
 
@@ -56,7 +77,7 @@ void LevelMapProgress::Write() const {
     // and the next change tries again.
     // A name or text that is not UTF-8 is written with U+FFFD in its place
     // instead of throwing out of the setter that changed it.
-    Engine::DataFolder::WriteAllText(FileName, root.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
+    file_.Write(root.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
 }
 
 int LevelMapProgress::IndexOf(const std::string& level) const {

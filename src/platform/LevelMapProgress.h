@@ -1,13 +1,15 @@
 #pragma once
 // The level map kept in the data folder as "levelmap.json": per level its
 // completed flag and its boolean and text properties. Every change is
-// written at once (atomically). A file that cannot be read is moved aside
-// and the map starts empty.
+// written at once (atomically). A file that cannot be parsed is moved aside
+// and the map starts empty; one that is there but cannot be read is never
+// written over (see Engine::DataFile).
 
 #include <map>
 #include <string>
 #include <vector>
 
+#include "engine/io/DataFile.h"
 #include "platform/LevelMap.h"
 
 namespace Platform {
@@ -32,18 +34,20 @@ public:
     std::string LastUnlockedLevelName() const override;
     void OpenLevel(const std::string& level) override;
 
-private:
     struct LevelState {
         bool completed = false;
         std::map<std::string, bool> bools;
         std::map<std::string, std::string> texts;
     };
+
+private:
     void Load();
     void Write() const;
     int IndexOf(const std::string& level) const;
 
     std::vector<std::string> levelNames_;
     std::map<std::string, LevelState> levels_;
+    mutable Engine::DataFile file_;
 };
 
 }  // namespace Platform

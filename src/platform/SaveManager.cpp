@@ -55,10 +55,24 @@ void SaveManager::Release(Saveable& saveable) {
         if (e.saveable == &saveable) e.saveable = nullptr;
 }
 
+Engine::DataFile& SaveManager::File() {
+    if (!file_ || file_->Name() != fileName_)
+        file_.emplace(fileName_, "[SaveManager] The save file", [](const std::string& text) {
+            std::optional<JsonNode> root = JsonReader::Parse(text);
+            return root && root->IsObject();
+        });
+    return *file_;
+}
+
 void SaveManager::EnsureLoaded() {
     if (loaded_) return;
-    std::optional<std::string> text = Engine::DataFolder::ReadAllText(fileName_);
-    if (!text) return;  // no file yet: a later request looks again
+    std::optional<std::string> text = File().Load();
+    if (!text) {
+        // No file yet: a later request looks again. One that cannot be read is
+        // settled for this run: the game plays on without it and never writes over it.
+        loaded_ = File().Held();
+        return;
+    }
     loaded_ = true;
     std::string error;
     root_ = JsonReader::Parse(*text, &error);
@@ -69,7 +83,7 @@ void SaveManager::EnsureLoaded() {
     if (!root_) {
         Engine::Log::Error("[SaveManager] The save file " + fileName_ + " cannot be read (" + error +
                            "); it is kept as " + fileName_ + ".corrupt and this run starts afresh");
-        Engine::DataFolder::MoveAside(fileName_, error);
+        File().Reject(error);
     }
 }
 
@@ -83,14 +97,18 @@ std::optional<JsonNode> SaveManager::GetSaveData(const std::string& saveId) {
 
 bool SaveManager::Write() {
     writeRequested_ = false;  // this write holds whatever the frame asked for
-    return writer_.WriteNow(fileName_, FileText());
+    std::string text = FileText();
+    if (!File().PermitsWrite()) return false;  // a file this run could not read stays as it is
+    return writer_.WriteNow(fileName_, std::move(text));
 }
 
 void SaveManager::WriteSavePoint() {
     if (!writeRequested_) return;
     writeRequested_ = false;
     ++savePoints_;
-    writer_.WriteLater(fileName_, FileText());
+    std::string text = FileText();
+    if (!File().PermitsWrite()) return;
+    writer_.WriteLater(fileName_, std::move(text));
 }
 
 std::string SaveManager::FileText() {
@@ -126,6 +144,19 @@ std::string SaveManager::FileText() {
     }
     out += '}';
     return out;
+}
+
+bool SaveManager::WriteInPlaceOfImported(const std::string& importedName) {
+    if (importedName == fileName_) {
+        // The older file is this registry's own: what it held has been taken
+        // over by the saveable that imported it, and the write replacing it
+        // (atomically) is its deletion.
+        loaded_ = true;
+        root_.reset();
+        return Write();
+    }
+    if (!Write()) return false;  // the older file stays until its progress is safely elsewhere
+    return Engine::DataFolder::Delete(importedName);
 }
 
 }  // namespace Platform

@@ -7,9 +7,10 @@
 // completed, coins spent or earned). A save point's text is made on the
 // main thread, in the same layout, and put on disk by a thread of its own;
 // several requests in one frame make one write, a frame without one makes
-// none. A file that cannot
-// be parsed is moved aside as "<name>.corrupt" with an error in the log,
-// and the run starts afresh. A saveable that leaves before the manager has
+// none. A file that cannot be parsed (or is not a regular file) is moved
+// aside as "<name>.corrupt" with an error in the log, and the run starts
+// afresh; one that is there but cannot be read is never written over (see
+// Engine::DataFile). A saveable that leaves before the manager has
 // its last record kept, and members of the file that no saveable of this
 // run claims are written back unchanged, so nothing saved is dropped.
 
@@ -20,6 +21,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/World.h"
 #include "platform/SaveFileWriter.h"
+#include "engine/io/DataFile.h"
 #include "platform/SaveRegistry.h"
 
 namespace Platform {
@@ -38,6 +40,7 @@ public:
     // Save points handed to the writing thread so far, and a wait until they are on disk.
     uint64_t SavePointsWritten() const { return savePoints_; }
     void WaitForSavePoints() { writer_.WaitUntilIdle(); }
+    bool WriteInPlaceOfImported(const std::string& importedName) override;
 
     // The file this registry reads and writes.
     const std::string& FileName() const { return fileName_; }
@@ -57,6 +60,7 @@ private:
     void EnsureLoaded();
     std::string FileText();
     void WriteSavePoint();
+    Engine::DataFile& File();
     struct Entry {
         std::string id;
         Saveable* saveable = nullptr;  // null once it has left; `kept` then holds its last record
@@ -70,6 +74,7 @@ private:
     uint64_t savePoints_ = 0;
     EndOfFrame endOfFrame_;
     SaveFileWriter writer_;
+    std::optional<Engine::DataFile> file_;
 };
 
 }  // namespace Platform

@@ -42,6 +42,13 @@ public:
     // Progress that must survive a crash changed: the file is written at the
     // end of this frame (once, however many ask).
     virtual void RequestWrite() {}
+    // Writes every registered record now, after a saveable imported an older
+    // file of its own (`importedName` in the data folder): that file goes only
+    // once its progress is safely in the registry's file. When it is the
+    // registry's own file, its content is not kept as members, and the write
+    // that replaces it is its deletion. False when nothing was written (the
+    // older file then stays).
+    virtual bool WriteInPlaceOfImported(const std::string& importedName) = 0;
 };
 
 }  // namespace Platform

@@ -2,12 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
 #include "app/App.h"
 #include "engine/io/DataFolder.h"
 #include "engine/io/SettingsStore.h"
+#include "support/FifoWatchdog.h"
 #include "support/TempDir.h"
 
 namespace Lexiweave::App {
@@ -142,6 +146,36 @@ TEST(InputReplay, AMissingFileIsABadCommandLine) {
     std::ostringstream out2, err2;
     EXPECT_EQ(App::Run(*options, out2, err2), kExitUsage);
     EXPECT_NE(err2.str().find("bad.txt, line 2"), std::string::npos) << err2.str();
+}
+
+TEST(InputReplay, AnythingButARegularFileIsABadCommandLineAtOnce) {
+    TestSupport::TempDir dir;
+    std::string fifo = (dir.Path() / "replay.fifo").string();
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    std::string folder = (dir.Path() / "replays").string();
+    std::filesystem::create_directory(folder);
+    std::string huge = (dir.Path() / "huge.txt").string();
+    std::ofstream(huge).close();
+    std::filesystem::resize_file(huge, (64u << 20) + 1);  // sparse
+    for (const std::string& path : {std::string("/dev/zero"), fifo, folder, huge}) {
+        SCOPED_TRACE(path);
+        TestSupport::FifoWatchdog watchdog(fifo);
+        std::string error;
+        EXPECT_FALSE(InputReplay::Load(path, error));
+        EXPECT_NE(error.find(path), std::string::npos) << error;
+        EXPECT_FALSE(watchdog.Unblocked()) << "reading the replay waited on the FIFO";
+    }
+}
+
+TEST(InputReplay, AnErrorEchoesAtMost200CharactersOfTheLine) {
+    const std::string longWord(10'000'000, '7');
+    for (const std::string& text : {"5 " + longWord + " 1 2", longWord + "x down 1 2", "5 down " + longWord + "x 2",
+                                    "5 key " + longWord + " down"}) {
+        std::string error;
+        EXPECT_FALSE(InputReplay::Parse(text, error));
+        EXPECT_LT(error.size(), 400u);
+        EXPECT_NE(error.find(std::string(200, '7') + "…"), std::string::npos) << error.substr(0, 400);
+    }
 }
 
 TEST(InputReplay, ARunPlaysTheFileIntoTheSceneAndEndsAfterItsLastEvent) {

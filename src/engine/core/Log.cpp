@@ -46,4 +46,20 @@ void Log::SetSink(Sink sink) {
 
 void Log::SetQuiet(bool quiet) { gQuiet = quiet; }
 
+std::string Log::Echo(std::string_view text) {
+    std::string echoed;
+    std::size_t characters = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        auto byte = static_cast<unsigned char>(text[i]);
+        // A UTF-8 continuation byte belongs to the character before it.
+        bool starts = (byte & 0xC0) != 0x80;
+        if (starts && characters++ == kMaxEchoed) {
+            echoed += "…";
+            break;
+        }
+        echoed += (byte < 0x20 || byte == 0x7f) ? '?' : text[i];
+    }
+    return echoed;
+}
+
 }  // namespace Engine

@@ -22,6 +22,13 @@ public:
     static void SetSink(Sink sink);
     // Drops info lines from stderr (tools and benchmarks); sinks still get them.
     static void SetQuiet(bool quiet);
+
+    // Text that came from outside (a file, a download, the command line) as
+    // it may stand in a log line: cut after kMaxEchoed characters, with "…"
+    // where it was cut, and control characters shown as '?' so that a
+    // crafted file cannot forge lines of its own.
+    static std::string Echo(std::string_view text);
+    static constexpr std::size_t kMaxEchoed = 200;
 };
 
 const char* ToString(LogLevel level);

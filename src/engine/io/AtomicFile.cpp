@@ -9,15 +9,17 @@
 #include <cstring>
 
 #include "engine/core/Log.h"
+#include "engine/io/FileRead.h"
 
 namespace Engine {
 namespace {
 
 std::string ErrnoText(int error) { return std::strerror(error); }
 
-void LogWriteError(const std::filesystem::path& path, std::string_view step, int error) {
-    Log::Error("[AtomicFile] Could not write " + path.string() + " (" + std::string(step) +
-               "): " + ErrnoText(error));
+void LogWriteError(const std::filesystem::path& path, std::string_view step, int error, std::string* why) {
+    std::string text = std::string(step) + ": " + ErrnoText(error);
+    Log::Error("[AtomicFile] Could not write " + path.string() + " (" + text + ")");
+    if (why) *why = std::move(text);
 }
 
 bool WriteFully(int fd, std::string_view data) {
@@ -57,23 +59,24 @@ void RemoveLeftoverTemporaries(const std::filesystem::path& path) {
 
 }  // namespace
 
-bool AtomicFile::Write(const std::filesystem::path& path, std::string_view contents) {
+bool AtomicFile::Write(const std::filesystem::path& path, std::string_view contents, std::string* error) {
     if (path.empty() || !path.has_filename()) {
         Log::Error("[AtomicFile] Could not write '" + path.string() + "': not a file path");
+        if (error) *error = "not a file path";
         return false;
     }
     // Same folder as the target, so the rename never crosses file systems.
     std::string temp = path.string() + ".tmp-XXXXXX";
     int fd = ::mkstemp(temp.data());
     if (fd < 0) {
-        LogWriteError(path, "create temporary file", errno);
+        LogWriteError(path, "create temporary file", errno, error);
         return false;
     }
     auto fail = [&](std::string_view step) {
-        int error = errno;
+        int failure = errno;
         if (fd >= 0) ::close(fd);
         ::unlink(temp.c_str());
-        LogWriteError(path, step, error);
+        LogWriteError(path, step, failure, error);
         return false;
     };
     if (!WriteFully(fd, contents)) return fail("write");
@@ -88,42 +91,33 @@ bool AtomicFile::Write(const std::filesystem::path& path, std::string_view conte
 }
 
 std::optional<std::string> AtomicFile::Read(const std::filesystem::path& path) {
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        if (errno != ENOENT && errno != ENOTDIR)
-            Log::Error("[AtomicFile] Could not read " + path.string() + ": " + ErrnoText(errno));
-        return std::nullopt;
-    }
-    struct stat info {};
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        ::close(fd);
-        return std::nullopt;
-    }
-    std::string text;
-    text.reserve(static_cast<size_t>(info.st_size));
-    char buffer[16384];
-    for (;;) {
-        ssize_t n = ::read(fd, buffer, sizeof buffer);
-        if (n == 0) break;
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            Log::Error("[AtomicFile] Could not read " + path.string() + ": " + ErrnoText(errno));
-            ::close(fd);
-            return std::nullopt;
-        }
-        text.append(buffer, static_cast<size_t>(n));
-    }
-    ::close(fd);
-    return text;
+    FileRead read = ReadRegularFile(path, kMaxDataFileBytes);
+    if (read.Ok()) return std::move(read.text);
+    if (read.status != FileRead::Status::NotFound)
+        Log::Error("[AtomicFile] Could not read " + path.string() + ": " + read.error);
+    return std::nullopt;
 }
 
-std::filesystem::path AtomicFile::CorruptPath(const std::filesystem::path& path) {
-    return std::filesystem::path(path.string() + ".corrupt");
+std::filesystem::path AtomicFile::CorruptPath(const std::filesystem::path& path, int age) {
+    std::string aside = path.string() + ".corrupt";
+    if (age > 0) aside += "." + std::to_string(age);
+    return std::filesystem::path(aside);
 }
 
 bool AtomicFile::MoveAside(const std::filesystem::path& path, std::string_view reason) {
     std::error_code ec;
-    if (!std::filesystem::is_regular_file(path, ec)) return false;
+    // Anything but a folder goes: a pipe or a device in the file's place is moved out of the way too.
+    auto status = std::filesystem::symlink_status(path, ec);
+    if (ec || !std::filesystem::exists(status) || std::filesystem::is_directory(status)) return false;
+    // The kept copies age by one step: .corrupt.3 becomes .corrupt.4 (the oldest, replacing the one
+    // there), …, .corrupt becomes .corrupt.1, so each bad file is kept until it is the oldest past the bound.
+    for (int age = kKeptCorruptCopies - 1; age > 0; --age) {
+        auto older = CorruptPath(path, age - 1);
+        if (!std::filesystem::exists(std::filesystem::symlink_status(older, ec))) continue;
+        if (::rename(older.c_str(), CorruptPath(path, age).c_str()) != 0)
+            Log::Error("[AtomicFile] Could not keep " + older.string() + " as " + CorruptPath(path, age).string() +
+                       ": " + ErrnoText(errno));
+    }
     auto aside = CorruptPath(path);
     if (::rename(path.c_str(), aside.c_str()) != 0) {
         Log::Error("[AtomicFile] " + path.string() + " " + std::string(reason) +

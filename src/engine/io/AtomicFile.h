@@ -19,19 +19,25 @@ public:
     // Replaces `path` with `contents`. False (with an error logged) when the
     // folder is missing or unwritable or the disk is full; then the old file,
     // if any, is untouched and no temporary file is left behind. The folder
-    // itself is not created here.
-    static bool Write(const std::filesystem::path& path, std::string_view contents);
+    // itself is not created here. `error`, when given, gets the reason.
+    static bool Write(const std::filesystem::path& path, std::string_view contents, std::string* error = nullptr);
 
-    // The whole file; nullopt when it does not exist, is not a regular file
-    // or cannot be read (only the last is logged).
+    // The whole file; nullopt when it does not exist (quietly), or, with an
+    // error logged, when it is not a regular file, is larger than
+    // kMaxDataFileBytes or cannot be read. Never blocks (see FileRead).
     static std::optional<std::string> Read(const std::filesystem::path& path);
 
-    // Renames `path` to `<path>.corrupt`, replacing an older .corrupt file,
-    // and logs a warning naming both and `reason`. False when there is
-    // nothing to move or the rename fails (logged as an error).
+    // Renames `path` (a file, pipe or device, never a folder) to
+    // `<path>.corrupt`, after the copies kept before it have aged one step
+    // (.corrupt to .corrupt.1, … up to .corrupt.4, the oldest, which the one
+    // before it replaces), and logs a warning naming both and `reason`.
+    // False when there is nothing to move or the rename fails (logged as an error).
     static bool MoveAside(const std::filesystem::path& path, std::string_view reason = "cannot be parsed");
 
-    static std::filesystem::path CorruptPath(const std::filesystem::path& path);
+    // How many moved-aside copies of one file are kept.
+    static constexpr int kKeptCorruptCopies = 5;
+    // The kept copy of the given age: 0 is "<path>.corrupt" (the newest), then "<path>.corrupt.1", …
+    static std::filesystem::path CorruptPath(const std::filesystem::path& path, int age = 0);
 };
 
 }  // namespace Engine

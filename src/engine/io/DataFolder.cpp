@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <mutex>
 
@@ -19,6 +20,29 @@ std::mutex& RootMutex() {
 std::filesystem::path& Override() {
     static std::filesystem::path root;
     return root;
+}
+
+struct WriteOutcomes {
+    std::mutex mutex;
+    std::vector<DataFolder::WriteFailure> failing;
+    std::uint64_t failures = 0;
+};
+WriteOutcomes& Outcomes() {
+    static WriteOutcomes outcomes;
+    return outcomes;
+}
+
+void NoteWrite(std::string_view name, bool ok, std::string_view error) {
+    WriteOutcomes& o = Outcomes();
+    std::lock_guard lock(o.mutex);
+    auto it = std::find_if(o.failing.begin(), o.failing.end(), [&](auto& f) { return f.name == name; });
+    if (ok) {
+        if (it != o.failing.end()) o.failing.erase(it);
+        return;
+    }
+    ++o.failures;
+    if (it != o.failing.end()) it->error = std::string(error);
+    else o.failing.push_back({std::string(name), std::string(error)});
 }
 
 std::filesystem::path SdlPrefPath() {
@@ -75,19 +99,56 @@ std::optional<std::string> DataFolder::ReadAllText(std::string_view name) {
     return AtomicFile::Read(path);
 }
 
+FileRead DataFolder::Read(std::string_view name, std::size_t maxBytes) {
+    auto path = Resolve(name);
+    if (path.empty()) {
+        FileRead refused;
+        refused.status = FileRead::Status::Failed;
+        refused.error = Root().empty() ? "there is no data folder" : "the name leaves the data folder";
+        return refused;
+    }
+    return ReadRegularFile(path, maxBytes);
+}
+
 bool DataFolder::WriteAllText(std::string_view name, std::string_view text) {
     auto path = Resolve(name);
     if (path.empty()) {
         Log::Error("[DataFolder] Could not write '" + std::string(name) + "'");
+        NoteWrite(name, false, "there is no data folder for it");
         return false;
     }
     std::error_code ec;
     std::filesystem::create_directories(path.parent_path(), ec);
     if (ec) {
         Log::Error("[DataFolder] Could not create " + path.parent_path().string() + ": " + ec.message());
+        NoteWrite(name, false, "could not create " + path.parent_path().string() + ": " + ec.message());
         return false;
     }
-    return AtomicFile::Write(path, text);
+    std::string error;
+    bool ok = AtomicFile::Write(path, text, &error);
+    NoteWrite(name, ok, path.string() + ": " + error);
+    return ok;
+}
+
+void DataFolder::NoteRefusedWrite(std::string_view name, std::string_view why) { NoteWrite(name, false, why); }
+
+std::vector<DataFolder::WriteFailure> DataFolder::FailingWrites() {
+    WriteOutcomes& o = Outcomes();
+    std::lock_guard lock(o.mutex);
+    return o.failing;
+}
+
+std::uint64_t DataFolder::WriteFailureCount() {
+    WriteOutcomes& o = Outcomes();
+    std::lock_guard lock(o.mutex);
+    return o.failures;
+}
+
+void DataFolder::ForgetWriteOutcomes() {
+    WriteOutcomes& o = Outcomes();
+    std::lock_guard lock(o.mutex);
+    o.failing.clear();
+    o.failures = 0;
 }
 
 bool DataFolder::Delete(std::string_view name) {

@@ -12,10 +12,14 @@
 // leave it ("../x", "/etc/x") is refused with a warning. Writes are atomic
 // (AtomicFile). Safe to call from any thread.
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "engine/io/FileRead.h"
 
 namespace Engine {
 
@@ -29,12 +33,31 @@ public:
 
     static std::string FullPath(std::string_view name);
     static bool Exists(std::string_view name);
+    // The whole file, or nullopt for anything else (only not-found is quiet).
     static std::optional<std::string> ReadAllText(std::string_view name);
+    // The whole file, with what stood in the way told apart: missing, not a
+    // regular file or too large, or there but unreadable. Logs nothing.
+    static FileRead Read(std::string_view name, std::size_t maxBytes = kMaxDataFileBytes);
     static bool WriteAllText(std::string_view name, std::string_view text);
     // True when the file is gone afterwards (including when it never existed).
     static bool Delete(std::string_view name);
     // Moves a file that cannot be parsed to "<name>.corrupt" (see AtomicFile).
     static bool MoveAside(std::string_view name, std::string_view reason = "cannot be parsed");
+
+    // Every write's outcome is remembered per file, so the app can tell the
+    // player (or a windowless run's exit status can say) that progress is not
+    // reaching the disk. A store that declines to write (its file could not
+    // be read and must not be written over) reports that as a failed write.
+    struct WriteFailure {
+        std::string name;
+        std::string error;
+    };
+    static void NoteRefusedWrite(std::string_view name, std::string_view why);
+    // The files whose latest write failed, in the order they first failed.
+    static std::vector<WriteFailure> FailingWrites();
+    // Grows by one with every failed or refused write.
+    static std::uint64_t WriteFailureCount();
+    static void ForgetWriteOutcomes();
 
     static constexpr const char* EnvironmentVariable = "LEXIWEAVE_DATA_DIR";
 };

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "engine/core/Log.h"
+#include "engine/io/DataFile.h"
 #include "engine/io/DataFolder.h"
 
 namespace Engine {
@@ -67,27 +68,35 @@ SettingsStore& SettingsStore::Instance() {
 
 void SettingsStore::ResetInstance() { Slot().reset(); }
 
+bool SettingsStore::ParseFile(const std::string& text, std::map<std::string, Value>& values) {
+    auto json = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
+    if (!json.is_object()) return false;
+    for (auto& [key, entry] : json.items()) {
+        auto value = ParseValue<Value>(entry);
+        if (!value) return false;
+        values.emplace(key, std::move(*value));
+    }
+    return true;
+}
+
+DataFile& SettingsStore::File() {
+    if (!file_)
+        file_ = std::make_unique<DataFile>(FileName, "[SettingsStore] The settings file", [](const std::string& text) {
+            std::map<std::string, Value> values;
+            return ParseFile(text, values);
+        });
+    return *file_;
+}
+
 void SettingsStore::EnsureLoaded() {
     if (loaded_) return;
     loaded_ = true;
-    auto text = DataFolder::ReadAllText(FileName);
+    auto text = File().Load();
     if (!text) return;
 
-    auto json = nlohmann::json::parse(*text, nullptr, /*allow_exceptions=*/false);
     std::map<std::string, Value> read;
-    bool ok = json.is_object();
-    if (ok) {
-        for (auto& [key, entry] : json.items()) {
-            auto value = ParseValue<Value>(entry);
-            if (!value) {
-                ok = false;
-                break;
-            }
-            read.emplace(key, std::move(*value));
-        }
-    }
-    if (!ok) {
-        DataFolder::MoveAside(FileName, "is not a settings file");
+    if (!ParseFile(*text, read)) {
+        File().Reject("is not a settings file");
         Log::Warning("[SettingsStore] Starting with empty settings");
         return;
     }
@@ -149,7 +158,7 @@ bool SettingsStore::Save() {
     }
     // Replacing invalid UTF-8 keeps one bad text from making the whole file unwritable.
     auto text = json.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-    if (!DataFolder::WriteAllText(FileName, text)) {
+    if (!File().Write(text)) {
         Log::Error("[SettingsStore] Settings not saved");
         return false;
     }

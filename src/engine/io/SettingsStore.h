@@ -7,14 +7,18 @@
 // "HighScore":{"f":12.5},"name":{"s":"Ana"}}, so an int reads back as an int
 // and a float as a float. A file that cannot be read as that layout is moved
 // aside as settings.json.corrupt (with a warning naming it) and the store
-// starts empty, so the next Save() does not destroy what was there.
+// starts empty, so the next Save() does not destroy what was there; one that
+// is there but cannot be read is never written over (see DataFile).
 //
 // A getter answers its default when the key is missing or holds another
 // type. Main thread only.
 
 #include <map>
+#include <memory>
 #include <string>
 #include <variant>
+
+#include "engine/io/DataFile.h"
 
 namespace Engine {
 
@@ -46,12 +50,15 @@ public:
 private:
     using Value = std::variant<int, float, std::string>;
 
+    static bool ParseFile(const std::string& text, std::map<std::string, Value>& values);
     void EnsureLoaded();
+    DataFile& File();
     template <class T>
     T Get(const std::string& key, const T& defaultValue);
 
     std::map<std::string, Value> values_;
     bool loaded_ = false;
+    std::unique_ptr<DataFile> file_;
 };
 
 }  // namespace Engine

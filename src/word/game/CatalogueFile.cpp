@@ -9,7 +9,7 @@
 namespace Lexiweave {
 
 bool CatalogueFile::Apply(const Engine::TextAsset& catalogue, GameController& controller) {
-    std::optional<std::string> text = catalogue.Read();
+    std::optional<std::string> text = catalogue.Read(kMaxBytes);
     if (!text) {
         Engine::Log::Error("[CatalogueFile] The catalogue " + catalogue.Path() + " cannot be read");
         return false;

@@ -22,6 +22,9 @@ public:
     // Fills the controller's packs and settings; false when the file is missing or not JSON.
     static bool Apply(const Engine::TextAsset& catalogue, GameController& controller);
     static bool ApplyText(const std::string& text, GameController& controller);
+
+    // Ten times the largest catalogue the game could ever ship.
+    static constexpr std::size_t kMaxBytes = std::size_t(32) << 20;
 };
 
 }  // namespace Lexiweave

@@ -59,6 +59,8 @@ public:
     Engine::Handle<ExtraWords> extraWords;
     std::string saveFileName = "save";
     Engine::TextAsset wordFile;
+    // The largest file read as the word list; anything larger is refused with a warning.
+    static constexpr std::size_t kMaxWordFileBytes = std::size_t(64) << 20;
     int coinsToStart = 500;
     int coinsMultiplier = 1;
     int coinCostPerHint = 10;

@@ -71,8 +71,13 @@ bool GameController::LoadSave() {
             auto root = Platform::JsonReader::Parse(*text);
             if (root && root->IsObject() && LooksLikeStandAloneSave(*root, SaveId())) {
                 ParseSaveData(*root);
-                Engine::DataFolder::Delete(legacyName);
-                Engine::Log::Info("[GameController] Imported the older save file " + legacyName);
+                // The older file goes only once the registry's file holds its progress.
+                Platform::SaveRegistry* registry = Platform::SaveRegistry::Instance();
+                if (registry && registry->WriteInPlaceOfImported(legacyName))
+                    Engine::Log::Info("[GameController] Imported the older save file " + legacyName);
+                else
+                    Engine::Log::Warning("[GameController] Read the older save file " + legacyName +
+                                         "; it stays until its progress can be written to the save file");
                 return true;
             }
         }
@@ -95,7 +100,7 @@ void GameController::ParseSaveData(const Platform::JsonNode& json) {
 
 void GameController::LoadWordFile() {
     loadExtraWordsWorker_ = std::make_unique<LoadExtraWordsWorker>();
-    if (auto text = wordFile.Read()) loadExtraWordsWorker_->wordFileContents = std::move(*text);
+    if (auto text = wordFile.Read(kMaxWordFileBytes)) loadExtraWordsWorker_->wordFileContents = std::move(*text);
     LoadExtraWordsWorker* worker = loadExtraWordsWorker_.get();
     loaderThread_ = std::thread([worker] { worker->Run(); });
 }

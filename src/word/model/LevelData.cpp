@@ -22,7 +22,7 @@ std::unique_ptr<LevelData> LevelData::FromFile(Engine::TextAsset file, std::stri
 const std::string& LevelData::Text() {
     if (!textPending) return levelFileContents;
     textPending = false;
-    if (auto text = levelFile.Read()) {
+    if (auto text = levelFile.Read(kMaxFileBytes)) {
         levelFileContents = std::move(*text);
     } else {
         parseError = "the file cannot be read";

@@ -61,6 +61,8 @@ public:
 
     // A level that reads its text from `file` when first needed.
     static std::unique_ptr<LevelData> FromFile(Engine::TextAsset file, std::string catalogueId = "");
+    // A level file is a few kilobytes; a larger one is refused with a warning.
+    static constexpr std::size_t kMaxFileBytes = std::size_t(1) << 20;
 
     const std::string& Id();
     // The id saved progress is kept under, without reading the file when the

@@ -35,12 +35,37 @@ TEST(AtomicFile, WriteReplacesTheFileAndLeavesNoTemporaryBehind) {
     EXPECT_EQ(FileNames(dir.Path()), std::vector<std::string>{"save.json"});
 }
 
-TEST(AtomicFile, ReadOfMissingFileOrFolderIsNothingAndQuiet) {
+TEST(AtomicFile, ReadOfAMissingFileIsNothingAndQuiet) {
     TestSupport::TempDir dir;
     TestSupport::LogCapture log;
     EXPECT_EQ(AtomicFile::Read(dir.Path() / "missing.json"), std::nullopt);
-    EXPECT_EQ(AtomicFile::Read(dir.Path()), std::nullopt);
+    EXPECT_EQ(AtomicFile::Read(dir.Path() / "no-folder" / "missing.json"), std::nullopt);
     EXPECT_TRUE(log.Lines().empty());
+}
+
+TEST(AtomicFile, ReadOfSomethingThereButNotReadableAsTextIsNothingWithAnError) {
+    struct Case {
+        const char* name;
+        void (*make)(const fs::path&);
+    };
+    const Case cases[] = {
+        {"a folder", [](const fs::path& p) { fs::create_directory(p); }},
+        {"an I/O error", [](const fs::path& p) { fs::create_symlink("/proc/self/mem", p); }},
+        {"a device", [](const fs::path& p) { fs::create_symlink("/dev/zero", p); }},
+        {"beyond 64 MiB", [](const fs::path& p) {
+             std::FILE* f = std::fopen(p.c_str(), "w");
+             std::fclose(f);
+             fs::resize_file(p, (64u << 20) + 1);  // sparse: takes no disk
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestSupport::TempDir dir;
+        c.make(dir.Path() / "save.json");
+        TestSupport::LogCapture log;
+        EXPECT_EQ(AtomicFile::Read(dir.Path() / "save.json"), std::nullopt);
+        EXPECT_TRUE(log.Contains(LogLevel::Error, (dir.Path() / "save.json").string()));
+    }
 }
 
 TEST(AtomicFile, WriteIntoAPathWhoseParentIsAFileFailsWithAnError) {
@@ -77,14 +102,20 @@ TEST(AtomicFile, FullDiskLeavesTheOldFileIntact) {
     EXPECT_EQ(FileNames(dir.Path()), std::vector<std::string>{"save.json"});
 }
 
-TEST(AtomicFile, MoveAsideRenamesToCorruptReplacingAnOlderOneAndWarns) {
+TEST(AtomicFile, MoveAsideKeepsEveryBadFileUpToFiveTheOldestGoingFirst) {
     TestSupport::TempDir dir;
-    dir.Write("settings.json", "{broken");
-    dir.Write("settings.json.corrupt", "an older broken file");
     TestSupport::LogCapture log;
-    ASSERT_TRUE(AtomicFile::MoveAside(dir.Path() / "settings.json"));
-    EXPECT_FALSE(fs::exists(dir.Path() / "settings.json"));
-    EXPECT_EQ(dir.Read("settings.json.corrupt"), "{broken");
+    for (int i = 1; i <= 7; ++i) {
+        dir.Write("settings.json", "{broken " + std::to_string(i));
+        ASSERT_TRUE(AtomicFile::MoveAside(dir.Path() / "settings.json"));
+        EXPECT_FALSE(fs::exists(dir.Path() / "settings.json"));
+    }
+    EXPECT_EQ(FileNames(dir.Path()), (std::vector<std::string>{"settings.json.corrupt", "settings.json.corrupt.1",
+                                                               "settings.json.corrupt.2", "settings.json.corrupt.3",
+                                                               "settings.json.corrupt.4"}));
+    EXPECT_EQ(dir.Read("settings.json.corrupt"), "{broken 7");
+    EXPECT_EQ(dir.Read("settings.json.corrupt.1"), "{broken 6");
+    EXPECT_EQ(dir.Read("settings.json.corrupt.4"), "{broken 3");
     EXPECT_TRUE(log.Contains(LogLevel::Warning, (dir.Path() / "settings.json.corrupt").string()));
 }
 

@@ -3,6 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "engine/io/ContentFolder.h"
+#include <sys/stat.h>
+
+#include <filesystem>
+
+#include "support/FifoWatchdog.h"
 #include "support/LogCapture.h"
 #include "support/ScopedEnv.h"
 #include "support/TempDir.h"
@@ -74,6 +79,33 @@ TEST(ContentFolderLocation, OverrideWinsOverEnvironmentWhichWinsOverTheSourceTre
     EXPECT_EQ(ContentFolder::Resolve("word/a.json"), "/from/option/word/a.json");
     ContentFolder::SetRoot({});
     EXPECT_EQ(ContentFolder::Root(), "/from/env");
+}
+
+TEST_F(TextAssetTest, AFifoAFolderOrAnOversizedFileIsNoTextAndNothingWaits) {
+    auto content = dir.Path() / "content";
+    ASSERT_EQ(::mkfifo((content / "word/levels/fifo.json").c_str(), 0600), 0);
+    std::filesystem::create_directory(content / "word/levels/folder.json");
+    dir.Write("content/word/levels/big.json", std::string(2000, ' '));
+    struct Case {
+        const char* path;
+        std::size_t maxBytes;
+    };
+    const Case cases[] = {
+        {"word/levels/fifo.json", TextAsset::kDefaultMaxBytes},
+        {"word/levels/folder.json", TextAsset::kDefaultMaxBytes},
+        {"word/levels/big.json", 1000},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        TestSupport::FifoWatchdog watchdog(content / "word/levels/fifo.json");
+        TestSupport::LogCapture log;
+        TextAsset asset(c.path);
+        EXPECT_FALSE(asset.Exists() && std::string(c.path) != "word/levels/big.json");
+        EXPECT_EQ(asset.Read(c.maxBytes), std::nullopt);
+        EXPECT_TRUE(log.Contains(LogLevel::Warning, c.path));
+        EXPECT_FALSE(watchdog.Unblocked()) << "reading the asset waited on the FIFO";
+    }
+    EXPECT_EQ(TextAsset("word/levels/big.json").Read(2000), std::string(2000, ' '));
 }
 
 }  // namespace

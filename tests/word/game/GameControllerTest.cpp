@@ -357,16 +357,52 @@ TEST_F(GameFixture, CorruptSaveStartsAFreshPlayer) {
     EXPECT_FALSE(data.Read("save.json.corrupt").empty());
 }
 
-TEST_F(GameFixture, OlderStandAloneSaveIsImportedOnceButTheRegistryFileIsNot) {
+TEST_F(GameFixture, OlderStandAloneSaveIsImportedIntoTheRegistryFileBeforeAnyPause) {
     data.Write("save.json", R"({"levels":[],"coins":321,"game_points":9,"num_levels_till_ad_shown":-2})");
+    AddServices();
+    GameController& game = MakeController(DemoCatalogue());
+    EXPECT_EQ(game.Coins(), 321);
+    EXPECT_EQ(game.NumLevelsTillAdShows(), -2);
+    // The older file is the registry's own path: it has already been replaced by the registry's
+    // layout, so a kill before the first pause still finds the progress.
+    auto root = Platform::JsonReader::Parse(data.Read("save.json"));
+    ASSERT_TRUE(root);
+    EXPECT_EQ((*root)["save"]["coins"].Int(), 321);
+    EXPECT_EQ((*root)["save"]["num_levels_till_ad_shown"].Int(), -2);
+    EXPECT_FALSE(root->HasKey("levels"));
+    EXPECT_FALSE(root->HasKey("coins"));
+}
+
+TEST_F(GameFixture, OlderStandAloneSaveUnderAnotherNameGoesOnlyOnceTheRegistryFileHoldsIt) {
+    data.Write("older.json", R"({"levels":[],"coins":55,"game_points":2,"num_levels_till_ad_shown":1})");
     {
-        GameController& game = MakeController(DemoCatalogue());
-        EXPECT_EQ(game.Coins(), 321);
-        EXPECT_EQ(game.NumLevelsTillAdShows(), -2);
-        EXPECT_FALSE(Engine::DataFolder::Exists("save.json"));
-        world.Destroy(game.Owner());
+        // No registry: nothing can take the progress over, so the older file stays.
+        Engine::SceneObject& o = Engine::SceneObject::Create("game");
+        o.SetActive(false);
+        GameController& game = o.AddComponent<GameController>();
+        game.saveFileName = "older";
+        game.packInfos = DemoCatalogue();
+        o.SetActive(true);
+        EXPECT_EQ(game.Coins(), 55);
+        EXPECT_TRUE(Engine::DataFolder::Exists("older.json"));
+        world.Destroy(o);
         world.Step(0.1f);
     }
+    AddServices();
+    Engine::SceneObject& o = Engine::SceneObject::Create("game");
+    o.SetActive(false);
+    GameController& game = o.AddComponent<GameController>();
+    game.saveFileName = "older";
+    game.packInfos = DemoCatalogue();
+    o.SetActive(true);
+    EXPECT_EQ(game.Coins(), 55);
+    EXPECT_FALSE(Engine::DataFolder::Exists("older.json"));
+    auto root = Platform::JsonReader::Parse(data.Read("save.json"));
+    ASSERT_TRUE(root);
+    EXPECT_EQ((*root)["older"]["coins"].Int(), 55);
+}
+
+TEST_F(GameFixture, TheRegistryFileIsNotMistakenForTheOlderOne) {
     // The registry's own file, even beside another saveable whose id happens to be "coins".
     data.Write("save.json", R"({"save":{"levels":[],"coins":77,"game_points":1,"num_levels_till_ad_shown":0},"coins":{"x":1}})");
     AddServices();
