@@ -13,6 +13,7 @@
 
 #include "app/InputReplay.h"
 #include "app/Scenes.h"
+#include "app/ScratchDataFolder.h"
 #include "engine/backend/sdl/SdlAudioDevice.h"
 #include "engine/backend/sdl/SdlInput.h"
 #include "engine/backend/sdl/SdlOffscreenTarget.h"
@@ -63,6 +64,8 @@ public:
     FrameClock(const FrameClock&) = delete;
     FrameClock& operator=(const FrameClock&) = delete;
 };
+
+bool IsGameLanguage(const std::string& code) { return code == "en" || code == "ro" || code == "es"; }
 
 void ApplyGlobalOptions(const Options& o) {
     if (o.seed) Engine::Random::Seed(*o.seed);
@@ -202,6 +205,9 @@ int Run(const Options& o, std::ostream& out, std::ostream& err) {
         }
     }
     ApplyGlobalOptions(o);
+    ScratchDataFolder scratch(o);
+    if (!o.lang.empty() && !IsGameLanguage(Engine::Device::Language()))
+        err << "--lang " << o.lang << ": not one of the game's languages (en, ro, es); the quiz plays in English\n";
 
     Engine::World world;
     Engine::UIRuntime ui(world);

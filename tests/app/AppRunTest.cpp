@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -79,6 +80,43 @@ TEST(AppRun, FolderAndLanguageOptionsReachTheEngine) {
     Engine::DataFolder::SetRoot({});
     Engine::ContentFolder::SetRoot({});
     Engine::Device::SetLanguageOverride("");
+}
+
+TEST(AppRun, AnUnknownLanguageCodeIsWarnedAboutAndTheRunGoesOn) {
+    TestSupport::TempDir data;
+    std::string out, err;
+    EXPECT_EQ(RunWith({"--headless", "--frames", "1", "--lang", "xx", "--data-dir", data.Path().string()}, out, err), 0);
+    EXPECT_NE(err.find("--lang xx"), std::string::npos) << err;
+    EXPECT_NE(err.find("en, ro, es"), std::string::npos) << err;
+    Engine::Device::SetLanguageOverride("");
+
+    EXPECT_EQ(RunWith({"--headless", "--frames", "1", "--lang", "RO", "--data-dir", data.Path().string()}, out, err), 0);
+    EXPECT_EQ(err, "");
+    Engine::Device::SetLanguageOverride("");
+    Engine::DataFolder::SetRoot({});
+}
+
+// A screenshot or a replay without --data-dir plays from a fresh, empty data
+// folder, so the same command gives the same picture every time and the
+// player's own progress is neither read nor written.
+TEST(AppRun, ScreenshotAndReplayRunsWithoutADataFolderUseAFreshOne) {
+    TestSupport::TempDir home, shots;
+    ScopedEnv xdg("XDG_DATA_HOME", home.Path().string().c_str()), env("LEXIWEAVE_DATA_DIR", nullptr);
+    Engine::DataFolder::SetRoot({});
+    std::string replay = shots.Write("open-level.txt", "5 down 540 1130\n6 up 540 1130\n");
+    const std::vector<std::vector<std::string>> runs = {
+        {"--screenshot", shots / "a.png", "--size", "108x192", "--scene", "Main_Grid", "--frames", "20"},
+        {"--headless", "--replay", replay, "--scene", "Main_Grid", "--ads", "never"},
+    };
+    for (const auto& args : runs) {
+        SCOPED_TRACE(args[1]);
+        std::string out, err;
+        EXPECT_EQ(RunWith(args, out, err), 0) << err;
+        // (Asking for the usual folder makes its empty directories; no file may appear in them.)
+        for (auto& e : std::filesystem::recursive_directory_iterator(home.Path()))
+            if (!e.is_directory()) ADD_FAILURE() << "the player's data folder got " << e.path();
+        EXPECT_EQ(Engine::DataFolder::Root(), home.Path() / "Lexiweave" / "Lexiweave" / "");
+    }
 }
 
 TEST(AppRun, AWindowedRunStepsItsFramesAndCloses) {

@@ -10,6 +10,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/backend/sdl/AlsaErrorsMuted.h"
 #include "engine/core/Log.h"
 #include "engine/io/ContentFolder.h"
 
@@ -57,6 +58,7 @@ SdlAudioDevice::~SdlAudioDevice() { Close(); }
 
 bool SdlAudioDevice::Open(std::string& error) {
     if (open_) return true;
+    AlsaErrorsMuted quiet;  // the one line below says what ALSA would in eight
     auto tryOpen = [&]() -> bool {
         if (!SDL_WasInit(SDL_INIT_AUDIO)) {
             if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
@@ -75,7 +77,7 @@ bool SdlAudioDevice::Open(std::string& error) {
             return false;
         }
         silent_ = true;
-        Log::Info("Audio: no audio device (" + reason + "); playing silently");
+        Log::Info("Audio: no sound card found (" + reason + "); the game runs without sound");
     }
     Mix_AllocateChannels(kChannels);
     open_ = true;
