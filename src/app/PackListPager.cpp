@@ -55,7 +55,10 @@ void PackListPager::Apply() {
         const bool shown = i >= first && i < first + perPage;
         if (entry.ActiveSelf() != shown) entry.SetActive(shown);
     }
-    if (Engine::Text* dots = dotsText.Get()) {
+    Engine::Text* dots = dotsText.Get();
+    if (dots && (page_ != dotsPage_ || pages != dotsPages_)) {
+        dotsPage_ = page_;
+        dotsPages_ = pages;
         std::string text;
         for (int p = 0; p < pages; ++p) text += std::string(p ? " " : "") + (p == page_ ? "●" : "○");
         if (pages <= 1) text.clear();

@@ -43,6 +43,7 @@ private:
     void Apply();
 
     int page_ = 0;
+    int dotsPage_ = -1, dotsPages_ = -1;  // what the dots show
     unsigned listener_ = 0;
     bool listening_ = false;
 };

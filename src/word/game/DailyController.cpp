@@ -111,7 +111,11 @@ void DailyController::OnDestroy() {
 }
 
 void DailyController::Update() {
-    // The entry follows the calendar: past midnight it names the new day.
+    // The entry follows the calendar: past midnight it names the new day. The
+    // date is looked at once a second, and at once when the clock goes back.
+    const double now = Engine::Clock::NowMilliseconds();
+    if (now >= lastCheckMs_ && now < lastCheckMs_ + 1000) return;
+    lastCheckMs_ = now;
     if (Today().DayNumber() != shownDay_) RefreshEntry();
 }
 

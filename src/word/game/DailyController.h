@@ -90,6 +90,7 @@ private:
     std::optional<Platform::JsonNode> savedBoard_;
     std::string savedBoardId_;
     long long shownDay_ = 0;
+    double lastCheckMs_ = 0;
     bool shown_ = false;
     PackInfo pack_;
     CategoryInfo category_;
