@@ -1,6 +1,5 @@
 #include "app/MainGridPopups.h"
 
-#include "app/MessagePopup.h"
 #include "app/SceneKit.h"
 #include "app/WordArt.h"
 #include "engine/ui/Button.h"
@@ -8,6 +7,8 @@
 #include "engine/ui/Toggle.h"
 #include "platform/PopupManager.h"
 #include "word/menus/LevelCompletePopup.h"
+#include "word/menus/NotEnoughCoinsPopup.h"
+#include "word/menus/RewardAdButton.h"
 #include "word/menus/RewardAdGrantedPopup.h"
 #include "word/menus/SettingsPopup.h"
 
@@ -87,15 +88,27 @@ void BuildLevelComplete(SceneObject& layer, Platform::PopupManager& popups) {
 
 void BuildNotEnoughCoins(SceneObject& layer, Platform::PopupManager& popups) {
     SceneObject& root = PopupRoot("NotEnoughCoinsPopup", layer, {820, 640});
+    root.SetActive(false);  // its buttons are wired on its first frame, after they exist
     Coin("Coin", root, 150, {0, 175});
     Label("Title", root, "Nu ai destui bani!", 64, {760, 90}, {0, 40}, kInk, TextAnchor::MiddleCenter, true);
     Text& body = Label("Body", root, "Câștigă monede terminând niveluri sau găsind cuvinte extra.", 40, {700, 110},
                        {0, -75}, kMuted);
     body.SetWrap(true);
-    Button& ok = TextButton("OkButton", root, "OK", {360, 130}, {0, -215}, kAccent, nullptr, 56);
-    MessagePopup& popup = root.AddComponent<MessagePopup>();
+    Button& ok = TextButton("OkButton", root, "OK", {300, 130}, {0, -215}, kAccent, nullptr, 56);
+    // With a rewarded advert loaded, its coins are offered beside OK.
+    Button& advert = TextButton("AdvertButton", root, "", {380, 130}, {170, -215}, kGoldDark, nullptr, 46);
+    Coin("Coin", advert.Owner(), 64, {-120, 0});
+    Text& offer = CaptionOf(advert);
+    offer.SetText("+25 GRATIS");
+    offer.Transform().SetAnchoredPosition({36, 0});
+    offer.Transform().SetSizeDelta({290, 130});
+    advert.Owner().AddComponent<RewardAdButton>().coinsToReward = 25;
+    NotEnoughCoinsPopup& popup = root.AddComponent<NotEnoughCoinsPopup>();
     popup.popupId = "not_enough_coins";
     popup.okButton = &ok;
+    popup.advertButton = &advert;
+    popup.okAloneX = 0;
+    popup.okBesideX = -215;
     popups.AddPopup(popup);
 }
 

@@ -29,6 +29,7 @@
 #include "word/field/UILine.h"
 #include "word/field/WordBoardGrid.h"
 #include "word/field/WordBoardList.h"
+#include "word/menus/HintButtonLook.h"
 #include "word/menus/RewardAdButton.h"
 #include "word/menus/UIController.h"
 #include "word/game/CatalogueFile.h"
@@ -241,6 +242,9 @@ void BuildGame(Scene& s, SceneObject& screen) {
     auto hint = [&](const std::string& name, const std::string& symbol, float y, Color color,
                     Handle<Button>& button, Handle<Text>& price) {
         button = &RoundButton(name, screen, symbol, kSideButton, {-kSideColumnX, y}, color, nullptr, 60);
+        HintButtonLook& look = button->Owner().AddComponent<HintButtonLook>();
+        look.face = button->targetGraphic;
+        look.affordableColor = color;
         SceneObject& tag = Box("Price", button->Owner(), {120, 44}, {0, -86});
         Backing("Backing", tag, {112, 44}, {}, 22);
         Coin("Coin", tag, 32, {-34, 0});
@@ -249,6 +253,8 @@ void BuildGame(Scene& s, SceneObject& screen) {
     hint("HintButton", "A", kWheelY + 200, kHintBlue, s.hintButton, s.hintPrice);
     hint("MultiHintButton", "A+", kWheelY, kHintViolet, s.multiHintButton, s.multiHintPrice);
     hint("TargetHintButton", "", kWheelY - 200, kHintTeal, s.targetHintButton, s.targetHintPrice);
+    s.multiHintButton->Owner().GetComponent<HintButtonLook>()->hint = HintButtonLook::Hint::Multi;
+    s.targetHintButton->Owner().GetComponent<HintButtonLook>()->hint = HintButtonLook::Hint::Target;
     s.hintButton->onClick.AddListener([] { if (auto* game = GameController::Instance()) game->ShowHint(); });
     s.multiHintButton->onClick.AddListener([] { if (auto* game = GameController::Instance()) game->ShowMultiHint(); });
     s.targetHintButton->onClick.AddListener(

@@ -101,13 +101,13 @@ struct MainGridPlaying : MainGridFixture {
         return LevelData(Engine::TextAsset(file).Read().value_or(""));
     }
     // Before Open: a save in which the catalogue's first `count` levels are completed.
-    void SaveCompletedLevels(size_t count) {
+    void SaveCompletedLevels(size_t count, int coins = 500) {
         std::vector<std::string> files = CatalogueLevelFiles();
         std::string levels;
         for (size_t i = 0; i < count && i < files.size(); ++i)
             levels += std::string(levels.empty() ? "" : ",") + "{\"id\":\"" + ReadLevel(files[i]).Id() +
                       "\",\"data\":{\"completed\":true}}";
-        data.Write("save.json", "{\"save\":{\"levels\":[" + levels + "],\"coins\":500,\"game_points\":0,"
+        data.Write("save.json", "{\"save\":{\"levels\":[" + levels + "],\"coins\":" + std::to_string(coins) + ",\"game_points\":0,"
                                 "\"num_levels_till_ad_shown\":2}}");
     }
     // Frames until the extra-word dictionary is in (it loads on a thread, in real time).

@@ -1,5 +1,7 @@
 #include "word/menus/RewardAdButton.h"
 
+#include <utility>
+
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
@@ -23,11 +25,21 @@ void RewardAdButton::Awake() {
     }
 }
 
-// Hidden from the first frame on, unless in test mode or an advert loaded
-// since the button woke; one that loaded before it existed does not count,
-// the next one will. Decided here rather than on waking, so settings given
-// right after the component was added still apply.
-void RewardAdButton::Start() { SetShown(testMode || loadedSinceAwake_); }
+bool RewardAdButton::AdvertLoaded() {
+    auto* adverts = Platform::AdvertsService::Instance();
+    return adverts && adverts->GetRewardAdState() == Platform::RewardAdState::Loaded;
+}
+
+// Shown from the first frame on when in test mode or an advert is loaded,
+// whether it loaded before the button existed or since. Decided here rather
+// than on waking, so settings given right after the component was added
+// still apply.
+void RewardAdButton::Start() { SetShown(testMode || loadedSinceAwake_ || AdvertLoaded()); }
+
+// The screen holding the button shows again: an advert may have loaded meanwhile.
+void RewardAdButton::OnEnable() {
+    if (AdvertLoaded()) SetShown(true);
+}
 
 void RewardAdButton::OnDestroy() {
     if (subscribed_)
@@ -39,7 +51,11 @@ void RewardAdButton::OnRewardAdLoaded() {
     loadedSinceAwake_ = true;
     SetShown(true);
 }
-void RewardAdButton::OnRewardAdClosed() { SetShown(false); }
+void RewardAdButton::OnRewardAdClosed() {
+    advertOpen_ = false;
+    SetShown(false);
+    if (std::exchange(grantedPopupDue_, false)) ShowGrantedPopup();
+}
 
 void RewardAdButton::OnClick() {
     if (testMode) {
@@ -53,23 +69,34 @@ void RewardAdButton::OnClick() {
         return;
     }
     Engine::Handle<RewardAdButton> self(this);
-    adverts->ShowRewardAd(
+    advertOpen_ = true;
+    bool shown = adverts->ShowRewardAd(
         [self] {
             if (RewardAdButton* b = self.Get()) b->OnRewardAdClosed();
         },
         [self](const std::string& rewardId, double rewardAmount) {
             if (RewardAdButton* b = self.Get()) b->OnRewardAdGranted(rewardId, rewardAmount);
         });
+    if (!shown) advertOpen_ = false;
 }
 
 void RewardAdButton::OnRewardAdGranted(const std::string& /*rewardId*/, double /*rewardAmount*/) {
     WordGame* game = WordGame::Instance();
     if (!game) return;
-    int before = game->Coins();
+    grantedCoins_ = coinsToReward;
+    coinsBefore_ = game->Coins();
     game->GiveCoins(coinsToReward, false);
-    int after = game->Coins();
+    coinsAfter_ = game->Coins();
+    // The advert still covers the screen: the popup waits for it to close.
+    if (advertOpen_ && !testMode)
+        grantedPopupDue_ = true;
+    else
+        ShowGrantedPopup();
+}
+
+void RewardAdButton::ShowGrantedPopup() {
     if (auto* popups = Platform::PopupService::Instance())
-        popups->Show("reward_ad_granted", {coinsToReward, before, after});
+        popups->Show("reward_ad_granted", {grantedCoins_, coinsBefore_, coinsAfter_});
 }
 
 }  // namespace Lexiweave

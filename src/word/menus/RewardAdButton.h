@@ -1,9 +1,12 @@
 #pragma once
-// The button that offers a rewarded advert for coins. It stays hidden until
-// an advert has loaded (or always shows in test mode), grants the coins when
-// the advert network reports the reward, and shows "reward_ad_granted" with
-// (coins granted, balance before, balance after). It hides again when the
-// advert closes or when a press finds nothing loaded.
+// The button that offers a rewarded advert for coins. It shows whenever an
+// advert is loaded: it reads the advert's state when it first shows and
+// each time its screen shows, and listens for the next load (or it always
+// shows, in test mode). It grants the coins when the advert network reports
+// the reward and, once the advert has closed, shows "reward_ad_granted" with
+// (coins granted, balance before, balance after), so the popup is never
+// hidden behind the advert. It hides again when the advert closes or when a
+// press finds nothing loaded.
 
 #include <string>
 
@@ -28,15 +31,21 @@ public:
 protected:
     void Awake() override;
     void Start() override;
+    void OnEnable() override;
     void OnDestroy() override;
 
 private:
     void SetShown(bool shown) { Owner().SetActive(shown); }
+    static bool AdvertLoaded();
+    void ShowGrantedPopup();
 
     unsigned clickToken_ = 0;
     unsigned loadedToken_ = 0;
     bool subscribed_ = false;
     bool loadedSinceAwake_ = false;
+    bool advertOpen_ = false;      // between showing the advert and its closed callback
+    bool grantedPopupDue_ = false; // the reward came while the advert was still open
+    int grantedCoins_ = 0, coinsBefore_ = 0, coinsAfter_ = 0;
 };
 
 }  // namespace Lexiweave

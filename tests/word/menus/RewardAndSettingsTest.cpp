@@ -89,9 +89,12 @@ struct RewardTest : TestSupport::CanvasScene, ::testing::Test {
 };
 }  // namespace
 
-TEST_F(RewardTest, ButtonWaitsForTheNextLoadedAdvert) {
+TEST_F(RewardTest, ButtonShowsForAnAdvertLoadedBeforeItAndForTheNextOne) {
     adverts.state = Platform::RewardAdState::Loaded;  // loaded before the button existed
     RewardAdButton& button = MakeButton(false);
+    EXPECT_TRUE(button.Owner().ActiveSelf());
+    adverts.state = Platform::RewardAdState::Loading;
+    button.OnRewardAdClosed();
     EXPECT_FALSE(button.Owner().ActiveSelf());
     adverts.Load();
     EXPECT_TRUE(button.Owner().ActiveSelf());
