@@ -4,12 +4,14 @@
 // the save file as it is on disk.
 
 #include <chrono>
+#include <filesystem>
 #include <set>
 #include <thread>
 #include <string>
 #include <vector>
 
 #include "MainGridFixture.h"
+#include "engine/io/ContentFolder.h"
 #include "engine/io/TextAsset.h"
 #include "platform/JsonReader.h"
 #include "engine/ui/Text.h"
@@ -26,6 +28,35 @@
 namespace Lexiweave::App {
 
 struct MainGridPlaying : MainGridFixture {
+    TestSupport::TempDir content;  // used when a test gives the game its own catalogue
+    ~MainGridPlaying() override { Engine::ContentFolder::SetRoot({}); }
+
+    // Before Open: the game reads the shipped content, but its catalogue is one
+    // pack of one category holding `levelFiles` ("" for an empty entry). Files
+    // named "custom/NAME.json" are written from `customLevels` (NAME → text).
+    void UseCatalogue(const std::vector<std::string>& levelFiles,
+                      const std::vector<std::pair<std::string, std::string>>& customLevels = {}) {
+        namespace fs = std::filesystem;
+        const fs::path shipped = Engine::ContentFolder::Root();
+        for (const auto& entry : fs::directory_iterator(shipped))
+            if (entry.path().filename() != "word") fs::create_directory_symlink(entry.path(), content.Path() / entry.path().filename());
+        fs::create_directories(content.Path() / "word/custom");
+        for (const auto& entry : fs::directory_iterator(shipped / "word"))
+            if (entry.path().filename() != "catalogue.json") {
+                if (entry.is_directory())
+                    fs::create_directory_symlink(entry.path(), content.Path() / "word" / entry.path().filename());
+                else
+                    fs::create_symlink(entry.path(), content.Path() / "word" / entry.path().filename());
+            }
+        for (const auto& [name, text] : customLevels) content.Write("word/custom/" + name + ".json", text);
+        std::string files;
+        for (const std::string& f : levelFiles) files += std::string(files.empty() ? "" : ",") + "\"" + f + "\"";
+        content.Write("word/catalogue.json",
+                      "{\"packs\":[{\"packName\":\"ÎNCEPĂTOR\",\"color\":\"#2E9E62\","
+                      "\"background\":\"word/backgrounds/incepator.png\",\"categories\":[{\"displayName\":"
+                      "\"PRIMII PAȘI\",\"coinsAwarded\":25,\"levelFiles\":[" + files + "]}]}]}");
+        Engine::ContentFolder::SetRoot(content.Path());
+    }
     // Replay lines that drag across the wheel's letters spelling `word`, from frame 0.
     std::string Spell(const std::string& word) {
         LetterWheel* wheel = world.FindObjectOfType<LetterWheel>();

@@ -4,6 +4,7 @@
 
 #include "word/game/GameController.h"
 
+#include <algorithm>
 #include <unordered_map>
 
 #include "engine/core/Log.h"
@@ -133,7 +134,9 @@ void GameController::SetNextLevelIndices() {
                 LevelData& level = *category.LevelDatas[l];
                 LevelSaveData* record = GetLevelSaveData(level.ProgressId());
                 nextLevelIndex_ = int(l);
-                if (!record || !record->completed) return;
+                // A level found to be unwinnable would stay the next level forever. Whether
+                // it is is learnt when its file is first needed (at its start, say), not here.
+                if ((!record || !record->completed) && (!level.isLoaded || IsPlayable(level))) return;
             }
         }
     }
@@ -154,6 +157,25 @@ void GameController::StartLevel(PackInfo& packInfo, CategoryInfo& categoryInfo, 
 }
 
 void GameController::StartLevel(PackInfo& packInfo, CategoryInfo& categoryInfo, LevelData& levelData) {
+    if (!IsPlayable(levelData)) {
+        // Found out now, as its file is read: the next level moves past it, and the
+        // first level after it that can be played starts instead.
+        SetNextLevelIndices();
+        ActiveLevel at;
+        at.packInfo = &packInfo;
+        at.categoryInfo = &categoryInfo;
+        at.levelData = &levelData;
+        PackInfo* pack = nullptr;
+        CategoryInfo* category = nullptr;
+        int levelIndex = 0;
+        if (LevelData* next = GetNextPlayableLevel(at, pack, category, levelIndex)) {
+            StartLevel(*pack, *category, *next);
+        } else {
+            if (Platform::ScreenService* screens = Platform::ScreenService::Instance()) screens->Home();
+            if (UIController* ui = UIController::Instance()) ui->UpdateUI();
+        }
+        return;
+    }
     auto level = std::make_shared<ActiveLevel>();
     level->packInfo = &packInfo;
     level->categoryInfo = &categoryInfo;
@@ -227,11 +249,56 @@ bool GameController::GetNextLevel(const ActiveLevel& level, PackInfo*& packInfo,
     return true;
 }
 
+bool GameController::IsPlayable(LevelData& levelData) {
+    if (!levelData.Words().empty()) return true;
+    if (std::find(reportedUnplayable_.begin(), reportedUnplayable_.end(), &levelData) == reportedUnplayable_.end()) {
+        reportedUnplayable_.push_back(&levelData);
+        Engine::Log::Warning("[GameController] Level " + std::to_string(levelData.GameLevelNumber) + " (" +
+                             levelData.description + ") has no words and cannot be played; it is passed over");
+    }
+    return false;
+}
+
+LevelData* GameController::GetNextPlayableLevel(const ActiveLevel& level, PackInfo*& packInfo,
+                                                CategoryInfo*& categoryInfo, int& levelIndex) {
+    if (!level.levelData) return nullptr;
+    bool past = false;
+    for (PackInfo& pack : packInfos)
+        for (CategoryInfo& category : pack.categoryInfos)
+            for (size_t l = 0; l < category.LevelDatas.size(); ++l) {
+                LevelData& candidate = *category.LevelDatas[l];
+                if (!past) {
+                    past = &candidate == level.levelData;
+                    continue;
+                }
+                if (!IsPlayable(candidate)) continue;
+                packInfo = &pack;
+                categoryInfo = &category;
+                levelIndex = int(l);
+                return &candidate;
+            }
+    return nullptr;
+}
+
+int GameController::NextLevelNumberAfter(const ActiveLevel& level) {
+    if (!level.levelData) return 0;
+    PackInfo* pack = nullptr;
+    CategoryInfo* category = nullptr;
+    int levelIndex = 0;
+    if (LevelData* next = GetNextPlayableLevel(level, pack, category, levelIndex)) return next->GameLevelNumber;
+    // A level from outside the catalogue: the numbering's next.
+    for (const PackInfo& p : packInfos)
+        for (const CategoryInfo& c : p.categoryInfos)
+            for (const auto& l : c.LevelDatas)
+                if (l.get() == level.levelData) return 0;
+    return level.levelData->GameLevelNumber + 1;
+}
+
 void GameController::PlayNextLevel(const ActiveLevel& level) {
     PackInfo* pack = nullptr;
     CategoryInfo* category = nullptr;
     int levelIndex = 0;
-    if (GetNextLevel(level, pack, category, levelIndex)) {
+    if (GetNextPlayableLevel(level, pack, category, levelIndex)) {
         StartLevel(*pack, *category, levelIndex);
         return;
     }

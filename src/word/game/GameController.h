@@ -96,7 +96,16 @@ public:
     LevelSaveData* GetLevelSaveData(const std::string& levelId) const;
     void SetNextLevelIndices();
     bool GetNextLevel(const ActiveLevel& level, PackInfo*& packInfo, CategoryInfo*& categoryInfo, int& levelIndex);
+    // The first level after `level` in catalogue order that can be played (see
+    // IsPlayable), or none; levels that cannot are passed over, keeping their numbers.
+    LevelData* GetNextPlayableLevel(const ActiveLevel& level, PackInfo*& packInfo, CategoryInfo*& categoryInfo,
+                                    int& levelIndex);
+    int NextLevelNumberAfter(const ActiveLevel& level);
     void PlayNextLevel(const ActiveLevel& level);
+    // A level that can be won: its file was read and parsed and holds words.
+    // An empty or unreadable catalogue entry cannot; it is found out when the
+    // level is first needed (its file read then), and logged once.
+    bool IsPlayable(LevelData& levelData);
     void OnLevelCompletePopupClosed(bool cancelled, const Platform::PopupValues& outData);
     bool IsLastLevel(const LevelData& levelData) const;
 
@@ -145,6 +154,8 @@ public:
     void ShowLetterForHint(ActiveLevel& level, const WordData& levelWordData, int letterIndex);
     void ShowLetterForTargetHint(const WordData& wordData, int letterIndex);
     void GiveCoins(int coins, bool applyMultiplier);
+    // Whether any hint could reveal a letter of the level (a word not found with a letter still hidden).
+    bool HasHiddenLetter(ActiveLevel& level);
 
     // ---- saved progress ----------------------------------------------------------
     std::string SaveId() const override { return saveFileName; }
@@ -168,6 +179,7 @@ private:
     void CreateCategoryLevelDatas();
     void StoreLevelSaveData(const std::string& levelId, std::unique_ptr<LevelSaveData> record);
     WordBoard* BoardFor(const ActiveLevel& level) const;
+    bool HintHasNothingToReveal();
     Engine::Routine ShowLevelCompletePopup(Platform::PopupValues popupInData);
 
     // Saved records by level id, in insertion order.
@@ -184,6 +196,7 @@ private:
     int coins_ = 0;
     int numLevelsTillAdShows_ = 0;
     bool playerSelectingHint_ = false;
+    std::vector<const LevelData*> reportedUnplayable_;  // logged once each
     bool lastLevelCompleted_ = false;
 };
 

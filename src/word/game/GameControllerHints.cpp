@@ -1,5 +1,6 @@
 // GameController: the three hints, the player-picked hint mode and coins.
 
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "platform/PopupService.h"
 #include "platform/SoundService.h"
@@ -27,8 +28,24 @@ char16_t GridAt(LevelSaveData& record, int row, int col) {
 }
 }  // namespace
 
+bool GameController::HasHiddenLetter(ActiveLevel& level) {
+    for (const WordData& word : level.levelData->Words())
+        if (GetHintIndex(level, word) != -1) return true;
+    return false;
+}
+
+// A hint must reveal something to be worth its price: on a level with no
+// hidden letter (one that cannot be played, or a board that holds none of
+// its words' cells) no hint is sold.
+bool GameController::HintHasNothingToReveal() {
+    if (HasHiddenLetter(*currentActiveLevel_)) return false;
+    Engine::Log::Info("[GameController] No letter is left to reveal in level " +
+                      std::to_string(currentActiveLevel_->levelData->GameLevelNumber) + "; no hint is charged");
+    return true;
+}
+
 void GameController::ShowHint() {
-    if (!currentActiveLevel_) return;
+    if (!currentActiveLevel_ || HintHasNothingToReveal()) return;
     if (coins_ < coinCostPerHint) {
         ShowNotEnoughCoins();
         return;
@@ -42,7 +59,7 @@ void GameController::ShowHint() {
 }
 
 void GameController::ShowMultiHint() {
-    if (!currentActiveLevel_) return;
+    if (!currentActiveLevel_ || HintHasNothingToReveal()) return;
     if (coins_ < coinCostPerMultiHint) {
         ShowNotEnoughCoins();
         return;
@@ -176,6 +193,7 @@ void GameController::TogglePlayerSelectingHint() {
         EndPlayerSelectingHint();
         return;
     }
+    if (HintHasNothingToReveal()) return;
     if (coins_ < coinCostPerTargetHint) {
         ShowNotEnoughCoins();
         return;

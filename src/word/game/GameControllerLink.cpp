@@ -38,6 +38,7 @@ public:
     void StartLevel(PackInfo& pack, CategoryInfo& category, int level) override {
         game->StartLevel(pack, category, level);
     }
+    int NextLevelNumberAfter(const ActiveLevel& level) override { return game->NextLevelNumberAfter(level); }
 
     static WordGame* Locate() {
         static ControllerAsWordGame link;

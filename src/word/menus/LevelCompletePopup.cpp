@@ -56,10 +56,12 @@ void LevelCompletePopup::OnShowing(const Platform::PopupValues& inData) {
     SetText(packNameText, pack.packName);
     SetText(levelText, FormatCaption(levelTextFormat, {std::to_string(levelData.GameLevelNumber), levelTextString, completText}));
     SetText(gamePointsText, std::to_string(gamePointsBefore));
+    // "Play next" passes over levels that cannot be played, so the caption names the one it starts.
+    WordGame* game = WordGame::Instance();
+    const int nextNumber = in.Bool(V::kLastLevel) ? 0 : game ? game->NextLevelNumberAfter(*level) : levelData.GameLevelNumber + 1;
     SetText(nextLevelButtonText,
-            in.Bool(V::kLastLevel) ? homeText
-                        : FormatCaption(nextLevelFormat,
-                                        {std::to_string(levelData.GameLevelNumber + 1), levelTextString, playText}));
+            nextNumber == 0 ? homeText
+                            : FormatCaption(nextLevelFormat, {std::to_string(nextNumber), levelTextString, playText}));
     Show(categoryCoinPrizeIcon, true);
     Show(extraWordsCoinMarker, true);
 

@@ -36,6 +36,9 @@ public:
     virtual LevelSaveData* GetLevelSaveData(const std::string& levelId) const = 0;
     virtual void StartLevel(int packIndex, int categoryIndex, int levelIndex) = 0;
     virtual void StartLevel(PackInfo& packInfo, CategoryInfo& categoryInfo, int levelIndex) = 0;
+    // The number of the level "play next" starts after `level` (levels that
+    // cannot be played are passed over), or 0 when none follows.
+    virtual int NextLevelNumberAfter(const ActiveLevel& level) = 0;
 
 protected:
     using Locator = WordGame* (*)();

@@ -310,8 +310,9 @@ TEST_F(GameFixture, CatalogueIdsLetStartUpReadNoLevelFile) {
     } cases[] = {
         {R"([])", 0, 0},
         {R"([{"id":"demo-7","data":{"completed":true}}])", 0, 1},
-        // The third level of A shares the first one's record.
-        {R"([{"id":"demo-7","data":{"completed":true}},{"id":"gone-1","data":{"completed":true}}])", 1, 0},
+        // The third level of A shares the first one's record; B's one level, whose file was looked
+        // into for its id and cannot be read, is passed over: every level that can be won is done.
+        {R"([{"id":"demo-7","data":{"completed":true}},{"id":"gone-1","data":{"completed":true}}])", 1, 1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.levels);
