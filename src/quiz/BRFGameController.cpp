@@ -56,18 +56,21 @@ void SetPressable(SceneObject* object, bool pressable) {
 
 void SetWidth(Engine::RectTransform& rect, float width) { rect.SetSizeWithCurrentAnchors(0, width); }
 
-// `pattern` with "{i}" replaced by values[i].
-std::string Fill(std::string pattern, std::initializer_list<std::string> values) {
-    int i = 0;
-    for (const std::string& value : values) {
-        // Built step by step: GCC 12's optimiser reports a false overlap (-Wrestrict) on "{" + ... + "}".
-        std::string slot = "{";
-        slot += std::to_string(i++);
-        slot += '}';
-        for (size_t at = pattern.find(slot); at != std::string::npos; at = pattern.find(slot, at + value.size()))
-            pattern.replace(at, slot.size(), value);
+// `pattern` with each "{i}" replaced by values[i]; other braces are kept.
+std::string Fill(std::string_view pattern, std::initializer_list<std::string> values) {
+    std::string out;
+    out.reserve(pattern.size());
+    for (size_t i = 0; i < pattern.size(); ++i) {
+        const size_t close = pattern[i] == '{' ? pattern.find('}', i) : std::string_view::npos;
+        if (close != std::string_view::npos && close == i + 2 && pattern[i + 1] >= '0' &&
+            size_t(pattern[i + 1] - '0') < values.size()) {
+            out += *(values.begin() + (pattern[i + 1] - '0'));
+            i = close;
+            continue;
+        }
+        out += pattern[i];
     }
-    return pattern;
+    return out;
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "QuizPlayFixture.h"
 #include "platform/AdvertsService.h"
+#include "engine/ui/Slider.h"
 #include "support/HttpTestServer.h"
 #include "support/LogCapture.h"
 
@@ -168,5 +169,23 @@ TEST_F(DownloadedQuiz, AListThatCannotBeReadOrHoldsNoQuestionShowsTheErrorPanel)
             Press("XmlError/Menu");
             EXPECT_EQ(world->Scenes().ActiveName(), Lexiweave::App::kQuizStartScene);
         }
+    }
+}
+
+TEST_F(QuizApp, TwoPlayersTiedReadTheDrawInTheirLanguage) {
+    struct Case {
+        const char* lang;
+        const char* draw;  // the seats' names and the points follow
+    };
+    for (const Case& c : {Case{"ro", "Egalitate între Jucător 2, și Jucător 1, fiecare cu "},
+                          Case{"en", "It's a draw between Player 2, and Player 1, each with "},
+                          Case{"es", "Empate entre Jugador 2, y Jugador 1, con "}}) {
+        SCOPED_TRACE(c.lang);
+        Launch(c.lang, QuizLevelName(1));
+        // Two seats taking turns share every tier alike when neither misses.
+        Find("StartCanvas/NumberOfPlayers")->GetComponent<Engine::Slider>()->SetValue(2);
+        PlayPerfectRound();
+        ASSERT_TRUE(Controller()->victoryCanvas->ActiveSelf());
+        EXPECT_TRUE(StartsWith(TextOf("Victory/TextResult"), c.draw)) << TextOf("Victory/TextResult");
     }
 }
