@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <iostream>
 #include <memory>
@@ -116,6 +118,19 @@ int RunWindowless(const Options& o, Engine::World& world, const std::string& sce
     return status;
 }
 
+// With LEXIWEAVE_FIRST_FRAME_FILE set, writes the monotonic clock's reading
+// (nanoseconds) when the first frame has been presented into that file, for
+// the start-up benchmark, which started this process.
+void ReportFirstFrame() {
+    const char* path = std::getenv("LEXIWEAVE_FIRST_FRAME_FILE");
+    if (!path || !*path) return;
+    if (std::FILE* out = std::fopen(path, "w")) {
+        auto now = std::chrono::steady_clock::now().time_since_epoch();
+        std::fprintf(out, "%lld\n", static_cast<long long>(std::chrono::nanoseconds(now).count()));
+        std::fclose(out);
+    }
+}
+
 int RunWindow(const Options& o, Engine::World& world, const std::string& scene, const InputReplay* replay,
               std::ostream& err) {
     // Touches arrive as finger events; the mouse is never turned into touches.
@@ -138,11 +153,12 @@ int RunWindow(const Options& o, Engine::World& world, const std::string& scene, 
         }
         Engine::SdlRenderer renderer(window.Renderer());
         Engine::SdlInput input(world);
+        // SDL can take a tenth of a second to find (or not find) a sound
+        // device: that happens on a thread of its own while the first frame is
+        // made, and what the frame plays starts once the output is open.
         Engine::SdlAudioDevice audio;
-        if (audio.Open(error))
-            Engine::AudioDevice::SetCurrent(&audio);
-        else
-            Engine::Log::Warning("Audio: " + error + "; the game runs without sound");
+        audio.BeginOpening();
+        Engine::AudioDevice::SetCurrent(&audio);
         Engine::DrawList list;
 
         auto syncScreen = [&] {
@@ -174,6 +190,13 @@ int RunWindow(const Options& o, Engine::World& world, const std::string& scene, 
             Engine::DrawListBuilder::Build(world, list);
             renderer.Render(list);
             window.Present();
+            if (frame == 0) {
+                ReportFirstFrame();
+                if (!audio.FinishOpening(error)) {
+                    Engine::AudioDevice::SetCurrent(nullptr);
+                    Engine::Log::Warning("Audio: " + error + "; the game runs without sound");
+                }
+            }
             // A hidden window gets no vsync to pace it; do not spin.
             if (input.Paused()) SDL_Delay(16);
         }

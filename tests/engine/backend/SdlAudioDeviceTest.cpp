@@ -1,6 +1,7 @@
 #include "engine/backend/sdl/SdlAudioDevice.h"
 
 #include <SDL.h>
+#include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -116,6 +117,48 @@ TEST(SdlAudioDevice, FallsBackToTheSilentDriverWhenThereIsNoAudioDevice) {
     device.Close();
     unsetenv("SDL_AUDIODRIVER");
     SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, nullptr, SDL_HINT_OVERRIDE);
+}
+
+// The output opens on a thread while the first frame is drawn; what the
+// game plays meanwhile is kept and starts once it is open, on the channel
+// the game was given, with the last volume it set; a play stopped meanwhile
+// never starts. With no audio device the silent driver takes over.
+TEST(SdlAudioDevice, PlaysAskedForWhileOpeningStartOnceOpen) {
+    for (const char* driver : {"dummy", "no-such-driver"}) {
+        SCOPED_TRACE(driver);
+        setenv("SDL_AUDIODRIVER", driver, 1);
+        SdlAudioDevice device;
+        device.BeginOpening();
+        auto music = Beep(0.05f), effect = Beep(2);
+        int musicChannel = device.Play(*music, 1, 1, true);
+        int stopped = device.Play(*effect, 1, 1, false);
+        int quiet = device.Play(*effect, 1, 1, false);
+        ASSERT_GE(musicChannel, 0);
+        EXPECT_NE(musicChannel, stopped);
+        EXPECT_NE(stopped, quiet);
+        device.Stop(stopped);
+        device.SetChannelVolume(quiet, 0.25f);
+        if (device.Opening()) {
+            EXPECT_TRUE(device.IsPlaying(musicChannel));
+            EXPECT_FALSE(device.IsPlaying(stopped));
+        }
+        music.reset();  // the game may drop its clip before the output opens
+        std::string error;
+        ASSERT_TRUE(device.FinishOpening(error)) << error;
+        EXPECT_FALSE(device.Opening());
+        EXPECT_EQ(device.Silent(), std::string(driver) != "dummy");
+        SDL_Delay(200);  // several lengths of the music
+        EXPECT_TRUE(device.IsPlaying(musicChannel));
+        EXPECT_FALSE(device.IsPlaying(stopped));
+        EXPECT_TRUE(device.IsPlaying(quiet));
+        EXPECT_EQ(Mix_Volume(quiet, -1), MIX_MAX_VOLUME / 4);
+        EXPECT_EQ(device.History().size(), 3u);
+        device.Stop(musicChannel);
+        EXPECT_FALSE(device.IsPlaying(musicChannel));
+        device.Close();
+        unsetenv("SDL_AUDIODRIVER");
+        SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, nullptr, SDL_HINT_OVERRIDE);
+    }
 }
 
 TEST(SdlAudioDevice, AClosedDeviceStillRecords) {

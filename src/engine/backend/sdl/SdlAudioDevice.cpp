@@ -56,38 +56,104 @@ std::vector<Uint8> MakeWav(const std::vector<int16_t>& samples, int sampleRate) 
 
 SdlAudioDevice::~SdlAudioDevice() { Close(); }
 
-bool SdlAudioDevice::Open(std::string& error) {
-    if (open_) return true;
-    AlsaErrorsMuted quiet;  // the one line below says what ALSA would in eight
-    auto tryOpen = [&]() -> bool {
-        if (!SDL_WasInit(SDL_INIT_AUDIO)) {
-            if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
-            initialisedAudio_ = true;
-        }
-        return Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) == 0;
-    };
-    if (!tryOpen()) {
-        std::string reason = SDL_GetError();
-        if (initialisedAudio_ || SDL_WasInit(SDL_INIT_AUDIO)) SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        initialisedAudio_ = false;
-        // No audio device here: play into SDL's silent driver so the game runs the same.
-        SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
-        if (!tryOpen()) {
-            error = "no audio output (" + reason + "), and the silent driver failed too: " + SDL_GetError();
-            return false;
-        }
-        silent_ = true;
-        Log::Info("Audio: no sound card found (" + reason + "); the game runs without sound");
+bool SdlAudioDevice::TryOpen() {
+    AlsaErrorsMuted quiet;  // the one line Open logs says what ALSA would in eight
+    if (!SDL_WasInit(SDL_INIT_AUDIO)) {
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+        initialisedAudio_ = true;
     }
-    Mix_AllocateChannels(kChannels);
-    open_ = true;
+    return Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) == 0;
+}
+
+bool SdlAudioDevice::OpenSilently(const std::string& reason, std::string& error) {
+    if (initialisedAudio_ || SDL_WasInit(SDL_INIT_AUDIO)) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    initialisedAudio_ = false;
+    // No audio device here: play into SDL's silent driver so the game runs the same.
+    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+    if (!TryOpen()) {
+        error = "no audio output (" + reason + "), and the silent driver failed too: " + SDL_GetError();
+        return false;
+    }
+    silent_ = true;
+    Log::Info("Audio: no sound card found (" + reason + "); the game runs without sound");
     return true;
 }
 
+bool SdlAudioDevice::Open(std::string& error) {
+    if (Opening()) return FinishOpening(error);
+    if (open_) return true;
+    if (!TryOpen() && !OpenSilently(SDL_GetError(), error)) return false;
+    Opened();
+    return true;
+}
+
+void SdlAudioDevice::BeginOpening() {
+    if (open_ || Opening()) return;
+    // The thread only initialises SDL's audio and opens the mixer; the main
+    // thread leaves both alone until FinishOpening has joined it.
+    opener_ = SDL_CreateThread(
+        [](void* self) -> int {
+            auto& device = *static_cast<SdlAudioDevice*>(self);
+            device.openedOnThread_ = device.TryOpen();
+            if (!device.openedOnThread_) device.threadError_ = SDL_GetError();
+            return 0;
+        },
+        "audio-open", this);
+    if (!opener_) {
+        // No thread: open here and now instead.
+        openedOnThread_ = TryOpen();
+        if (!openedOnThread_) threadError_ = SDL_GetError();
+        finishedInPlace_ = true;
+    }
+}
+
+bool SdlAudioDevice::FinishOpening(std::string& error) {
+    if (!Opening() && !finishedInPlace_) return Open(error);
+    if (opener_) SDL_WaitThread(opener_, nullptr);
+    opener_ = nullptr;
+    finishedInPlace_ = false;
+    // The silent driver is chosen through a hint, which only the main thread sets.
+    if (!openedOnThread_ && !OpenSilently(threadError_, error)) {
+        kept_.clear();
+        return false;
+    }
+    Opened();
+    return true;
+}
+
+void SdlAudioDevice::Opened() {
+    Mix_AllocateChannels(kChannels);
+    open_ = true;
+    std::vector<Kept> kept = std::move(kept_);
+    kept_.clear();
+    startedLate_.reserve(kept.size());
+    for (Kept& k : kept) {
+        AudioClip& clip = startedLate_.emplace_back(std::move(k.clip));
+        if (Mix_Chunk* chunk = ChunkFor(clip, k.pitch)) {
+            Mix_PlayChannel(k.channel, chunk, k.loop ? -1 : 0);
+            Mix_Volume(k.channel, int(std::lround(std::clamp(k.volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
+        }
+    }
+}
+
+bool SdlAudioDevice::KeptOn(int channel) const {
+    for (const Kept& k : kept_)
+        if (k.channel == channel) return true;
+    return false;
+}
+
 void SdlAudioDevice::Close() {
+    if (Opening() || finishedInPlace_) {
+        if (opener_) SDL_WaitThread(opener_, nullptr);
+        opener_ = nullptr;
+        finishedInPlace_ = false;
+        if (openedOnThread_) open_ = true;  // opened after all: closed below
+        kept_.clear();
+    }
     if (!open_) return;
     Mix_HaltChannel(-1);
     Mix_CloseAudio();
+    startedLate_.clear();  // after the mixer has stopped using their sound
     if (initialisedAudio_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
     initialisedAudio_ = false;
     open_ = false;
@@ -146,6 +212,15 @@ Mix_Chunk* SdlAudioDevice::ChunkFor(const AudioClip& clip, float pitch) {
 
 int SdlAudioDevice::Play(const AudioClip& clip, float volume, float pitch, bool loop) {
     Record(clip, volume, pitch, loop);
+    if (Opening()) {
+        // Kept for the output, on the lowest channel no other kept play holds.
+        for (int channel = 0; channel < kChannels; ++channel)
+            if (!KeptOn(channel)) {
+                kept_.push_back({clip, volume, pitch, loop, channel});
+                return channel;
+            }
+        return -1;
+    }
     if (!open_) return -1;
     Mix_Chunk* chunk = ChunkFor(clip, pitch);
     if (!chunk) return -1;
@@ -155,15 +230,21 @@ int SdlAudioDevice::Play(const AudioClip& clip, float volume, float pitch, bool 
 }
 
 void SdlAudioDevice::Stop(int channel) {
-    if (open_ && channel >= 0 && channel < kChannels) Mix_HaltChannel(channel);
+    if (Opening()) std::erase_if(kept_, [&](const Kept& k) { return k.channel == channel; });
+    else if (open_ && channel >= 0 && channel < kChannels) Mix_HaltChannel(channel);
 }
 
 void SdlAudioDevice::SetChannelVolume(int channel, float volume) {
-    if (open_ && channel >= 0 && channel < kChannels)
+    if (Opening()) {
+        for (Kept& k : kept_)
+            if (k.channel == channel) k.volume = volume;
+    } else if (open_ && channel >= 0 && channel < kChannels) {
         Mix_Volume(channel, int(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
+    }
 }
 
 bool SdlAudioDevice::IsPlaying(int channel) const {
+    if (Opening()) return KeptOn(channel);
     return open_ && channel >= 0 && channel < kChannels && Mix_Playing(channel) != 0;
 }
 
