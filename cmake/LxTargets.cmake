@@ -1,6 +1,12 @@
 # One static library per source folder; every .cpp below the folder belongs
 # to it, so adding a file needs no edit here.
 set(LX_WARNINGS -Wall -Wextra -Wpedantic -Werror)
+# GCC 12 at -O3 takes std::string's own inlined copy in `"text" + std::move(s)`
+# for an overlapping memcpy (a false -Wrestrict, GCC bug 105651); as an error
+# it stops release builds of correct code.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+  list(APPEND LX_WARNINGS -Wno-restrict)
+endif()
 
 function(lx_library name)
   cmake_parse_arguments(ARG "" "" "DIRS;EXCLUDE;DEPS" ${ARGN})
