@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <cstdint>
+#include <string_view>
+#include <unordered_map>
 
 #include <nlohmann/json.hpp>
 
@@ -65,6 +67,15 @@ std::vector<std::string> JsonNode::Keys() const {
     return keys;
 }
 
+std::vector<std::pair<std::string, JsonNode>> JsonNode::Members() const {
+    std::vector<std::pair<std::string, JsonNode>> members;
+    if (IsObject()) {
+        members.reserve(value_->size());
+        for (auto it = value_->begin(); it != value_->end(); ++it) members.emplace_back(it.key(), JsonNode(doc_, &it.value()));
+    }
+    return members;
+}
+
 std::string JsonNode::Dump() const { return value_ ? value_->dump() : ""; }
 
 size_t JsonNode::Size() const { return IsArray() ? value_->size() : 0; }
@@ -92,6 +103,8 @@ namespace {
 class TreeBuilder {
 public:
     using Json = nlohmann::ordered_json;
+    // Objects up to this many members are filled by the ordered object's own search.
+    static constexpr size_t kSmallObject = 16;
 
     Json root;
     std::string error;
@@ -113,11 +126,28 @@ public:
         const OpenContainer& open = open_.back();
         Json object(Json::value_t::object);
         auto& members = object.get_ref<Json::object_t&>();
-        members.reserve(values_.size() - open.firstValue);
-        for (size_t v = open.firstValue, k = open.firstKey; v < values_.size(); ++v, ++k) {
-            // A repeated key keeps its first place and takes the last value, as nlohmann's parser does.
-            auto [it, fresh] = members.emplace(keys_[k], std::move(values_[v]));
-            if (!fresh) it->second = std::move(values_[v]);
+        const size_t count = values_.size() - open.firstValue;
+        members.reserve(count);
+        if (count <= kSmallObject) {
+            for (size_t v = open.firstValue, k = open.firstKey; v < values_.size(); ++v, ++k) {
+                // A repeated key keeps its first place and takes the last value, as nlohmann's parser does.
+                auto [it, fresh] = members.emplace(keys_[k], std::move(values_[v]));
+                if (!fresh) it->second = std::move(values_[v]);
+            }
+        } else {
+            // The ordered object finds a key by walking its members, so filling a large one key by key
+            // would take time growing with the square of its size; an index of the keys seen keeps it linear.
+            std::unordered_map<std::string_view, size_t> seen;
+            seen.reserve(count);
+            for (size_t v = open.firstValue, k = open.firstKey; v < values_.size(); ++v, ++k) {
+                if (auto it = seen.find(keys_[k]); it != seen.end()) {
+                    (members.begin() + std::ptrdiff_t(it->second))->second = std::move(values_[v]);
+                    continue;
+                }
+                members.emplace_back(std::move(keys_[k]), std::move(values_[v]));
+                // Reserved above, so the member (and the key the index points into) never moves.
+                seen.emplace(std::string_view(members.back().first), members.size() - 1);
+            }
         }
         return Close(std::move(object));
     }

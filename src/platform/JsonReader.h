@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json_fwd.hpp>
@@ -39,6 +40,9 @@ public:
     size_t Size() const;
     // The keys of an object in file order (none otherwise).
     std::vector<std::string> Keys() const;
+    // The members of an object in file order, each key with its value (none
+    // otherwise). Walking these is linear; looking each key up again is not.
+    std::vector<std::pair<std::string, JsonNode>> Members() const;
     // This value as compact JSON text ("" when missing).
     std::string Dump() const;
 

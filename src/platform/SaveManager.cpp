@@ -134,12 +134,12 @@ std::string SaveManager::FileText() {
     }
     if (root_) {
         // Members nobody claimed this run (another part of the game, an older version) stay as they were.
-        for (const std::string& key : root_->Keys()) {
+        for (const auto& [key, value] : root_->Members()) {
             bool claimed = false;
             for (Entry& e : entries_) claimed = claimed || e.id == key;
             if (claimed) continue;
             member(key);
-            out += (*root_)[key].Dump();
+            out += value.Dump();
         }
     }
     out += '}';

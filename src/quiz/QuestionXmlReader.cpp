@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdint>
+#include <cstring>
 #include <optional>
+#include <unordered_map>
 #include <utility>
+#include <vector>
 
 #include <pugixml.hpp>
 
@@ -56,26 +59,81 @@ std::optional<bool> ParseBoolean(std::string_view text) {
     return std::nullopt;
 }
 
-// The node after `node` in document order, staying inside `root`. Walking the
-// tree this way instead of recursing keeps a deeply nested download from
-// exhausting the stack.
-pugi::xml_node NextInDocumentOrder(pugi::xml_node node, pugi::xml_node root) {
-    if (pugi::xml_node child = node.first_child()) return child;
-    while (node && node != root) {
-        if (pugi::xml_node sibling = node.next_sibling()) return sibling;
-        node = node.parent();
-    }
-    return {};
+bool Named(pugi::xml_node node, const char* name) {
+    return node.type() == pugi::node_element && std::strcmp(node.name(), name) == 0;
 }
 
-// All text below the node, comments and processing instructions left out.
-std::string InnerText(pugi::xml_node element) {
-    std::string text;
-    for (pugi::xml_node n = NextInDocumentOrder(element, element); n; n = NextInDocumentOrder(n, element)) {
-        if (n.type() == pugi::node_pcdata || n.type() == pugi::node_cdata) text += n.value();
-    }
-    return text;
+// The elements whose text the reader takes: the children of a "record", and
+// the "Answer" children of a record's "Answers".
+bool TextIsRead(pugi::xml_node element) {
+    pugi::xml_node parent = element.parent();
+    if (Named(parent, "record")) return true;
+    return Named(element, "Answer") && Named(parent, "Answers") && Named(parent.parent(), "record");
 }
+
+// The file in one pass, in document order: its "record" elements, and the
+// text below each element the reader takes (all text below it, comments and
+// processing instructions left out) as a stretch of one buffer holding all
+// of the document's text. Gathering each element's text by walking its
+// subtree would walk a deeply nested file once per level.
+class DocumentIndex {
+public:
+    // Answers an error when the document nests deeper than the reader accepts.
+    std::string Build(const pugi::xml_document& doc) {
+        pugi::xml_node n = doc.first_child();
+        int depth = 1;
+        while (n) {
+            if (n.type() == pugi::node_pcdata || n.type() == pugi::node_cdata) text_ += n.value();
+            if (n.type() == pugi::node_element) {
+                if (depth > QuestionXmlReader::kMaxDepth)
+                    return "The question file nests its elements deeper than " +
+                           std::to_string(QuestionXmlReader::kMaxDepth) + " levels";
+                if (Named(n, "record")) records_.push_back(n);
+                if (TextIsRead(n)) stretches_[n.internal_object()] = {text_.size(), text_.size()};
+            }
+            if (pugi::xml_node child = n.first_child()) {
+                n = child;
+                ++depth;
+                continue;
+            }
+            for (;;) {
+                Leave(n);
+                if (pugi::xml_node sibling = n.next_sibling()) {
+                    n = sibling;
+                    break;
+                }
+                n = n.parent();
+                --depth;
+                if (!n || n == doc) {
+                    n = {};
+                    break;
+                }
+            }
+        }
+        return {};
+    }
+
+    const std::vector<pugi::xml_node>& Records() const { return records_; }
+
+    // All text below `element`, one the reader takes; nullopt beyond `maxBytes`.
+    std::optional<std::string> TextOf(pugi::xml_node element, size_t maxBytes) const {
+        auto it = stretches_.find(element.internal_object());
+        if (it == stretches_.end()) return std::string();
+        auto [begin, end] = it->second;
+        if (end - begin > maxBytes) return std::nullopt;
+        return text_.substr(begin, end - begin);
+    }
+
+private:
+    void Leave(pugi::xml_node n) {
+        if (n.type() != pugi::node_element) return;
+        if (auto it = stretches_.find(n.internal_object()); it != stretches_.end()) it->second.second = text_.size();
+    }
+
+    std::string text_;
+    std::vector<pugi::xml_node> records_;
+    std::unordered_map<const pugi::xml_node_struct*, std::pair<size_t, size_t>> stretches_;
+};
 
 // A picture name may only pick a file inside the pictures folder. Beyond the
 // engine's folder rule (no parent steps, absolute or drive paths), a name from
@@ -88,19 +146,15 @@ bool IsSafeImageName(std::string_view name) {
     });
 }
 
-// File text echoed into log lines, with control characters shown as '?' so a
-// crafted file cannot forge extra lines.
-std::string Quoted(std::string_view text) {
-    std::string quoted = "'";
-    for (char c : text) quoted += (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) ? '?' : c;
-    return quoted + "'";
-}
+// File text echoed into log lines: cut short, with control characters shown
+// as '?' so a crafted file cannot forge extra lines.
+std::string Quoted(std::string_view text) { return "'" + Engine::Log::Echo(text) + "'"; }
 
 // Reads one file; holds the per-file bookkeeping the warnings need.
 class RecordReader {
 public:
-    RecordReader(int answerButtonCount, const QuestionXmlReader::ImageExists& imageExists)
-        : answerButtonCount_(answerButtonCount), imageExists_(imageExists) {}
+    RecordReader(int answerButtonCount, const QuestionXmlReader::ImageExists& imageExists, const DocumentIndex& index)
+        : answerButtonCount_(answerButtonCount), imageExists_(imageExists), index_(index) {}
 
     // Fills `q` in place so that a failure leaves what was read before it.
     std::string Read(pugi::xml_node record, Question& q) {
@@ -109,11 +163,15 @@ public:
             std::string_view name = child.name();
             std::string error;
             if (name == "Question") {
-                q.question = InnerText(child);
+                error = TextOf(child, q.question);
             } else if (name == "Image") {
-                q.image = ResolveImage(InnerText(child));
+                std::string image;
+                error = TextOf(child, image);
+                q.image = ResolveImage(image);
             } else if (name == "Video") {
-                WarnAboutVideo(InnerText(child), q);
+                std::string video;
+                error = TextOf(child, video);
+                WarnAboutVideo(video, q);
             } else if (name == "Bonus") {
                 error = ReadWholeNumber(child, q.bonus);
             } else if (name == "Time") {
@@ -136,6 +194,16 @@ public:
     }
 
 private:
+    // The element's text into `into`; an error when it is longer than any question's text can be.
+    std::string TextOf(pugi::xml_node element, std::string& into) const {
+        std::optional<std::string> text = index_.TextOf(element, QuestionXmlReader::kMaxTextBytes);
+        if (!text)
+            return Quoted(element.name()) + " text is longer than " +
+                   std::to_string(QuestionXmlReader::kMaxTextBytes) + " bytes";
+        into = std::move(*text);
+        return {};
+    }
+
     std::string ResolveImage(const std::string& name) const {
         if (name.empty()) return {};
         if (!IsSafeImageName(name)) {
@@ -152,12 +220,13 @@ private:
         if (text.empty()) return;
         Engine::Log::Warning(
             "You have imported a question that contains a video while using a mobile platform. "
-            "Videos are not supported on mobile platforms. The question is '" +
-            q.question + "'");
+            "Videos are not supported on mobile platforms. The question is " +
+            Quoted(q.question));
     }
 
-    static std::string ReadWholeNumber(pugi::xml_node child, float& into) {
-        std::string text = InnerText(child);
+    std::string ReadWholeNumber(pugi::xml_node child, float& into) const {
+        std::string text;
+        if (std::string error = TextOf(child, text); !error.empty()) return error;
         std::optional<std::int32_t> value = ParseInt32(text);
         if (!value) return Quoted(child.name()) + " text " + Quoted(text) + " is not a 32-bit whole number";
         into = float(*value);
@@ -177,13 +246,16 @@ private:
             if (!first) return "an \"Answer\" has no attribute saying whether it is correct";
             std::optional<bool> correct = ParseBoolean(first.value());
             if (!correct) return "\"Answer\" attribute value " + Quoted(first.value()) + " is neither true nor false";
-            answers[size_t(slot)] = Answer{InnerText(child), *correct};
+            Answer& answer = answers[size_t(slot)];
+            if (std::string error = TextOf(child, answer.answer); !error.empty()) return error;
+            answer.isCorrect = *correct;
         }
         return {};
     }
 
     int answerButtonCount_ = 0;
     const QuestionXmlReader::ImageExists& imageExists_;
+    const DocumentIndex& index_;
     int largestPositionBeyondButtons_ = -1;
 };
 
@@ -219,13 +291,15 @@ QuestionLoadResult QuestionXmlReader::Read(std::string_view xmlText) const {
         return result;
     }
 
-    std::vector<pugi::xml_node> records;
-    for (pugi::xml_node n = NextInDocumentOrder(doc, doc); n; n = NextInDocumentOrder(n, doc)) {
-        if (n.type() == pugi::node_element && std::string_view(n.name()) == "record") records.push_back(n);
+    DocumentIndex index;
+    if (std::string error = index.Build(doc); !error.empty()) {
+        result.error = std::move(error);
+        return result;
     }
+    const std::vector<pugi::xml_node>& records = index.Records();
 
     std::vector<Question>& questions = result.questions.emplace(records.size());
-    RecordReader reader(answerButtonCount_, imageExists_);
+    RecordReader reader(answerButtonCount_, imageExists_, index);
     for (size_t i = 0; i < records.size(); ++i) {
         if (std::string error = reader.Read(records[i], questions[i]); !error.empty()) {
             result.error = "Question file record " + std::to_string(i) + ": " + error;

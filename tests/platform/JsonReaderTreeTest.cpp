@@ -28,6 +28,27 @@ TEST(JsonReader, BuildsTheSameTreeAsNlohmannsParser) {
     EXPECT_EQ(repeated->Keys(), (std::vector<std::string>{"k", "j"}));
 }
 
+// Large objects are filled through an index of their keys; small and large
+// must read the same, repeated keys (one of them long) included.
+TEST(JsonReader, AnObjectOfAnySizeKeepsFileOrderAndTheLastValueOfARepeatedKey) {
+    const std::string longKey(100, 'k');
+    for (int members : {3, 16, 17, 5000}) {
+        SCOPED_TRACE(members);
+        std::string text = "{";
+        for (int i = 0; i < members; ++i) text += "\"m" + std::to_string(i) + "\":" + std::to_string(i) + ",";
+        text += "\"" + longKey + "\":1,\"m0\":{\"again\":true},\"" + longKey + "\":[2]}";
+        auto root = JsonReader::Parse(text);
+        ASSERT_TRUE(root);
+        EXPECT_EQ(root->Dump(), nlohmann::ordered_json::parse(text).dump());
+        auto members_ = root->Members();
+        ASSERT_EQ(members_.size(), size_t(members) + 1);
+        EXPECT_EQ(members_.front().first, "m0");
+        EXPECT_TRUE(members_.front().second["again"].Bool());
+        EXPECT_EQ(members_.back().first, longKey);
+        EXPECT_EQ(members_.back().second[size_t(0)].Int(), 2);
+    }
+}
+
 TEST(JsonReader, RefusesWhatNlohmannsParserRefusesWithItsMessage) {
     for (const char* text : {"{\"a\":", "[1,2", "{\"a\" 1}", "[1] x", "", "{\"a\":[1,}"}) {
         std::string error, expected;

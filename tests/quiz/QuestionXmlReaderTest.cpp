@@ -356,15 +356,52 @@ TEST(QuestionXmlReader, PictureNamesInsideTheFolderAreLookedUp) {
     EXPECT_EQ(log.Count(LogLevel::Warning), 0);
 }
 
-TEST(QuestionXmlReader, DeepNestingDoesNotExhaustTheStack) {
-    constexpr int kDepth = 200000;
-    std::string xml;
-    for (int i = 0; i < kDepth; ++i) xml += "<n>";
-    xml += "<record><Question>deep</Question></record>";
-    for (int i = 0; i < kDepth; ++i) xml += "</n>";
-    QuestionLoadResult r = Read(xml);
-    ASSERT_TRUE(r.Succeeded()) << r.error;
-    EXPECT_EQ(QuestionTexts(*r.questions), std::vector<std::string>{"deep"});
+// A downloaded file may nest as deep as it likes; the reader accepts 256
+// levels, which no question file comes near, and fails the load beyond
+// them, through the same error as a file that is not well-formed.
+TEST(QuestionXmlReader, NestingBeyond256LevelsFailsTheLoadAndNothingCrashes) {
+    auto nested = [](int levels, const std::string& open, const std::string& close, const std::string& inside) {
+        std::string xml = "<questions>";
+        for (int i = 0; i < levels; ++i) xml += open;
+        xml += inside;
+        for (int i = 0; i < levels; ++i) xml += close;
+        return xml + "</questions>";
+    };
+    struct Case {
+        const char* name;
+        std::string xml;
+        int questions;  // -1: the load fails
+    };
+    const Case cases[] = {
+        {"200,000 plain levels", nested(200000, "<n>", "</n>", "<record><Question>deep</Question></record>"), -1},
+        {"records in questions, 256 levels", nested(127, "<record><Question>", "</Question></record>", "x"), 127},
+        {"records in questions, 258 levels", nested(128, "<record><Question>", "</Question></record>", "x"), -1},
+        {"plain levels, the question at 256", nested(253, "<n>", "</n>", "<record><Question>deep</Question></record>"), 1},
+        {"plain levels, the question at 257", nested(254, "<n>", "</n>", "<record><Question>deep</Question></record>"), -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QuestionLoadResult r = Read(c.xml);
+        if (c.questions < 0) {
+            EXPECT_FALSE(r.Succeeded());
+            EXPECT_NE(r.error.find("deeper than 256"), std::string::npos) << r.error;
+            EXPECT_FALSE(r.questions);
+        } else {
+            ASSERT_TRUE(r.Succeeded()) << r.error;
+            ASSERT_EQ(r.questions->size(), size_t(c.questions));
+            EXPECT_EQ(r.questions->back().question, r.questions->front().question);
+        }
+    }
+}
+
+TEST(QuestionXmlReader, AChildsTextBeyond64KiBFailsTheLoad) {
+    const std::string atCap(QuestionXmlReader::kMaxTextBytes, 'q');
+    QuestionLoadResult fits = Read("<q><record><Question>" + atCap + "</Question></record></q>");
+    ASSERT_TRUE(fits.Succeeded()) << fits.error;
+    EXPECT_EQ(fits.questions->front().question, atCap);
+    QuestionLoadResult over = Read("<q><record><Answers><Answer c=\"true\">" + atCap + "<b>!</b></Answer></Answers></record></q>");
+    EXPECT_FALSE(over.Succeeded());
+    EXPECT_NE(over.error.find("longer than 65536 bytes"), std::string::npos) << over.error;
 }
 
 TEST(QuestionXmlReader, EntitiesFromADoctypeAreNeverExpanded) {
