@@ -92,7 +92,7 @@ void BuildHub(World& world) {
 
     // The back key leaves the app, once the player confirms it.
     SceneObject& confirm = Fill("LeaveConfirm", canvas);
-    confirm.AddComponent<Graphic>().SetColor({0.02f, 0.03f, 0.08f, 0.92f});  // takes the touches behind it
+    confirm.AddComponent<Graphic>().SetColor({0.02f, 0.03f, 0.08f, 1});  // opaque; takes the touches behind it
     Shape("Card", confirm, {860, 520}, {}, Hex("#1D2B4F"), Image::Shape::RoundedRectangle, 48).SetRaycastTarget(false);
     Label("Question", confirm, texts.leaveQuestion, 64, {780, 120}, {0, 130}, Color::White(), TextAnchor::MiddleCenter, true);
     TextButton("Leave", confirm, texts.leave, {340, 130}, {-190, -80}, Hex("#C0392B"), [&world] { world.RequestQuit(); });

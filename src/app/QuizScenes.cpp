@@ -373,6 +373,8 @@ void BuildLevelRoot(World& world, SceneObject& root, const Language& lang, int l
     pausePanel.SetActive(false);
     SoundToggle(root, {110, 110}, {-340, 880});
     keys.pauseButton = &PanelButton("Pause", root, "II", {110, 110}, {-470, 880}, Color{1, 1, 1, 0.2f}, [&keys] { keys.Pause(); }, 48).Owner();
+    // Over the round's buttons while it shows; the start and error panels come later still.
+    pausePanel.SetAsLastSibling();
 
     // The start panel pauses the round until the seats are chosen.
     SceneObject& start = Panel("StartCanvas", root, std::string(lang.title) + " · " + std::to_string(level));
