@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "MainGridFixture.h"
+#include "support/LogCapture.h"
 #include "engine/core/Clock.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -298,6 +299,51 @@ TEST_F(MainGridFixture, ThePackListShowsThreePacksAPageAndASwipeTurnsIt) {
     Play("0 down 540 1300\n8 up 540 1280\n");  // a short move turns nothing
     Frames(2);
     EXPECT_EQ(shown().front(), "ÎNCEPĂTOR");
+}
+
+}  // namespace
+}  // namespace Lexiweave::App
+
+namespace Lexiweave::App {
+namespace {
+
+// Members of the save file that are not what the game writes: each reads as
+// a fresh run or an empty jar, with a warning naming it, and the rest of the
+// player's progress is kept.
+TEST_F(MainGridDaily, BadDailyAndJarMembersReadAsFreshWithAWarning) {
+    const struct {
+        const char* members;
+        const char* warning;
+    } cases[] = {
+        {R"("daily":{"streak":5,"last_day":"yesterday"})", "[DailyController]"},
+        {R"("daily":{"streak":-3,"last_day":"2027-03-09"})", "[DailyController]"},
+        {R"("daily":"five days")", "[DailyController]"},
+        {R"("jar":{"count":-4})", "[ExtraWordJar]"},
+        {R"("jar":[10])", "[ExtraWordJar]"},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        // A world and a folder per case: the registry keeps what a scene saved for the next one.
+        const std::string folder = "case" + std::to_string(n++);
+        data.Write(folder + "/save.json",
+                   std::string(R"({"save":{"levels":[],"coins":77,"game_points":3,"num_levels_till_ad_shown":0},)") +
+                       c.members + "}");
+        Engine::DataFolder::SetRoot(data.Path() / folder);
+        TestSupport::LogCapture log;
+        {
+            Engine::World local;
+            Engine::UIRuntime localUi{local};
+            RegisterScenes(local, {});
+            local.Scenes().LoadImmediate("Main_Grid");
+            for (int f = 0; f < 2; ++f) local.Step(kFrame);
+            EXPECT_TRUE(log.Contains(Engine::LogLevel::Warning, c.warning)) << c.members;
+            EXPECT_EQ(local.FindObjectOfType<DailyController>()->streakText->GetText(), "0") << c.members;
+            EXPECT_EQ(local.FindObjectOfType<ExtraWordJar>()->Count(), 0) << c.members;
+            EXPECT_EQ(GameController::Instance()->Coins(), 77) << c.members;
+            local.DestroyImmediate(local.ActiveSceneRoot());
+        }
+    }
+    Engine::DataFolder::SetRoot(data.Path());
 }
 
 }  // namespace

@@ -93,9 +93,16 @@ void DailyController::Awake() {
         registry->Register(*this);
         if (auto saved = registry->GetSaveData(saveId)) {
             const Platform::JsonNode& json = *saved;
-            if (auto last = Levels::CalendarDate::Parse(json["last_day"].Text())) {
+            const std::string lastDay = json["last_day"].Text();
+            const int64_t days = json["streak"].Int();
+            if (!json.IsObject())
+                Engine::Log::Warning("[DailyController] The saved run is not a record; a new run starts");
+            else if (auto last = Levels::CalendarDate::Parse(lastDay); last && days >= 0) {
                 streak_.lastDay = last->DayNumber();
-                streak_.days = int(std::max<int64_t>(0, json["streak"].Int()));
+                streak_.days = int(std::min<int64_t>(days, 1 << 20));
+            } else if (!lastDay.empty() || days != 0) {
+                Engine::Log::Warning("[DailyController] The saved run (last day \"" + Engine::Log::Echo(lastDay) +
+                                     "\", " + std::to_string(days) + " days) cannot be read; a new run starts");
             }
             if (json["board"].IsObject()) {
                 savedBoard_ = json["board"]["data"];

@@ -17,7 +17,10 @@ void ExtraWordJar::Awake() {
         registry->Register(*this);
         if (auto saved = registry->GetSaveData(saveId)) {
             const int64_t count = (*saved)["count"].Int();
-            if (count < 0) Engine::Log::Warning("[ExtraWordJar] A negative count in the save reads as an empty jar");
+            if (!saved->IsObject())
+                Engine::Log::Warning("[ExtraWordJar] The saved jar is not a record; the jar starts empty");
+            else if (count < 0)
+                Engine::Log::Warning("[ExtraWordJar] A negative count in the save reads as an empty jar");
             count_ = int(std::clamp<int64_t>(count, 0, std::numeric_limits<int>::max()));
         }
     }
