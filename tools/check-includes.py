@@ -6,14 +6,16 @@ it that are allowed one.
 The layers, bottom to top (each may include itself and what is below it):
   engine/core < engine/io < engine/audio, engine/ui < engine/backend
   engine (without the backend) < platform < common
-  common < word/model < word/field < word/menus < word/game
+  word/levelgen (plain C++, shared with tools/levels: includes nothing of ours)
+  common, word/levelgen < word/model < word/field < word/menus < word/game
   common < quiz
   app (includes anything)
 The word game and the quiz never include each other; nothing above the
 engine but app includes the backend.
 
 Usage: check-includes.py [SRC_DIR]   (default: src/ beside this tool)
-Prints one line per include that breaks a rule and exits with 1 when any does.
+Prints one line per include that breaks a rule (and per file in a folder no
+layer names) and exits with 1 when any does.
 """
 
 import os
@@ -31,10 +33,11 @@ ALLOWED = {
     "engine/backend": ENGINE,
     "platform": ENGINE,
     "common": ENGINE + ["platform"],
-    "word/model": ENGINE + ["platform", "common"],
-    "word/field": ENGINE + ["platform", "common", "word/model"],
-    "word/menus": ENGINE + ["platform", "common", "word/model", "word/field"],
-    "word/game": ENGINE + ["platform", "common", "word/model", "word/field", "word/menus"],
+    "word/levelgen": [],
+    "word/model": ENGINE + ["platform", "common", "word/levelgen"],
+    "word/field": ENGINE + ["platform", "common", "word/levelgen", "word/model"],
+    "word/menus": ENGINE + ["platform", "common", "word/levelgen", "word/model", "word/field"],
+    "word/game": ENGINE + ["platform", "common", "word/levelgen", "word/model", "word/field", "word/menus"],
     "quiz": ENGINE + ["platform", "common"],
     "app": None,  # the top: anything
 }
@@ -74,6 +77,9 @@ def check(src_dir):
             path = os.path.join(root, name)
             relative = os.path.relpath(path, src_dir).replace(os.sep, "/")
             own = folder_of(relative, ALLOWED)
+            if own is None:
+                problems.append(f"src/{relative}: its folder is in no layer; add it to ALLOWED in check-includes.py")
+                continue
             with open(path, encoding="utf-8", errors="replace") as f:
                 for number, line in enumerate(f, 1):
                     m = INCLUDE.match(line)
@@ -86,7 +92,7 @@ def check(src_dir):
                             problems.append(f"{where}: includes <{target}>; SDL belongs in engine/backend")
                         continue
                     included = folder_of(target, ALLOWED)
-                    if own is None or included is None or included == own:
+                    if included is None or included == own:
                         continue
                     allowed = ALLOWED[own]
                     if allowed is not None and included not in allowed:

@@ -31,6 +31,9 @@ CASES = [
     ("engine/io/DataFolder.cpp", "#include <SDL.h>", False),
     ("engine/backend/sdl/SdlWindow.cpp", "#include <SDL.h>", False),
     ("quiz/QuestionXmlReader.cpp", "#include <pugixml.hpp>", False),
+    ("word/levelgen/GridLayout.cpp", '#include "engine/core/Log.h"', True),
+    ("word/game/DailyController.cpp", '#include "word/levelgen/DailyPuzzle.h"', False),
+    ("word/newfolder/Thing.cpp", "#include <string>", True),
 ]
 
 
@@ -44,7 +47,7 @@ class CheckIncludesTest(unittest.TestCase):
                 problems = check_includes.check(src)
                 self.assertEqual(bool(problems), objects, problems)
                 if objects:
-                    self.assertIn(f"src/{path}:2", problems[0])
+                    self.assertIn(f"src/{path}", problems[0])
 
 
 if __name__ == "__main__":
