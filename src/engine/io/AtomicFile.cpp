@@ -100,7 +100,11 @@ std::optional<std::string> AtomicFile::Read(const std::filesystem::path& path) {
 
 std::filesystem::path AtomicFile::CorruptPath(const std::filesystem::path& path, int age) {
     std::string aside = path.string() + ".corrupt";
-    if (age > 0) aside += "." + std::to_string(age);
+    if (age > 0) {
+        // Appended in two steps: GCC 12's optimiser reports a false overlap (-Wrestrict) on "." + ...
+        aside += '.';
+        aside += std::to_string(age);
+    }
     return std::filesystem::path(aside);
 }
 
