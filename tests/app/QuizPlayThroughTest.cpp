@@ -156,6 +156,11 @@ TEST_F(QuizApp, AWrongAnswerIsMarkedOnItsButton) {
 
 TEST_F(QuizApp, TheBackKeyAndPDriveTheQuizAndTheHub) {
     Launch("en", QuizLevelName(1));
+    Key(Engine::Key::Back);
+    EXPECT_EQ(world->Scenes().ActiveName(), Lexiweave::App::kQuizStartScene) << "back leaves a level not yet started";
+    EXPECT_EQ(Engine::Time::TimeScale(), 1);
+
+    Launch("en", QuizLevelName(1));
     Press("StartCanvas/Start");
     ASSERT_TRUE(WaitForQuestion());
     Key(Engine::Key::Back);

@@ -32,6 +32,11 @@ void WebRequest::HoldFrameLoop(double seconds) {
                           std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(seconds));
     Held& held = HeldRequests();
     std::lock_guard lock(held.mutex);
+    // A frame loop that never waits (a window) leaves finished ones behind: drop them here.
+    std::erase_if(held.requests, [](const auto& entry) {
+        std::shared_ptr<State> state = entry.first.lock();
+        return !state || state->done.load(std::memory_order_acquire);
+    });
     held.requests.emplace_back(state_, deadline);
 }
 
