@@ -176,6 +176,19 @@ TEST_F(MainGridDaily, AClockSetBackNeitherPaysNorBreaksTheRun) {
     EXPECT_EQ(StreakShown(), "3");
 }
 
+TEST_F(MainGridDaily, PastMidnightTheEntryStartsTheNewDaysPuzzle) {
+    OpenScene();
+    Tap(kEntry);
+    Wait(0.6f);
+    Game().OnWordSelected(Game().CurrentActiveLevel()->levelData->Words().front().Word());
+    Platform::ScreenService::Instance()->Back();
+    Wait(0.5f);
+    SetDay(2027, 3, 11);
+    EXPECT_EQ(Get<Text>(std::string(kEntry) + "/Date")->GetText(), "11 MARTIE 2027");
+    EXPECT_EQ(SolveToday(), 10);
+    EXPECT_EQ(StreakShown(), "1");
+}
+
 TEST_F(MainGridDaily, HalfASolvedPuzzleIsThereAfterARestart) {
     OpenScene();
     Tap(kEntry);

@@ -114,6 +114,7 @@ void DailyController::Awake() {
 }
 
 void DailyController::OnDestroy() {
+    if (GameController* game = GameController::Instance()) game->onOutsideLevelCompleted = nullptr;
     if (Platform::SaveRegistry* registry = Platform::SaveRegistry::Instance()) registry->Unregister(*this);
 }
 
@@ -151,6 +152,10 @@ bool DailyController::MakePuzzle(const Levels::CalendarDate& date) {
     if (savedBoard_ && savedBoardId_ == data->Id()) record = std::make_unique<LevelSaveData>(*savedBoard_);
     else record = std::make_unique<LevelSaveData>(*data);
     savedBoard_.reset();
+    // The day before's puzzle may still be the controller's current level
+    // until the new one starts: it is kept until the next day's is made.
+    retiredPuzzle_ = std::move(puzzle_);
+    retiredRecord_ = std::move(record_);
     puzzle_ = std::move(data);
     record_ = std::move(record);
     puzzleDay_ = date.DayNumber();

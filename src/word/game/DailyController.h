@@ -85,6 +85,8 @@ private:
     DailyStreak streak_;
     std::unique_ptr<LevelData> puzzle_;
     std::unique_ptr<LevelSaveData> record_;
+    std::unique_ptr<LevelData> retiredPuzzle_;
+    std::unique_ptr<LevelSaveData> retiredRecord_;
     long long puzzleDay_ = 0;
     // Today's board as read from the save, until the puzzle is made.
     std::optional<Platform::JsonNode> savedBoard_;
