@@ -11,7 +11,9 @@
 // Bench::AddRow. With the environment
 // variable LX_BENCH_SUMMARY=FILE every summary row is also appended to FILE,
 // one tab-separated line each (program, name, figure, baseline, ratio,
-// target, verdict), for ./bench to print as one table.
+// target, verdict), for ./bench to print as one table. Benchmarks of a group
+// whose name holds "Runs" only gather figures (a median, loads taking
+// turns) that their program adds as rows of its own; they get no row.
 
 #include <benchmark/benchmark.h>
 
@@ -85,6 +87,7 @@ public:
             size_t slash = name.find('/');
             if (slash == std::string::npos) continue;
             std::string group = name.substr(0, slash);
+            if (group.find("Runs") != std::string::npos) continue;
             if (!groups.count(group)) order.push_back(group);
             double seconds = run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
             Result result{name.substr(slash + 1), seconds, run.report_label};

@@ -313,16 +313,16 @@ void Handoff_Move(benchmark::State& state) {
 }
 
 BENCHMARK_CAPTURE(Dictionary, full, LX_DICTIONARY_FULL, "Full")
-    ->Name("Dictionary/FullList")
+    ->Name("DictionaryRuns/FullList")
     ->Unit(benchmark::kMillisecond)
     ->UseManualTime()
     ->Iterations(3);
 BENCHMARK_CAPTURE(Dictionary, shipped, LX_DICTIONARY_SHIPPED, "Shipped")
-    ->Name("Dictionary/ShippedList")
+    ->Name("DictionaryRuns/ShippedList")
     ->Unit(benchmark::kMillisecond)
     ->UseManualTime()
     ->Iterations(5);
-BENCHMARK(DictionaryPeak)->Name("DictionaryPeak/Children")->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(DictionaryPeak)->Name("DictionaryPeakRuns/Children")->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(Handoff_Baseline)->Name("Handoff/Baseline")->Unit(benchmark::kMicrosecond);
 BENCHMARK(Handoff_Move)->Name("Handoff/Move")->Unit(benchmark::kMicrosecond)->Iterations(5);
 
