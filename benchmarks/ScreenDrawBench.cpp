@@ -1,11 +1,16 @@
 // Drawing each main screen of the game at 1080 x 1920: the hub, the word
 // game's home, pack list, level list, game screen in the middle of a drag
 // and level-complete popup, and a quiz question. Each screen is the real
-// scene, brought there as a player would (adverts off) and left to settle;
-// a frame is then DrawListBuilder::Build and SdlRenderer::Render.
+// scene, brought there as a player would (adverts off) and left to settle.
+// The scene then keeps running: before every frame drawn the world steps
+// one frame (untimed), its animations move on, and on the game screen the
+// finger moves on along the wheel, so the line and the selection change in
+// every frame. The frame timed is DrawListBuilder::Build and
+// SdlRenderer::Render.
 //
 // Offscreen (the figure judged): SDL's software renderer into a 1080 x 1920
-// surface, as screenshots are made. The floor is what any frame must do at
+// surface, as screenshots are made; the "redrawn" counter is the mean share
+// of the picture drawn again per frame (the rest is the last frame's). The floor is what any frame must do at
 // the least: write every pixel of the finished picture once (a blit of the
 // screen's own last frame onto the target). Target: each screen's median
 // frame within 8 ms, half of a 60 Hz frame.
@@ -23,6 +28,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -84,8 +90,19 @@ struct Screen {
     DrawList list;
     std::string error;  // why the screen could not be reached
 
+    std::vector<Vec2> drag;  // where the finger goes on the game screen, one point a frame
+    size_t dragAt = 0;
+
     void Steps(int n) {
         for (int i = 0; i < n; ++i) world.Step(kFrame);
+    }
+    // The next frame of the running scene (and of the finger, mid-drag).
+    void Next() {
+        if (!drag.empty()) {
+            world.GetInput().PushPointer({PointerEvent::Kind::Move, 1, drag[dragAt], true});
+            dragAt = (dragAt + 1) % drag.size();
+        }
+        world.Step(kFrame);
     }
     explicit Screen(const std::string& name) {
         Log::SetQuiet(true);
@@ -128,14 +145,22 @@ struct Screen {
                 error = "no letter wheel on the game screen";
                 return;
             }
-            // Down on the first letter, across to the second, and on towards the third.
+            // Down on the first letter and across to the second; every later
+            // frame the finger moves on, to and fro between 35 % and 75 % of
+            // the way from the second letter to the third, on neither (where
+            // the line would not follow it).
             Vec2 a = wheel->LetterUIs()[0].Get()->Transform().WorldPosition();
             Vec2 b = wheel->LetterUIs()[1].Get()->Transform().WorldPosition();
+            Vec2 c = wheel->LetterUIs()[2 % wheel->LetterUIs().size()].Get()->Transform().WorldPosition();
             world.GetInput().PushPointer({PointerEvent::Kind::Down, 1, a, true});
             Steps(1);
-            for (int k = 1; k <= 12; ++k) {
+            for (int k = 1; k <= 8; ++k) {
                 world.GetInput().PushPointer({PointerEvent::Kind::Move, 1, a + (b - a) * (float(k) / 8), true});
                 Steps(1);
+            }
+            for (int k = 0; k < 40; ++k) {
+                float t = 0.35f + 0.4f * (0.5f - 0.5f * std::cos(float(k) * 0.157f));
+                drag.push_back(b + (c - b) * t + Vec2{0, 3 * std::sin(float(k))});
             }
         } else if (name == "LevelComplete") {
             const auto& level = game->CurrentActiveLevel();
@@ -192,12 +217,16 @@ void Offscreen(benchmark::State& state, const std::string& name) {
         renderer.Render(screen.list);
     }
     std::vector<double> times;
+    double redrawn = 0;
     for (auto _ : state) {
+        screen.Next();
         auto start = std::chrono::steady_clock::now();
         DrawListBuilder::Build(screen.world, screen.list);
         renderer.Render(screen.list);
         times.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        redrawn += renderer.RedrawnShare();
     }
+    state.counters["redrawn"] = redrawn / double(std::max<size_t>(1, times.size()));
     state.counters["batches"] = double(screen.list.batches.size());
     state.counters["triangles"] = double(screen.list.indices.size() / 3);
     state.SetLabel("software renderer; the median is in the summary");
@@ -267,6 +296,7 @@ void Windowed(benchmark::State& state, const std::string& name) {
             SDL_RenderPresent(sdl);
         }
         for (auto _ : state) {
+            screen.Next();
             auto start = std::chrono::steady_clock::now();
             DrawListBuilder::Build(screen.world, screen.list);
             renderer.Render(screen.list);
