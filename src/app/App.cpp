@@ -17,6 +17,7 @@
 #include "app/Scenes.h"
 #include "app/ScratchDataFolder.h"
 #include "engine/backend/sdl/SdlAudioDevice.h"
+#include "engine/backend/sdl/SdlFrameLoop.h"
 #include "engine/backend/sdl/SdlInput.h"
 #include "engine/backend/sdl/SdlOffscreenTarget.h"
 #include "engine/backend/sdl/SdlRenderer.h"
@@ -77,6 +78,14 @@ void ApplyGlobalOptions(const Options& o) {
     if (!o.lang.empty()) Engine::Device::SetLanguageOverride(o.lang);
 }
 
+// The world, its UI and the replay feeding it: shared by the windowed run's
+// frames, which may outlive Run in the browser.
+struct GameState {
+    Engine::World world;
+    Engine::UIRuntime ui{world};
+    std::optional<InputReplay> replay;
+};
+
 int RunWindowless(const Options& o, Engine::World& world, const std::string& scene, const InputReplay* replay,
                   std::ostream& err) {
     world.SetScreenSize({float(o.width), float(o.height)});
@@ -131,8 +140,67 @@ void ReportFirstFrame() {
     }
 }
 
-int RunWindow(const Options& o, Engine::World& world, const std::string& scene, const InputReplay* replay,
-              std::ostream& err) {
+// What a windowed run keeps between frames. It lives on the heap, owned by
+// the frame loop, because in the browser the frames go on after RunWindow
+// has returned.
+struct WindowedRun {
+    std::shared_ptr<GameState> game;
+    Engine::SdlWindow window;
+    std::unique_ptr<Engine::SdlRenderer> renderer;
+    std::unique_ptr<Engine::SdlInput> input;
+    Engine::SdlAudioDevice audio;
+    Engine::DrawList list;
+    int limit = 0;
+    int frame = 0;
+    Uint64 last = 0;
+    double ticksPerSecond = 1;
+
+    void SyncScreen() {
+        Engine::Vec2 size = window.DrawableSize();
+        game->world.SetScreenSize(size);
+        input->SetViewport(size, window.PixelsPerPoint());
+    }
+
+    Engine::SdlFrameLoop::Next Frame() {
+        using Next = Engine::SdlFrameLoop::Next;
+        Engine::World& world = game->world;
+        if (limit != 0 && frame >= limit) return Next::Stop;
+        SyncScreen();
+        SDL_Event event;
+        while (SDL_PollEvent(&event)) {
+            if (event.type == SDL_RENDER_DEVICE_RESET) renderer->ForgetTextures();
+            input->Handle(event);
+        }
+        if (input->QuitRequested() || world.QuitRequested()) return Next::Stop;
+        if (game->replay) game->replay->Feed(frame, world.GetInput(), world.ScreenSize());
+
+        Uint64 now = SDL_GetPerformanceCounter();
+        float dt = std::min(float(double(now - last) / ticksPerSecond), kMaxFrameSeconds);
+        last = now;
+        world.Step(dt);
+
+        Engine::DrawListBuilder::Build(world, list);
+        renderer->Render(list);
+        window.Present();
+        if (frame == 0) {
+            ReportFirstFrame();
+            std::string error;
+            if (!audio.FinishOpening(error)) {
+                Engine::AudioDevice::SetCurrent(nullptr);
+                Engine::Log::Warning("Audio: " + error + "; the game runs without sound");
+            }
+        }
+        ++frame;
+        return input->Paused() ? Next::Idle : Next::Frame;
+    }
+
+    ~WindowedRun() {
+        if (input) input->Quit();
+        Engine::AudioDevice::SetCurrent(nullptr);
+    }
+};
+
+int RunWindow(const Options& o, const std::shared_ptr<GameState>& game, const std::string& scene, std::ostream& err) {
     // Touches arrive as finger events; the mouse is never turned into touches.
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
@@ -142,69 +210,33 @@ int RunWindow(const Options& o, Engine::World& world, const std::string& scene, 
     // Controllers are a bonus: a machine without them still plays.
     SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
 
-    int status = 0;
-    {
-        Engine::SdlWindow window;
-        std::string error;
-        if (!window.Open({}, error)) {
-            err << "Cannot start: " << error << "\n";
-            SDL_Quit();
-            return kExitFailure;
-        }
-        Engine::SdlRenderer renderer(window.Renderer());
-        Engine::SdlInput input(world);
-        // SDL can take a tenth of a second to find (or not find) a sound
-        // device: that happens on a thread of its own while the first frame is
-        // made, and what the frame plays starts once the output is open.
-        Engine::SdlAudioDevice audio;
-        audio.BeginOpening();
-        Engine::AudioDevice::SetCurrent(&audio);
-        Engine::DrawList list;
-
-        auto syncScreen = [&] {
-            Engine::Vec2 size = window.DrawableSize();
-            world.SetScreenSize(size);
-            input.SetViewport(size, window.PixelsPerPoint());
-        };
-        syncScreen();
-        world.Scenes().LoadImmediate(scene);
-
-        const int limit = o.FrameLimit();
-        Uint64 last = SDL_GetPerformanceCounter();
-        const double ticksPerSecond = double(SDL_GetPerformanceFrequency());
-        for (int frame = 0; limit == 0 || frame < limit; ++frame) {
-            syncScreen();
-            SDL_Event event;
-            while (SDL_PollEvent(&event)) {
-                if (event.type == SDL_RENDER_DEVICE_RESET) renderer.ForgetTextures();
-                input.Handle(event);
-            }
-            if (input.QuitRequested() || world.QuitRequested()) break;
-            if (replay) replay->Feed(frame, world.GetInput(), world.ScreenSize());
-
-            Uint64 now = SDL_GetPerformanceCounter();
-            float dt = std::min(float(double(now - last) / ticksPerSecond), kMaxFrameSeconds);
-            last = now;
-            world.Step(dt);
-
-            Engine::DrawListBuilder::Build(world, list);
-            renderer.Render(list);
-            window.Present();
-            if (frame == 0) {
-                ReportFirstFrame();
-                if (!audio.FinishOpening(error)) {
-                    Engine::AudioDevice::SetCurrent(nullptr);
-                    Engine::Log::Warning("Audio: " + error + "; the game runs without sound");
-                }
-            }
-            // A hidden window gets no vsync to pace it; do not spin.
-            if (input.Paused()) SDL_Delay(16);
-        }
-        input.Quit();
-        Engine::AudioDevice::SetCurrent(nullptr);
+    auto run = std::make_shared<WindowedRun>();
+    run->game = game;
+    std::string error;
+    if (!run->window.Open({}, error)) {
+        err << "Cannot start: " << error << "\n";
+        run.reset();
+        SDL_Quit();
+        return kExitFailure;
     }
+    run->renderer = std::make_unique<Engine::SdlRenderer>(run->window.Renderer());
+    run->input = std::make_unique<Engine::SdlInput>(game->world);
+    // SDL can take a tenth of a second to find (or not find) a sound
+    // device: that happens on a thread of its own while the first frame is
+    // made, and what the frame plays starts once the output is open.
+    run->audio.BeginOpening();
+    Engine::AudioDevice::SetCurrent(&run->audio);
+    run->SyncScreen();
+    game->world.Scenes().LoadImmediate(scene);
+
+    run->limit = o.FrameLimit();
+    run->last = SDL_GetPerformanceCounter();
+    run->ticksPerSecond = double(SDL_GetPerformanceFrequency());
+    // False in the browser: its frames go on after this returns.
+    if (!Engine::SdlFrameLoop::Run([run] { return run->Frame(); })) return 0;
+    run.reset();
     SDL_Quit();
-    return status;
+    return 0;
 }
 
 }  // namespace
@@ -232,8 +264,9 @@ int Run(const Options& o, std::ostream& out, std::ostream& err) {
     if (!o.lang.empty() && !IsGameLanguage(Engine::Device::Language()))
         err << "--lang " << o.lang << ": not one of the game's languages (en, ro, es); the quiz plays in English\n";
 
-    Engine::World world;
-    Engine::UIRuntime ui(world);
+    auto game = std::make_shared<GameState>();
+    game->replay = std::move(replay);
+    Engine::World& world = game->world;
     SceneOptions sceneOptions;
     sceneOptions.advertsAvailable = o.advertsAvailable;
     sceneOptions.questionsUrl = o.questionsUrl;
@@ -243,8 +276,8 @@ int Run(const Options& o, std::ostream& out, std::ostream& err) {
         err << "Unknown scene '" << scene << "' (see --help)\n";
         return kExitUsage;
     }
-    const InputReplay* events = replay ? &*replay : nullptr;
-    return o.Windowless() ? RunWindowless(o, world, scene, events, err) : RunWindow(o, world, scene, events, err);
+    const InputReplay* events = game->replay ? &*game->replay : nullptr;
+    return o.Windowless() ? RunWindowless(o, world, scene, events, err) : RunWindow(o, game, scene, err);
 }
 
 int Main(int argc, char** argv) {

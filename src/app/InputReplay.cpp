@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
+#include <string>
 
 #include "engine/core/Log.h"
 #include "engine/io/FileRead.h"
@@ -31,8 +33,20 @@ bool ParseInt(std::string_view text, int& out) {
 }
 
 bool ParseCoordinate(std::string_view text, float& out) {
+#if defined(_LIBCPP_VERSION) && _LIBCPP_VERSION < 14000
+    // An older C++ library (the web build's) has no floating-point
+    // from_chars; strtof reads the same numbers once what from_chars
+    // refuses (leading space or plus, hexadecimal) is refused first.
+    if (text.empty() || text.front() == '+' || text.front() == ' ' || text.find_first_of("xX") != text.npos)
+        return false;
+    std::string copy(text);
+    char* end = nullptr;
+    out = std::strtof(copy.c_str(), &end);
+    return end == copy.c_str() + copy.size() && std::isfinite(out);
+#else
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
     return ec == std::errc{} && end == text.data() + text.size() && std::isfinite(out);
+#endif
 }
 
 std::optional<Engine::Key> KeyNamed(std::string_view name) {

@@ -152,6 +152,8 @@ std::string Culture::ToUpper(std::string_view text) {
     return out;
 }
 
+bool Culture::IsWhiteSpace(char32_t cp) { return u_isUWhiteSpace(UChar32(cp)); }
+
 bool Culture::IsLowerCase(std::string_view text) {
     if (Current().perCharacter) {
         size_t pos = 0;

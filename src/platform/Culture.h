@@ -23,6 +23,9 @@ public:
     // True when ToLower would change nothing; cheap (no ICU string) for
     // ordinary text.
     static bool IsLowerCase(std::string_view text);
+    // Unicode's White_Space property (spaces, tabs, line ends, no-break
+    // spaces …). Any thread.
+    static bool IsWhiteSpace(char32_t cp);
 };
 
 }  // namespace Platform

@@ -46,10 +46,10 @@ std::optional<std::int32_t> ParseInt32(std::string_view text) {
 }
 
 bool EqualsIgnoringAsciiCase(std::string_view a, std::string_view b) {
-    return std::ranges::equal(a, b, [](char x, char y) {
-        auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; };
-        return lower(x) == lower(y);
-    });
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; };
+               return lower(x) == lower(y);
+           });
 }
 
 std::optional<bool> ParseBoolean(std::string_view text) {
@@ -140,7 +140,7 @@ private:
 // a downloaded file may carry no scheme, no backslash and no control characters.
 bool IsSafeImageName(std::string_view name) {
     if (!Engine::RelativePath::StaysInside(name)) return false;
-    return std::ranges::none_of(name, [](char c) {
+    return std::none_of(name.begin(), name.end(), [](char c) {
         auto u = static_cast<unsigned char>(c);
         return u < 0x20 || u == 0x7f || c == ':' || c == '\\';
     });

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -38,10 +39,16 @@ bool WriteFully(int fd, std::string_view data) {
 // written, so it is not reported.
 void SyncFolder(const std::filesystem::path& folder) {
     int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return;
+    if (fd < 0) {
+        AtomicFile::Committed();
+        return;
+    }
     ::fsync(fd);
     ::close(fd);
+    AtomicFile::Committed();
 }
+
+std::atomic<void (*)()> gCommitHook{nullptr};
 
 // A write cut short by a crash or a kill leaves its temporary file behind;
 // the next successful write of the same file clears them away.
@@ -58,6 +65,12 @@ void RemoveLeftoverTemporaries(const std::filesystem::path& path) {
 }
 
 }  // namespace
+
+void AtomicFile::SetCommitHook(void (*hook)()) { gCommitHook = hook; }
+
+void AtomicFile::Committed() {
+    if (auto hook = gCommitHook.load()) hook();
+}
 
 bool AtomicFile::Write(const std::filesystem::path& path, std::string_view contents, std::string* error) {
     if (path.empty() || !path.has_filename()) {

@@ -38,6 +38,13 @@ public:
     static constexpr int kKeptCorruptCopies = 5;
     // The kept copy of the given age: 0 is "<path>.corrupt" (the newest), then "<path>.corrupt.1", …
     static std::filesystem::path CorruptPath(const std::filesystem::path& path, int age = 0);
+
+    // Called after every change this class (or DataFolder's Delete) has
+    // made durable on disk, on the thread that made it. The browser build
+    // copies its in-memory files to the browser's storage there; the
+    // desktop sets none.
+    static void SetCommitHook(void (*hook)());
+    static void Committed();
 };
 
 }  // namespace Engine

@@ -164,6 +164,7 @@ bool DataFolder::Delete(std::string_view name) {
         Log::Error("[DataFolder] Could not delete " + path.string() + ": " + ec.message());
         return false;
     }
+    AtomicFile::Committed();
     return true;
 }
 

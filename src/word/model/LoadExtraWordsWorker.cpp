@@ -3,8 +3,6 @@
 #include <cstring>
 #include <vector>
 
-#include <unicode/uchar.h>
-
 #include "engine/core/Utf8CodePoints.h"
 #include "platform/Culture.h"
 
@@ -23,7 +21,7 @@ void Trim(const char* data, size_t& begin, size_t& end) {
             size_t pos = begin;
             char32_t cp;
             Engine::Utf8::Next(std::string_view(data, end), pos, cp);
-            if (u_isUWhiteSpace(UChar32(cp))) begin = pos, changed = true;
+            if (Platform::Culture::IsWhiteSpace(cp)) begin = pos, changed = true;
         }
         if (end > begin && static_cast<unsigned char>(data[end - 1]) >= 0x80) {
             size_t start = end - 1;
@@ -31,7 +29,7 @@ void Trim(const char* data, size_t& begin, size_t& end) {
             size_t pos = start;
             char32_t cp;
             Engine::Utf8::Next(std::string_view(data, end), pos, cp);
-            if (pos == end && u_isUWhiteSpace(UChar32(cp))) end = start, changed = true;
+            if (pos == end && Platform::Culture::IsWhiteSpace(cp)) end = start, changed = true;
         }
     }
 }

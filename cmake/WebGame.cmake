@@ -1,0 +1,44 @@
+# The web build's game: lexiweave.js and .wasm, the packed content
+# (lexiweave.data) and our own page, all in build/web/site, which
+# ./play --web serves. Each file also gets a gzip copy, which the server
+# sends to browsers that accept it.
+set(LX_SITE_DIR "${CMAKE_BINARY_DIR}/site")
+set(LX_WEB_DIR "${CMAKE_SOURCE_DIR}/web")
+set(LX_FONT_DIR "/usr/share/fonts/truetype/dejavu")
+
+# The dictionary is made from the system's aspell-ro on this machine, as in
+# the desktop build; the page ships the everyday list, not the full one.
+set(LX_DICTIONARY "${LX_SOURCE_CONTENT_DIR}/word/dictionary-ro.txt")
+add_custom_command(
+  OUTPUT "${LX_DICTIONARY}"
+  COMMAND "${CMAKE_SOURCE_DIR}/tools/build-dictionary" "${LX_SOURCE_CONTENT_DIR}/word"
+  DEPENDS "${CMAKE_SOURCE_DIR}/tools/build-dictionary"
+  COMMENT "Building the Romanian dictionary from aspell-ro"
+  VERBATIM)
+add_custom_target(web_dictionary DEPENDS "${LX_DICTIONARY}")
+add_dependencies(lexiweave web_dictionary)
+
+file(GLOB_RECURSE lx_content_files CONFIGURE_DEPENDS "${LX_SOURCE_CONTENT_DIR}/*")
+list(FILTER lx_content_files EXCLUDE REGEX "dictionary-ro-full\\.txt$")
+
+set_target_properties(lexiweave PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${LX_SITE_DIR}" SUFFIX ".js")
+target_link_options(lexiweave PRIVATE
+  -sUSE_PTHREADS=1 -sPTHREAD_POOL_SIZE=4
+  -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB -sMAXIMUM_MEMORY=1GB
+  -sFETCH=1 -lidbfs.js -sFORCE_FILESYSTEM=1
+  -sEXIT_RUNTIME=0 -sENVIRONMENT=web,worker
+  -fwasm-exceptions
+  # SDL's JavaScript (audio) calls these; an SDL built outside emscripten's
+  # ports does not pull them in by itself.
+  "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${LX_WEB_DIR}/sdl-js-functions.json"
+  "--pre-js=${LX_WEB_DIR}/pre.js"
+  "--preload-file=${LX_SOURCE_CONTENT_DIR}@/content"
+  "--exclude-file=*dictionary-ro-full.txt"
+  "--preload-file=${LX_FONT_DIR}/DejaVuSans.ttf@${LX_FONT_DIR}/DejaVuSans.ttf"
+  "--preload-file=${LX_FONT_DIR}/DejaVuSans-Bold.ttf@${LX_FONT_DIR}/DejaVuSans-Bold.ttf")
+set_property(TARGET lexiweave APPEND PROPERTY LINK_DEPENDS "${LX_WEB_DIR}/pre.js" ${lx_content_files} "${LX_DICTIONARY}")
+
+add_custom_command(TARGET lexiweave POST_BUILD
+  COMMAND "${CMAKE_COMMAND}" -E copy "${LX_WEB_DIR}/index.html" "${LX_SITE_DIR}/index.html"
+  COMMAND sh -c "for f in index.html lexiweave.js lexiweave.wasm lexiweave.data lexiweave.worker.js; do gzip -9 -n -k -f \"$0/$f\"; done" "${LX_SITE_DIR}"
+  VERBATIM)

@@ -1,0 +1,34 @@
+#include "engine/backend/web/WebStorage.h"
+
+#include <emscripten.h>
+
+#include <atomic>
+
+#include "engine/io/AtomicFile.h"
+
+namespace Engine {
+namespace {
+
+// Requests not yet answered by the page's sync (see web/pre.js).
+std::atomic<int> gPending{0};
+
+}  // namespace
+
+extern "C" EMSCRIPTEN_KEEPALIVE void lx_storage_synced(int requests) { gPending -= requests; }
+
+void WebStorage::Start() {
+    static bool started = false;
+    if (started) return;
+    started = true;
+    AtomicFile::SetCommitHook(&WebStorage::RequestSync);
+}
+
+void WebStorage::RequestSync() {
+    ++gPending;
+    // The file system and IndexedDB belong to the page's main thread.
+    MAIN_THREAD_ASYNC_EM_ASM({ Module.lxRequestSync(); });
+}
+
+bool WebStorage::Syncing() { return gPending.load() > 0; }
+
+}  // namespace Engine

@@ -1,0 +1,38 @@
+// Runs inside lexiweave.js before the game starts (emcc --pre-js).
+// The data folder is IndexedDB through IDBFS: loaded into memory before
+// main() runs, and copied back whenever the game has replaced a file (the
+// game asks through Module.lxRequestSync and holds its frames until
+// _lx_storage_synced says the copy is done). The content is the packed
+// lexiweave.data, mounted at /content.
+Module['preRun'] = Module['preRun'] || [];
+Module['preRun'].push(function () {
+  ENV['LEXIWEAVE_DATA_DIR'] = '/data';
+  ENV['LEXIWEAVE_CONTENT_DIR'] = '/content';
+  FS.mkdir('/data');
+  FS.mount(IDBFS, {}, '/data');
+  addRunDependency('lx-storage');
+  FS.syncfs(true, function (err) {
+    if (err) console.warn('[Storage] Could not load the saved games: ' + err);
+    removeRunDependency('lx-storage');
+  });
+});
+
+(function () {
+  var running = false;
+  var asked = 0;
+  function run() {
+    running = true;
+    var batch = asked;
+    asked = 0;
+    FS.syncfs(false, function (err) {
+      if (err) console.warn('[Storage] Could not keep the saved game: ' + err);
+      running = false;
+      Module['_lx_storage_synced'](batch);
+      if (asked) run();
+    });
+  }
+  Module['lxRequestSync'] = function () {
+    asked++;
+    if (!running) run();
+  };
+})();
