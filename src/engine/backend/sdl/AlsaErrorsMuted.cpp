@@ -18,9 +18,14 @@ SetAlsaErrorHandler Setter(void* library) {
 
 }  // namespace
 
+#ifdef __EMSCRIPTEN__
+// The browser has no ALSA and no shared libraries to load.
+AlsaErrorsMuted::AlsaErrorsMuted() : library_(nullptr) {}
+#else
 AlsaErrorsMuted::AlsaErrorsMuted() : library_(dlopen("libasound.so.2", RTLD_LAZY | RTLD_LOCAL)) {
     if (SetAlsaErrorHandler set = Setter(library_)) set(&IgnoreAlsaError);
 }
+#endif
 
 AlsaErrorsMuted::~AlsaErrorsMuted() {
     if (!library_) return;

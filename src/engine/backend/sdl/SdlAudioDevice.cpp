@@ -91,6 +91,11 @@ void SdlAudioDevice::BeginOpening() {
     if (open_ || Opening()) return;
     // The thread only initialises SDL's audio and opens the mixer; the main
     // thread leaves both alone until FinishOpening has joined it.
+#ifdef __EMSCRIPTEN__
+    // The browser's audio belongs to the page's main thread, which must not
+    // wait for another thread either: open it here (it takes no time there).
+    opener_ = nullptr;
+#else
     opener_ = SDL_CreateThread(
         [](void* self) -> int {
             auto& device = *static_cast<SdlAudioDevice*>(self);
@@ -99,6 +104,7 @@ void SdlAudioDevice::BeginOpening() {
             return 0;
         },
         "audio-open", this);
+#endif
     if (!opener_) {
         // No thread: open here and now instead.
         openedOnThread_ = TryOpen();
