@@ -46,6 +46,9 @@ void SimulatedAdverts::Awake() {
 }
 
 void SimulatedAdverts::OnDestroy() {
+    // Gone with its scene while showing: the keys go back to the screens that follow.
+    if (IsOverlayShowing())
+        if (Engine::EventSystem* events = Engine::EventSystem::Current()) events->sendNavigationEvents = navigationWas_;
     if (SaveRegistry* registry = SaveRegistry::Instance()) registry->Unregister(*this);
     ServiceSlot<AdvertsService>::Clear(this);
 }

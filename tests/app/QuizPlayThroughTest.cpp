@@ -7,6 +7,8 @@
 #include "QuizPlayFixture.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/EventSystem.h"
+#include "platform/AdvertsService.h"
 #include "platform/SimulatedAdverts.h"
 #include "platform/SoundService.h"
 
@@ -190,4 +192,20 @@ TEST_F(QuizApp, TheBackKeyAndPDriveTheQuizAndTheHub) {
     Key(Engine::Key::Back);
     Press(world->Find("Canvas/LeaveConfirm/Leave"));
     EXPECT_TRUE(world->QuitRequested());
+}
+
+TEST_F(QuizApp, AnAdvertTakesTheKeysWhileItShows) {
+    Launch("en", QuizLevelName(1));
+    PlayPerfectRound();
+    ASSERT_TRUE(Controller()->victoryCanvas->ActiveSelf());  // "next level" is selected for the keys
+    ASSERT_TRUE(Platform::AdvertsService::Instance()->ShowInterstitialAd());
+    Step();
+    Key(Engine::Key::Submit);
+    Step();
+    EXPECT_EQ(world->Scenes().ActiveName(), QuizLevelName(1)) << "Enter went to the button under the advert";
+
+    // The scene goes while the advert shows: the next screens get the keys back.
+    world->Scenes().LoadImmediate(Lexiweave::App::kQuizStartScene);
+    Step();
+    EXPECT_TRUE(Engine::EventSystem::Current()->sendNavigationEvents);
 }
