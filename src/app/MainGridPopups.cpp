@@ -96,11 +96,11 @@ void BuildNotEnoughCoins(SceneObject& layer, Platform::PopupManager& popups) {
     body.SetWrap(true);
     Button& ok = TextButton("OkButton", root, "OK", {300, 130}, {0, -215}, kAccent, nullptr, 56);
     // With a rewarded advert loaded, its coins are offered beside OK.
-    Button& advert = TextButton("AdvertButton", root, "", {380, 130}, {170, -215}, kGoldDark, nullptr, 46);
-    Coin("Coin", advert.Owner(), 64, {-120, 0});
+    Button& advert = TextButton("AdvertButton", root, "", {400, 130}, {170, -215}, kGoldDark, nullptr, 42);
+    Coin("Coin", advert.Owner(), 60, {-140, 0});
     Text& offer = CaptionOf(advert);
     offer.SetText("+25 GRATIS");
-    offer.Transform().SetAnchoredPosition({36, 0});
+    offer.Transform().SetAnchoredPosition({45, 0});
     offer.Transform().SetSizeDelta({290, 130});
     advert.Owner().AddComponent<RewardAdButton>().coinsToReward = 25;
     NotEnoughCoinsPopup& popup = root.AddComponent<NotEnoughCoinsPopup>();

@@ -58,8 +58,9 @@ void LevelChecker::CheckWords(const Level& level, const std::string& file, Probl
         const std::string upper = Text::ToUpper(word);
         if (!Text::SpelledFrom(Text::ToCodePoints(upper), letters))
             problems.push_back({file, word, "cannot be spelled from the letters " + level.letters});
+        // Allowed, but the answer is there to read before the first shuffle.
         if (Text::ToCodePoints(upper) == letters)
-            problems.push_back({file, word, "the wheel's letters spell the word in order"});
+            problems.push_back({file, word, "the wheel's letters spell the word in order", true});
         if (!dictionary.Contains(lower))
             problems.push_back({file, word, "not in the dictionary"});
         if (!commonWords.Contains(upper))

@@ -83,14 +83,7 @@ bool LoadLists(const fs::path& content, WordList& dictionary, WordList& commonWo
 
 int Report(const Problems& problems, const std::string& what)
 {
-    for (const Problem& problem : problems)
-        std::cout << problem.ToString() << "\n";
-    if (!problems.empty()) {
-        std::cout << problems.size() << " problem" << (problems.size() == 1 ? "" : "s") << " in " << what << "\n";
-        return 1;
-    }
-    std::cout << what << ": no problems\n";
-    return 0;
+    return ReportProblems(problems, what, std::cout);
 }
 
 int Check(const Arguments& arguments)
@@ -233,7 +226,7 @@ int Generate(const Arguments& arguments)
     Problems problems;
     checker.Check(*level, request.id, problems);
     for (const Problem& problem : problems)
-        std::cerr << "levels: warning: " << problem.ToString() << "\n";
+        std::cerr << "levels: " << (problem.warning ? "" : "warning: ") << problem.ToString() << "\n";
 
     const std::string out = arguments.Option("out");
     if (out.empty()) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <sstream>
 
 namespace {
 
@@ -111,8 +112,6 @@ INSTANTIATE_TEST_SUITE_P(
         FaultCase{"NoBoard", R"({"id":"a","letters":"REA","words":[{"word":"ARE"}]})", "the grid board has no rows or no columns"},
         FaultCase{"UnknownType", R"({"id":"a","type":2,"letters":"REA","words":[{"word":"ARE"}]})", "type 2 is neither"},
         FaultCase{"NoId", R"({"type":1,"letters":"REA","words":[{"word":"ARE"}]})", "the level has no id"},
-        FaultCase{"WheelSpellsAWord", R"({"id":"a","type":1,"letters":"ARE","words":[{"word":"ARE"},{"word":"ERA"}]})",
-                  "ARE: the wheel's letters spell the word in order"},
         FaultCase{"WordsTouchEndToEnd", R"({"id":"a","type":0,"letters":"MARE","rowCount":1,"colCount":6,"words":[
                       {"word":"RAM","rowIndex":0,"colIndex":0},{"word":"ARE","rowIndex":0,"colIndex":3}]})",
                   "RAMARE: spelled across from (0, 0) but not one of the level's words"},
@@ -122,6 +121,31 @@ INSTANTIATE_TEST_SUITE_P(
                   "ERAM: spelled across from (2, 1) but not one of the level's words"},
         FaultCase{"NoWords", R"({"id":"a","type":1,"letters":"REA","words":[]})", "the level has no words"}),
     [](const testing::TestParamInfo<FaultCase>& info) { return info.param.name; });
+
+// A level the rules allow is accepted: advice about it is a warning, which
+// the report counts on a line of its own and which fails nothing.
+TEST(LevelChecker, AdviceIsAWarningThatLeavesTheCheckPassing)
+{
+    const Problems problems = CheckText(R"({"id":"a","type":1,"letters":"ARE","words":[{"word":"ARE"},{"word":"ERA"}]})");
+    ASSERT_EQ(1u, problems.size()) << Joined(problems);
+    EXPECT_TRUE(problems[0].warning);
+    EXPECT_EQ("warning: level.json: ARE: the wheel's letters spell the word in order", problems[0].ToString());
+
+    std::ostringstream out;
+    EXPECT_EQ(0, ReportProblems(problems, "1 level file", out));
+    EXPECT_EQ("warning: level.json: ARE: the wheel's letters spell the word in order\n"
+              "1 warning in 1 level file (advice only)\n"
+              "1 level file: no problems\n",
+              out.str());
+
+    // With a fault beside it, the fault alone decides the status.
+    Problems both = problems;
+    both.push_back({"level.json", "REA", "not in the dictionary"});
+    std::ostringstream again;
+    EXPECT_EQ(1, ReportProblems(both, "1 level file", again));
+    EXPECT_NE(std::string::npos, again.str().find("1 warning in 1 level file (advice only)\n1 problem in 1 level file\n"))
+        << again.str();
+}
 
 TEST(LevelChecker, ListBoardHoldsAtMostTwelveWords)
 {
