@@ -23,6 +23,7 @@
 #include "platform/SoundManager.h"
 #include "word/field/CoinController.h"
 #include "word/field/ExtraWords.h"
+#include "word/field/GuidingHand.h"
 #include "word/field/LetterUI.h"
 #include "word/field/LetterWheel.h"
 #include "word/field/SelectedLetters.h"
@@ -224,6 +225,12 @@ void BuildGame(Scene& s, SceneObject& screen) {
     wheel.scaleInfos = {{3, 1.25f, 380}, {4, 1.15f, 400}, {5, 1.05f, 420}, {6, 0.95f, 430}, {7, 0.88f, 440}};
     wheel.letterTemplate = WordTemplates::Letter;
     s.wheel = &wheel;
+
+    // A new player's first level: a hand over the wheel shows how a word is spelled.
+    SceneObject& guideLayer = Box("GuideLayer", screen, {kWheelSize, kWheelSize}, {0, kWheelY});
+    GuidingHand& guide = guideLayer.AddComponent<GuidingHand>();
+    guide.letterWheel = &wheel;
+    guide.hand = &PointingHand("Hand", guideLayer, 170);
 
     // While the player picks a cell for the target hint, the wheel dims and a caption says what to do;
     // a tap on the dimmed part gives up the choice. The hint buttons stay above it.

@@ -2,6 +2,10 @@
 
 #include "app/SceneKit.h"
 
+#include <algorithm>
+
+#include "engine/ui/CanvasGroup.h"
+
 namespace Lexiweave::App::WordArt {
 
 using namespace Engine;
@@ -21,6 +25,37 @@ SceneObject& Coin(const std::string& name, SceneObject& parent, float size, Vec2
           Image::Shape::Circle)
         .SetRaycastTarget(false);
     return coin;
+}
+
+SceneObject& PointingHand(const std::string& name, SceneObject& parent, float size) {
+    SceneObject& hand = Box(name, parent, {size, size}, {});
+    hand.AddComponent<CanvasGroup>().alpha = 0;
+    Image& ring = Shape("Touch", hand, {size * 0.42f, size * 0.42f}, {}, Color{1, 1, 1, 0.75f}, Image::Shape::Ring);
+    ring.SetRingThickness(size * 0.04f);
+    ring.SetRaycastTarget(false);
+    // The hand leans a little, as a right hand reaching up does; it turns about the fingertip.
+    SceneObject& art = Box("Art", hand, {size, size}, {});
+    art.Transform().SetLocalRotationZ(18);
+    const Color skin{1, 0.96f, 0.90f, 1}, shade{0.05f, 0.06f, 0.13f, 0.35f}, line{0.55f, 0.47f, 0.40f, 1};
+    auto part = [&](const char* part, Vec2 partSize, Vec2 at, float turn, Color color) {
+        Image& piece = Shape(part, art, partSize, at, color, Image::Shape::RoundedRectangle,
+                             std::min(partSize.x, partSize.y) / 2);
+        piece.Transform().SetLocalRotationZ(turn);
+        piece.SetRaycastTarget(false);
+    };
+    const float s = size;
+    // A soft shadow first, then the outline and the hand over it.
+    part("ShadowPalm", {s * 0.56f, s * 0.52f}, {s * 0.17f, -s * 0.66f}, 0, shade);
+    part("ShadowFinger", {s * 0.24f, s * 0.56f}, {s * 0.04f, -s * 0.27f}, 0, shade);
+    part("FingerLine", {s * 0.25f, s * 0.58f}, {0, -s * 0.26f}, 0, line);
+    part("PalmLine", {s * 0.58f, s * 0.54f}, {s * 0.14f, -s * 0.64f}, 0, line);
+    part("ThumbLine", {s * 0.2f, s * 0.4f}, {-s * 0.15f, -s * 0.58f}, 38, line);
+    part("Thumb", {s * 0.16f, s * 0.36f}, {-s * 0.15f, -s * 0.58f}, 38, skin);
+    part("Palm", {s * 0.54f, s * 0.5f}, {s * 0.14f, -s * 0.64f}, 0, skin);
+    part("Finger", {s * 0.21f, s * 0.55f}, {0, -s * 0.26f}, 0, skin);
+    for (int k = 0; k < 3; ++k)  // the folded fingers' knuckles
+        part("Knuckle", {s * 0.15f, s * 0.2f}, {s * (0.16f + 0.13f * float(k)), -s * 0.44f}, 0, skin);
+    return hand;
 }
 
 Button& RoundButton(const std::string& name, SceneObject& parent, const std::string& symbol, float size,

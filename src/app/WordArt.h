@@ -21,6 +21,11 @@ inline constexpr Engine::Color kAccent{0.96f, 0.45f, 0.26f, 1};
 // A gold coin: a disc with a darker rim and a small shine, `size` across.
 Engine::SceneObject& Coin(const std::string& name, Engine::SceneObject& parent, float size, Engine::Vec2 position = {});
 
+// A pointing hand, `size` tall, drawn from shapes: the object's centre is the
+// fingertip (with a ring where it touches), so placing the object places the
+// touch. It carries a CanvasGroup for fading and catches no touches.
+Engine::SceneObject& PointingHand(const std::string& name, Engine::SceneObject& parent, float size);
+
 // A round button with a symbol or short caption on it.
 Engine::Button& RoundButton(const std::string& name, Engine::SceneObject& parent, const std::string& symbol,
                             float size, Engine::Vec2 position, Engine::Color color, std::function<void()> onClick,

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "app/InputReplay.h"
 #include "app/Scenes.h"
@@ -27,9 +28,13 @@ struct MainGridFixture : ::testing::Test {
         Engine::SettingsStore::ResetInstance();
     }
     ~MainGridFixture() override {
-        // The scene goes first, so its last save lands in this test's folder.
+        // The scene's objects go first, so their last save lands in this test's folder (the scene
+        // root itself cannot be destroyed; left to the world's end, they would write to, and read
+        // from, the real data folder).
         world.SendPause(true);
-        world.DestroyImmediate(world.ActiveSceneRoot());
+        std::vector<Engine::SceneObject*> roots;
+        world.GetRootObjects(roots);
+        for (Engine::SceneObject* root : roots) world.DestroyImmediate(*root);
         Engine::SettingsStore::ResetInstance();
         Engine::DataFolder::SetRoot({});
     }
