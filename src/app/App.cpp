@@ -8,8 +8,10 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <iostream>
 #include <memory>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -86,6 +88,32 @@ struct GameState {
     std::optional<InputReplay> replay;
 };
 
+// The files whose last write failed, one line each, for a windowless run's standard error.
+bool ReportFailedSaves(std::ostream& err) {
+    std::vector<Engine::DataFolder::WriteFailure> failing = Engine::DataFolder::FailingWrites();
+    for (const auto& f : failing) err << "Progress not saved: " << f.name << ": " << f.error << "\n";
+    return !failing.empty();
+}
+
+}  // namespace
+
+int GuardFrameLoop(Engine::World& world, const std::function<int()>& frames, std::ostream& err) {
+    try {
+        return frames();
+    } catch (const std::bad_alloc&) {
+        Engine::Log::Error("Out of memory: the run ends here, after saving");
+        err << "Out of memory: the run ends here, after saving\n";
+        try {
+            world.SendPause(true);  // what the app does before it goes: every save is written
+        } catch (const std::bad_alloc&) {
+            err << "Out of memory again while saving\n";
+        }
+        return kExitFailure;
+    }
+}
+
+namespace {
+
 int RunWindowless(const Options& o, Engine::World& world, const std::string& scene, const InputReplay* replay,
                   std::ostream& err) {
     world.SetScreenSize({float(o.width), float(o.height)});
@@ -98,13 +126,17 @@ int RunWindowless(const Options& o, Engine::World& world, const std::string& sce
     int limit = o.FrameLimit();
     // A replay without --frames plays to its last event and one frame more, so the last event takes effect.
     if (replay && o.frames == 0) limit = std::max(limit, replay->LastFrame() + 2);
-    for (int frame = 0; (limit == 0 || frame < limit) && !gInterrupted && !world.QuitRequested(); ++frame) {
-        if (replay) replay->Feed(frame, world.GetInput(), world.ScreenSize());
-        // These frames outrun real time: a download in flight is waited for (up to its limit).
-        Engine::WebRequest::WaitForHeldRequests();
-        world.Step(dt);
-    }
+    const int looped = GuardFrameLoop(world, [&] {
+        for (int frame = 0; (limit == 0 || frame < limit) && !gInterrupted && !world.QuitRequested(); ++frame) {
+            if (replay) replay->Feed(frame, world.GetInput(), world.ScreenSize());
+            // These frames outrun real time: a download in flight is waited for (up to its limit).
+            Engine::WebRequest::WaitForHeldRequests();
+            world.Step(dt);
+        }
+        return 0;
+    }, err);
     std::signal(SIGINT, previous);
+    if (looped != 0) return looped;
 
     int status = 0;
     if (!o.screenshot.empty()) {
@@ -154,6 +186,8 @@ struct WindowedRun {
     int frame = 0;
     Uint64 last = 0;
     double ticksPerSecond = 1;
+    std::ostream* err = nullptr;
+    int status = 0;  // kExitFailure once memory ran out in a frame
 
     void SyncScreen() {
         Engine::Vec2 size = window.DrawableSize();
@@ -162,6 +196,15 @@ struct WindowedRun {
     }
 
     Engine::SdlFrameLoop::Next Frame() {
+        Engine::SdlFrameLoop::Next next = Engine::SdlFrameLoop::Next::Stop;
+        status = GuardFrameLoop(game->world, [&] {
+            next = OneFrame();
+            return 0;
+        }, *err);
+        return status == 0 ? next : Engine::SdlFrameLoop::Next::Stop;
+    }
+
+    Engine::SdlFrameLoop::Next OneFrame() {
         using Next = Engine::SdlFrameLoop::Next;
         Engine::World& world = game->world;
         if (limit != 0 && frame >= limit) return Next::Stop;
@@ -232,11 +275,13 @@ int RunWindow(const Options& o, const std::shared_ptr<GameState>& game, const st
     run->limit = o.FrameLimit();
     run->last = SDL_GetPerformanceCounter();
     run->ticksPerSecond = double(SDL_GetPerformanceFrequency());
+    run->err = &err;
     // False in the browser: its frames go on after this returns.
     if (!Engine::SdlFrameLoop::Run([run] { return run->Frame(); })) return 0;
+    const int status = run->status;
     run.reset();
     SDL_Quit();
-    return 0;
+    return status;
 }
 
 }  // namespace
@@ -261,6 +306,7 @@ int Run(const Options& o, std::ostream& out, std::ostream& err) {
     }
     ApplyGlobalOptions(o);
     ScratchDataFolder scratch(o);
+    Engine::DataFolder::ForgetWriteOutcomes();  // this run's writes only
     if (!o.lang.empty() && !IsGameLanguage(Engine::Device::Language()))
         err << "--lang " << o.lang << ": not one of the game's languages (en, ro, es); the quiz plays in English\n";
 
@@ -277,7 +323,12 @@ int Run(const Options& o, std::ostream& out, std::ostream& err) {
         return kExitUsage;
     }
     const InputReplay* events = game->replay ? &*game->replay : nullptr;
-    return o.Windowless() ? RunWindowless(o, world, scene, events, err) : RunWindow(o, game, scene, err);
+    if (!o.Windowless()) return RunWindow(o, game, scene, err);
+    int status = RunWindowless(o, world, scene, events, err);
+    game.reset();  // the scene's last writes happen as its world goes
+    // Nobody can be told on screen in a windowless run: a save that did not reach the disk fails it.
+    if (ReportFailedSaves(err) && status == 0) status = kExitFailure;
+    return status;
 }
 
 int Main(int argc, char** argv) {

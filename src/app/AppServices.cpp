@@ -1,5 +1,7 @@
 #include "app/AppServices.h"
 
+#include "app/SaveProblemNotice.h"
+
 #include "engine/core/World.h"
 #include "engine/io/SettingsStore.h"
 #include "platform/SoundManager.h"
@@ -28,6 +30,9 @@ void EnsureAppServices(Engine::World& world) {
         sound.AddComponent<Platform::SoundManager>();
         sound.AddComponent<SettingsSaver>();
         world.DontDestroyOnLoad(sound);
+        Engine::SceneObject& notice = Engine::SceneObject::Create("SaveProblemNotice");
+        notice.AddComponent<SaveProblemNotice>();
+        world.DontDestroyOnLoad(notice);
     }
 }
 

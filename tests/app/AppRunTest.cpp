@@ -119,6 +119,29 @@ TEST(AppRun, ScreenshotAndReplayRunsWithoutADataFolderUseAFreshOne) {
     }
 }
 
+// A windowless run has nobody to tell on screen: when the last write of a
+// save did not reach the disk, the run fails and says why on stderr.
+TEST(AppRun, AWindowlessRunWhoseLastSaveFailedExitsWithOneAndSaysWhy) {
+    struct Case {
+        const char* name;
+        void (*make)(const TestSupport::TempDir&);
+    };
+    const Case cases[] = {
+        {"--data-dir names a plain file", [](const TestSupport::TempDir& d) { d.Write("data", "a plain file"); }},
+        {"save.json is a folder", [](const TestSupport::TempDir& d) { d.Write("data/save.json/keep.txt", "kept"); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestSupport::TempDir dir;
+        c.make(dir);
+        std::string out, err;
+        EXPECT_EQ(RunWith({"--headless", "--frames", "3", "--scene", "Main_Grid", "--data-dir", dir / "data"}, out, err),
+                  kExitFailure);
+        EXPECT_NE(err.find("Progress not saved: save.json"), std::string::npos) << err;
+    }
+    Engine::DataFolder::SetRoot({});
+}
+
 TEST(AppRun, AWindowedRunStepsItsFramesAndCloses) {
     // SDL's dummy video driver gives a window and renderer without a display.
     ScopedEnv driver("SDL_VIDEODRIVER", "dummy");

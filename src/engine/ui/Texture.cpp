@@ -4,7 +4,9 @@
 #include <SDL_image.h>
 
 #include <atomic>
+#include <cstdint>
 #include <cstring>
+#include <filesystem>
 #include <unordered_map>
 
 #include "engine/core/Log.h"
@@ -23,6 +25,47 @@ std::unordered_map<std::string, Sprite>& Cache() {
     return cache;
 }
 
+std::uint32_t BigEndian(const unsigned char* p, int bytes) {
+    std::uint32_t value = 0;
+    for (int i = 0; i < bytes; ++i) value = (value << 8) | p[i];
+    return value;
+}
+
+// The width and height a PNG or JPEG file declares, read from its header
+// without decoding it; false for any other file (or a header cut short).
+bool DeclaredSize(SDL_RWops* file, std::uint32_t& width, std::uint32_t& height) {
+    unsigned char header[24];
+    if (SDL_RWread(file, header, 1, sizeof header) != sizeof header) return false;
+    static const unsigned char kPng[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    if (std::memcmp(header, kPng, 8) == 0) {
+        // The first chunk is IHDR: width and height, four bytes each.
+        if (std::memcmp(header + 12, "IHDR", 4) != 0) return false;
+        width = BigEndian(header + 16, 4);
+        height = BigEndian(header + 20, 4);
+        return true;
+    }
+    if (header[0] != 0xFF || header[1] != 0xD8) return false;
+    // JPEG: walk the segments to the first start-of-frame marker.
+    Sint64 at = 2;
+    for (int segments = 0; segments < 4096; ++segments) {
+        unsigned char marker[9];
+        if (SDL_RWseek(file, at, RW_SEEK_SET) < 0 || SDL_RWread(file, marker, 1, 4) != 4 || marker[0] != 0xFF)
+            return false;
+        const unsigned char type = marker[1];
+        const std::uint32_t length = BigEndian(marker + 2, 2);
+        const bool startOfFrame = type >= 0xC0 && type <= 0xCF && type != 0xC4 && type != 0xC8 && type != 0xCC;
+        if (startOfFrame) {
+            if (SDL_RWread(file, marker + 4, 1, 5) != 5) return false;
+            height = BigEndian(marker + 5, 2);
+            width = BigEndian(marker + 7, 2);
+            return true;
+        }
+        if (length < 2) return false;
+        at += 2 + Sint64(length);
+    }
+    return false;
+}
+
 // The picture at `contentPath`, or an empty sprite with the reason in `why`.
 Sprite Decode(const std::string& contentPath, std::string& why) {
     static const bool started = [] {
@@ -39,12 +82,37 @@ Sprite Decode(const std::string& contentPath, std::string& why) {
         why = "it must be a path inside the content folder";
         return {};
     }
+#ifndef __ANDROID__
+    // Looked at first: opening a FIFO would wait for a writer, and a folder opens as an empty file.
+    std::error_code ec;
+    if (std::filesystem::exists(*full, ec) && !std::filesystem::is_regular_file(*full, ec)) {
+        why = "it is not a regular file";
+        return {};
+    }
+#endif
     // Through SDL_RWops, so packaged assets open the same way as files.
     SDL_RWops* file = SDL_RWFromFile(full->string().c_str(), "rb");
     if (!file) {
         why = "no such file";
         return {};
     }
+    // Decoding allocates what the header declares (a 48 KB file can declare
+    // 20000 x 20000 pixels, 1.6 GB), so the declared size is checked first.
+    std::uint32_t width = 0, height = 0;
+    if (!DeclaredSize(file, width, height)) {
+        SDL_RWclose(file);
+        why = "not a PNG or JPEG picture";
+        return {};
+    }
+    if (width > ImageResources::kMaxSide || height > ImageResources::kMaxSide ||
+        std::uint64_t(width) * height > ImageResources::kMaxPixels) {
+        SDL_RWclose(file);
+        why = "it declares " + std::to_string(width) + " x " + std::to_string(height) + " pixels, more than " +
+              std::to_string(ImageResources::kMaxSide) + " a side or " +
+              std::to_string(ImageResources::kMaxPixels >> 20) + " megapixels";
+        return {};
+    }
+    SDL_RWseek(file, 0, RW_SEEK_SET);
     SDL_Surface* loaded = IMG_Load_RW(file, 1);
     if (!loaded) {
         why = std::string("not a readable picture (") + IMG_GetError() + ")";

@@ -52,12 +52,18 @@ struct Sprite {
 class ImageResources {
 public:
     // The sprite, or an empty sprite (and a warning, once) when the file is
-    // missing or unreadable or the path leaves the content folder ("..",
+    // missing, unreadable or too large (below) or the path leaves the content folder ("..",
     // absolute). An empty path is no picture: an empty sprite, quietly.
     static Sprite Load(const std::string& contentPath);
     // True when a readable picture exists at that path (no warning).
     static bool Exists(const std::string& contentPath);
     static void ClearCache();
+
+    // Pictures declaring more pixels than this are refused before decoding
+    // (with the warning of a picture that cannot be loaded); only PNG and
+    // JPEG files, whose headers say their size, are read.
+    static constexpr std::uint32_t kMaxSide = 4096;
+    static constexpr std::uint64_t kMaxPixels = std::uint64_t(16) << 20;
 };
 
 }  // namespace Engine
