@@ -21,11 +21,11 @@ void SaveProblemNotice::Awake() {
     // Failures before this run's first frame (an earlier run in the same process) are not this run's.
     failuresSeen_ = Engine::DataFolder::WriteFailureCount();
 
-    Engine::SceneObject& root = Engine::SceneObject::Create("save_problem_notice", &Owner());
-    Engine::Canvas& canvas = root.AddComponent<Engine::Canvas>();
+    // The notice's object is a root of its own, so its canvas covers the screen.
+    Engine::Canvas& canvas = Owner().AddComponent<Engine::Canvas>();
     canvas.sortingOrder = 2000;  // over the adverts' overlay too
 
-    Engine::SceneObject& panel = Engine::SceneObject::Create("panel", &root);
+    Engine::SceneObject& panel = Engine::SceneObject::Create("save_problem_notice", &Owner());
     panel.Transform().SetAnchors({0.5f, 1}, {0.5f, 1});
     panel.Transform().SetPivot({0.5f, 1});
     panel.Transform().SetSizeDelta({960, 200});
@@ -44,8 +44,8 @@ void SaveProblemNotice::Awake() {
     text.SetColor({1, 0.86f, 0.55f, 1});
     text.SetRaycastTarget(false);
 
-    root.SetActive(false);
-    banner_ = &root;
+    panel.SetActive(false);
+    banner_ = &panel;
 }
 
 bool SaveProblemNotice::IsShowing() const { return banner_ && banner_->ActiveSelf(); }
