@@ -4,8 +4,13 @@
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 
 #include "engine/io/ContentFolder.h"
 #include "support/LogCapture.h"
@@ -159,6 +164,34 @@ TEST(SdlAudioDevice, PlaysAskedForWhileOpeningStartOnceOpen) {
         unsetenv("SDL_AUDIODRIVER");
         SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, nullptr, SDL_HINT_OVERRIDE);
     }
+}
+
+// Without a sound card, opening through ALSA leaves stderr to the game's one
+// log line: ALSA's own printer would add eight "ALSA lib ..." lines.
+TEST(SdlAudioDevice, ALSAWithoutASoundCardPrintsNothingItself) {
+    if (std::filesystem::exists("/proc/asound/cards")) GTEST_SKIP() << "this machine has ALSA sound cards";
+    TestSupport::TempDir dir;
+    const std::string captured = dir / "stderr.txt";
+    setenv("SDL_AUDIODRIVER", "alsa", 1);
+    std::fflush(stderr);
+    int saved = dup(2);
+    int file = open(captured.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    ASSERT_GE(file, 0);
+    dup2(file, 2);
+    {
+        TestSupport::LogCapture log;  // the game's own line goes to the log, not to stderr
+        SdlAudioDevice device;
+        std::string error;
+        device.Open(error);
+        device.Close();
+    }
+    std::fflush(stderr);
+    dup2(saved, 2);
+    close(saved);
+    close(file);
+    unsetenv("SDL_AUDIODRIVER");
+    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, nullptr, SDL_HINT_OVERRIDE);
+    EXPECT_EQ(dir.Read("stderr.txt").find("ALSA lib"), std::string::npos) << dir.Read("stderr.txt");
 }
 
 TEST(SdlAudioDevice, AClosedDeviceStillRecords) {
