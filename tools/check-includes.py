@@ -6,7 +6,8 @@ it that are allowed one.
 The layers, bottom to top (each may include itself and what is below it):
   engine/core < engine/io < engine/audio, engine/ui < engine/backend
   engine (without the backend) < platform < common
-  word/levelgen (plain C++, shared with tools/levels: includes nothing of ours)
+  engine, platform < word/levelgen (shared with tools/levels; only its web
+  build's Text uses the engine and the platform's culture tables)
   common, word/levelgen < word/model < word/field < word/menus < word/game
   common < quiz
   app (includes anything)
@@ -33,7 +34,7 @@ ALLOWED = {
     "engine/backend": ENGINE,
     "platform": ENGINE,
     "common": ENGINE + ["platform"],
-    "word/levelgen": [],
+    "word/levelgen": ENGINE + ["platform"],
     "word/model": ENGINE + ["platform", "common", "word/levelgen"],
     "word/field": ENGINE + ["platform", "common", "word/levelgen", "word/model"],
     "word/menus": ENGINE + ["platform", "common", "word/levelgen", "word/model", "word/field"],

@@ -31,7 +31,8 @@ CASES = [
     ("engine/io/DataFolder.cpp", "#include <SDL.h>", False),
     ("engine/backend/sdl/SdlWindow.cpp", "#include <SDL.h>", False),
     ("quiz/QuestionXmlReader.cpp", "#include <pugixml.hpp>", False),
-    ("word/levelgen/GridLayout.cpp", '#include "engine/core/Log.h"', True),
+    ("word/levelgen/GridLayout.cpp", '#include "word/model/LevelData.h"', True),
+    ("word/levelgen/TextWeb.cpp", '#include "platform/CultureTable.h"', False),
     ("word/game/DailyController.cpp", '#include "word/levelgen/DailyPuzzle.h"', False),
     ("word/newfolder/Thing.cpp", "#include <string>", True),
 ]
