@@ -4,6 +4,8 @@
 #include <limits>
 #include <string_view>
 
+#include "engine/core/Log.h"
+
 namespace Lexiweave::App {
 namespace {
 
@@ -49,7 +51,7 @@ std::optional<Options> Options::Parse(const std::vector<std::string>& args, std:
             return true;
         };
         auto bad = [&](const char* expected) {
-            error = name + ": '" + value + "' is not " + expected;
+            error = name + ": '" + Engine::Log::Echo(value) + "' is not " + expected;
             return std::nullopt;
         };
 
@@ -108,7 +110,7 @@ std::optional<Options> Options::Parse(const std::vector<std::string>& args, std:
             else
                 return bad("always or never");
         } else {
-            error = "unknown option '" + a + "' (see --help)";
+            error = "unknown option '" + Engine::Log::Echo(a) + "' (see --help)";
             return std::nullopt;
         }
         if (inlineValue && (name == "--help" || name == "-h" || name == "--headless")) {

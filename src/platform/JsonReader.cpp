@@ -7,6 +7,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Log.h"
+
 namespace Platform {
 
 bool JsonNode::IsObject() const { return value_ && value_->is_object(); }
@@ -212,14 +214,14 @@ std::optional<JsonNode> JsonReader::Parse(std::string_view text, std::string* er
     try {
         TreeBuilder builder;
         if (!nlohmann::ordered_json::sax_parse(text.begin(), text.end(), &builder)) {
-            if (error) *error = builder.error;
+            if (error) *error = Engine::Log::Echo(builder.error);
             return std::nullopt;
         }
         auto doc = std::make_shared<nlohmann::ordered_json>(std::move(builder.root));
         const nlohmann::ordered_json* root = doc.get();
         return JsonNode(std::move(doc), root);
     } catch (const nlohmann::json::exception& e) {
-        if (error) *error = e.what();
+        if (error) *error = Engine::Log::Echo(e.what());
         return std::nullopt;
     }
 }

@@ -32,7 +32,7 @@ bool ParseLevels(const std::string& text, Levels& levels, std::string& error) {
         return true;
     } catch (const std::exception& e) {
         levels.clear();
-        error = e.what();
+        error = Engine::Log::Echo(e.what());  // the parser's message quotes the file
         return false;
     }
 }

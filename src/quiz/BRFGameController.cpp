@@ -306,7 +306,8 @@ Engine::Routine BRFGameController::StartGame() {
             }
             const std::string error = timedOut ? std::string("Timeout") : request.Error();
             if (!error.empty()) {
-                Engine::Log::Warning("[BRFGameController] The question list " + xmlWebAddress + " could not be downloaded: " + error);
+                Engine::Log::Warning("[BRFGameController] The question list " + Engine::Log::Echo(xmlWebAddress) +
+                                     " could not be downloaded: " + Engine::Log::Echo(error));
                 std::string sentence = errorOtherText;
                 switch (timedOut ? DownloadProblem::TimedOut : ClassifyDownloadError(error)) {
                     case DownloadProblem::NotFound: sentence = errorNotFoundText; break;
@@ -321,7 +322,8 @@ Engine::Routine BRFGameController::StartGame() {
             }
             // A file that arrived but cannot be played is as much a failure as one that did not.
             if (!LoadXml(request.Body()) || questions->empty()) {
-                if (questions->empty()) Engine::Log::Warning("[BRFGameController] The question list " + xmlWebAddress + " holds no question");
+                if (questions->empty()) Engine::Log::Warning("[BRFGameController] The question list " + Engine::Log::Echo(xmlWebAddress) +
+                                                            " holds no question");
                 ShowLoadError(errorUnreadableText);
                 co_return;
             }

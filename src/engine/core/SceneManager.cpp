@@ -24,7 +24,7 @@ int SceneManager::BuildIndexOf(std::string_view name) const {
 
 void SceneManager::Load(std::string_view name) {
     if (!HasScene(name)) {
-        Log::Warning("[SceneManager] No scene is named '" + std::string(name) + "'");
+        Log::Warning("[SceneManager] No scene is named '" + Log::Echo(name) + "'");
         return;
     }
     pending_ = std::string(name);
@@ -58,7 +58,7 @@ void SceneManager::RunPendingLoad() {
 void SceneManager::LoadImmediate(std::string_view name) {
     auto it = scenes_.find(name);
     if (it == scenes_.end()) {
-        Log::Warning("[SceneManager] No scene is named '" + std::string(name) + "'");
+        Log::Warning("[SceneManager] No scene is named '" + Log::Echo(name) + "'");
         return;
     }
     world_.ReplaceSceneRoot();

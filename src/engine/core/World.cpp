@@ -14,7 +14,7 @@ constexpr double kTimeEpsilon = 1e-6;
 
 void LogComponentException(Component& c, const char* hook, const char* what) {
     std::string object = c.Owner().Name();
-    Log::Error("Exception in " + std::string(c.TypeName()) + "." + hook + " on '" + object + "': " + what);
+    Log::Error("Exception in " + std::string(c.TypeName()) + "." + hook + " on '" + object + "': " + Log::Echo(what));
 }
 
 World::World() {

@@ -56,7 +56,7 @@ std::filesystem::path ContentFolder::Root() {
 std::optional<std::filesystem::path> ContentFolder::Resolve(std::string_view relative) {
     if (!RelativePath::StaysInside(relative)) {
         if (!relative.empty())
-            Log::Warning("[ContentFolder] Refusing asset path '" + std::string(relative) +
+            Log::Warning("[ContentFolder] Refusing asset path '" + Log::Echo(relative) +
                          "': it must stay inside the content folder");
         return std::nullopt;
     }

@@ -60,7 +60,7 @@ std::filesystem::path SdlPrefPath() {
 // folder or the name would leave it.
 std::filesystem::path Resolve(std::string_view name) {
     if (!RelativePath::StaysInside(name)) {
-        Log::Warning("[DataFolder] Refusing file name '" + std::string(name) +
+        Log::Warning("[DataFolder] Refusing file name '" + Log::Echo(name) +
                      "': it must stay inside the data folder");
         return {};
     }
@@ -113,7 +113,7 @@ FileRead DataFolder::Read(std::string_view name, std::size_t maxBytes) {
 bool DataFolder::WriteAllText(std::string_view name, std::string_view text) {
     auto path = Resolve(name);
     if (path.empty()) {
-        Log::Error("[DataFolder] Could not write '" + std::string(name) + "'");
+        Log::Error("[DataFolder] Could not write '" + Log::Echo(name) + "'");
         NoteWrite(name, false, "there is no data folder for it");
         return false;
     }

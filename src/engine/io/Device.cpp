@@ -82,7 +82,7 @@ void Device::SetLanguageOverride(std::string_view code) {
     if (!code.empty()) {
         auto parsed = TwoLetterCode(code);
         if (!parsed) {
-            Log::Warning("[Device] Ignoring language '" + std::string(code) + "': not a two-letter language code");
+            Log::Warning("[Device] Ignoring language '" + Log::Echo(code) + "': not a two-letter language code");
             return;
         }
         normalised = *parsed;
@@ -104,7 +104,7 @@ int Device::LanguageCodeFor(std::string_view twoLetterCode) {
 
 bool Device::OpenURL(std::string_view url) {
     if (!WebAddress::IsHttpOrHttps(url)) {
-        Log::Warning("[Device] Refusing to open '" + std::string(url) + "': only http and https addresses are opened");
+        Log::Warning("[Device] Refusing to open '" + Log::Echo(url) + "': only http and https addresses are opened");
         return false;
     }
     std::string address(url);

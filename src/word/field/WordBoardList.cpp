@@ -102,7 +102,7 @@ void WordBoardList::CreateWordList(ActiveLevel& level) {
             auto cells = CreateWordBoardCells(level, wordIndex + k, row);
             const std::string& text = words[size_t(wordIndex + k)].Word();
             if (!wordBoardCells_.emplace(text, std::move(cells)).second)
-                Engine::Log::Warning("[WordBoardList] The word " + text +
+                Engine::Log::Warning("[WordBoardList] The word " + Engine::Log::Echo(text) +
                                      " is in the level twice; only its first row is revealed");
             ++placed;
         }

@@ -44,7 +44,8 @@ bool CatalogueFile::ApplyText(const std::string& text, GameController& controlle
         pack.packName = packNode["packName"].Text();
         std::string colour = packNode["color"].Text();
         if (!colour.empty() && !Engine::Color::FromHex(colour.c_str(), pack.color))
-            Engine::Log::Warning("[CatalogueFile] Pack " + pack.packName + " has an unreadable colour " + colour);
+            Engine::Log::Warning("[CatalogueFile] Pack " + Engine::Log::Echo(pack.packName) + " has an unreadable colour " +
+                                 Engine::Log::Echo(colour));
         if (std::string background = packNode["background"].Text(); !background.empty())
             pack.background = Engine::ImageResources::Load(background);
         for (Platform::JsonNode categoryNode : packNode["categories"].Array()) {

@@ -86,7 +86,7 @@ void GameController::CreateCategoryLevelDatas() {
                 if (!id.empty()) {
                     auto [it, fresh] = seenIds.emplace(std::move(id), level.get());
                     if (!fresh)
-                        Engine::Log::Warning("[GameController] Level id \"" + it->first + "\" is used by " +
+                        Engine::Log::Warning("[GameController] Level id \"" + Engine::Log::Echo(it->first) + "\" is used by " +
                                              it->second->description + " and by " + level->description);
                 }
                 category.LevelDatas.push_back(std::move(level));

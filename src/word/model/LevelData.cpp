@@ -85,7 +85,8 @@ bool LevelData::ParseLevelFile() {
     id = json["id"].Text();
     if (!catalogueId.empty() && id != catalogueId)
         Engine::Log::Warning("[LevelData] The level file of " + (description.empty() ? "a level" : description) +
-                             " has the id \"" + id + "\" but the catalogue gives \"" + catalogueId + "\"");
+                             " has the id \"" + Engine::Log::Echo(id) + "\" but the catalogue gives \"" +
+                             Engine::Log::Echo(catalogueId) + "\"");
     // Any other number is an authoring fault; it is kept as it is (no board is set up for it).
     levelType = Type(int(std::clamp<int64_t>(json["type"].Int(), INT_MIN, INT_MAX)));
     letters = json["letters"].Text();
