@@ -51,8 +51,6 @@ SDL_ALLOWED = {
     "engine/io/TextAsset.cpp": "reads assets through SDL_RWops, which also reads Android's packaged assets",
     "engine/ui/Font.cpp": "glyphs are measured and rasterised by SDL2_ttf, also in windowless runs",
     "engine/ui/Texture.cpp": "pictures are decoded by SDL2_image, also in windowless runs",
-    "app/App.cpp": "the windowed run loop (SDL_Init, the event poll, frame timing) still lives in App; "
-                   "it belongs in engine/backend/sdl",
 }
 
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]')

@@ -1,7 +1,5 @@
 #include "app/App.h"
 
-#include <SDL.h>
-
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -23,6 +21,7 @@
 #include "engine/backend/sdl/SdlInput.h"
 #include "engine/backend/sdl/SdlOffscreenTarget.h"
 #include "engine/backend/sdl/SdlRenderer.h"
+#include "engine/backend/sdl/SdlSession.h"
 #include "engine/backend/sdl/SdlWindow.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
@@ -184,8 +183,7 @@ struct WindowedRun {
     Engine::DrawList list;
     int limit = 0;
     int frame = 0;
-    Uint64 last = 0;
-    double ticksPerSecond = 1;
+    double last = 0;  // SdlSession::Seconds() at the last frame
     std::ostream* err = nullptr;
     int status = 0;  // kExitFailure once memory ran out in a frame
 
@@ -209,16 +207,12 @@ struct WindowedRun {
         Engine::World& world = game->world;
         if (limit != 0 && frame >= limit) return Next::Stop;
         SyncScreen();
-        SDL_Event event;
-        while (SDL_PollEvent(&event)) {
-            if (event.type == SDL_RENDER_DEVICE_RESET) renderer->ForgetTextures();
-            input->Handle(event);
-        }
+        Engine::SdlSession::PumpEvents(*input, *renderer);
         if (input->QuitRequested() || world.QuitRequested()) return Next::Stop;
         if (game->replay) game->replay->Feed(frame, world.GetInput(), world.ScreenSize());
 
-        Uint64 now = SDL_GetPerformanceCounter();
-        float dt = std::min(float(double(now - last) / ticksPerSecond), kMaxFrameSeconds);
+        double now = Engine::SdlSession::Seconds();
+        float dt = std::min(float(now - last), kMaxFrameSeconds);
         last = now;
         world.Step(dt);
 
@@ -244,14 +238,10 @@ struct WindowedRun {
 };
 
 int RunWindow(const Options& o, const std::shared_ptr<GameState>& game, const std::string& scene, std::ostream& err) {
-    // Touches arrive as finger events; the mouse is never turned into touches.
-    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    if (!Engine::SdlSession::Start()) {
         err << kNoDisplayLine << "\n";
         return kExitNoDisplay;
     }
-    // Controllers are a bonus: a machine without them still plays.
-    SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
 
     auto run = std::make_shared<WindowedRun>();
     run->game = game;
@@ -259,7 +249,7 @@ int RunWindow(const Options& o, const std::shared_ptr<GameState>& game, const st
     if (!run->window.Open({}, error)) {
         err << "Cannot start: " << error << "\n";
         run.reset();
-        SDL_Quit();
+        Engine::SdlSession::Stop();
         return kExitFailure;
     }
     run->renderer = std::make_unique<Engine::SdlRenderer>(run->window.Renderer());
@@ -273,14 +263,13 @@ int RunWindow(const Options& o, const std::shared_ptr<GameState>& game, const st
     game->world.Scenes().LoadImmediate(scene);
 
     run->limit = o.FrameLimit();
-    run->last = SDL_GetPerformanceCounter();
-    run->ticksPerSecond = double(SDL_GetPerformanceFrequency());
+    run->last = Engine::SdlSession::Seconds();
     run->err = &err;
     // False in the browser: its frames go on after this returns.
     if (!Engine::SdlFrameLoop::Run([run] { return run->Frame(); })) return 0;
     const int status = run->status;
     run.reset();
-    SDL_Quit();
+    Engine::SdlSession::Stop();
     return status;
 }
 
