@@ -24,6 +24,7 @@
 #include "word/field/CoinController.h"
 #include "word/field/ExtraWords.h"
 #include "word/field/GuidingHand.h"
+#include "word/field/LevelCelebration.h"
 #include "word/field/LetterUI.h"
 #include "word/field/LetterWheel.h"
 #include "word/field/SelectedLetters.h"
@@ -99,6 +100,7 @@ struct Scene {
     // Game screen.
     Handle<SceneObject> boardArea;
     Handle<WordBoard> grid, list;
+    Handle<LevelCelebration> celebration;
     Handle<LetterWheel> wheel;
     Handle<SelectedLetters> selectedLetters;
     Handle<ExtraWords> extraWords;
@@ -190,6 +192,22 @@ void BuildGame(Scene& s, SceneObject& screen) {
     WordBoardList& list = Fill("List", boardArea).AddComponent<WordBoardList>();
     list.cellTemplate = WordTemplates::BoardCell;
     s.list = &list;
+
+    // A won level bursts from the middle of the board before its popup opens.
+    SceneObject& burst = Box("Celebration", screen, {10, 10}, {0, kBoardY});
+    LevelCelebration& celebration = burst.AddComponent<LevelCelebration>();
+    Image& ring = Shape("Ring", burst, {10, 10}, {}, kWhite, Image::Shape::Ring);
+    ring.SetRingThickness(18);
+    ring.SetRaycastTarget(false);
+    celebration.ring = &ring;
+    for (int i = 0; i < 28; ++i) {
+        bool round = i % 3 == 0;
+        Image& piece = Shape("Confetti", burst, round ? Vec2{26, 26} : Vec2{18, 40}, {}, kWhite,
+                             round ? Image::Shape::Circle : Image::Shape::RoundedRectangle, 6);
+        piece.SetRaycastTarget(false);
+        celebration.confetti.push_back(&piece);
+    }
+    s.celebration = &celebration;
 
     // The word being spelled, above the wheel.
     SceneObject& selected = Box("SelectedLetters", screen, {900, 110}, {0, kSelectedY});
@@ -330,6 +348,7 @@ void BuildGameController(Scene& s) {
     game.letterWheel = s.wheel;
     game.selectedLetters = s.selectedLetters;
     game.extraWords = s.extraWords;
+    game.celebration = s.celebration;
     object.SetActive(true);
 }
 

@@ -44,6 +44,7 @@ class WordBoard;
 class LetterWheel;
 class SelectedLetters;
 class ExtraWords;
+class LevelCelebration;
 
 class GameController : public SingletonComponent<GameController>, public Platform::Saveable {
 public:
@@ -57,6 +58,7 @@ public:
     Engine::Handle<LetterWheel> letterWheel;
     Engine::Handle<SelectedLetters> selectedLetters;
     Engine::Handle<ExtraWords> extraWords;
+    Engine::Handle<LevelCelebration> celebration;  // played at each completion, before the popup
     std::string saveFileName = "save";
     Engine::TextAsset wordFile;
     // The largest file read as the word list; anything larger is refused with a warning.

@@ -8,6 +8,7 @@
 #include "platform/SoundService.h"
 #include "platform/Utf8Letters.h"
 #include "word/field/ExtraWords.h"
+#include "word/field/LevelCelebration.h"
 #include "word/field/SelectedLetters.h"
 #include "word/field/WordBoard.h"
 #include "word/game/GameController.h"
@@ -176,6 +177,8 @@ void GameController::CompleteLevel(ActiveLevel& level) {
                                   : std::make_shared<ActiveLevel>(level),
                               wasCompleted, pointsBefore, points, categoryCoins, coinsFrom, coinsTo,
                               extraCount, extraFrom, extraTo, isLast};
+    if (LevelCelebration* burst = celebration.Get())
+        burst->Play(level.packInfo ? level.packInfo->color : Engine::Color::White());
     if (IsOutsideCatalogue(data) && onOutsideLevelCompleted) {
         onOutsideLevelCompleted(shown.ToPopupValues());
     } else {
