@@ -25,6 +25,10 @@ namespace {
 const Color kWhite = Color::White();
 const Color kCellBlank{1, 1, 1, 0.92f};
 const Color kEntryShade{0.05f, 0.06f, 0.13f, 0.5f};
+const Color kTextShade{0, 0, 0, 0.32f};            // over a pack colour, under white text
+const Color kLockedCard{0.80f, 0.81f, 0.86f, 1};    // a locked category card's tint
+const Color kLockedTile{0.72f, 0.72f, 0.75f, 1};    // a locked level tile's tint
+const Color kAccentDeep{0.76f, 0.28f, 0.10f, 1};    // the accent, dark enough under a white symbol
 
 // A padlock from shapes: a ring for the shackle over a rounded body.
 SceneObject& Padlock(const std::string& name, SceneObject& parent, float size, Vec2 position, Color color) {
@@ -94,6 +98,9 @@ SceneObject& PackEntry(SceneObject& parent) {
                         Image::Shape::RoundedRectangle, 40);
     band.SetRaycastTarget(false);
     pack.coloredGraphics.push_back(&band);
+    // A pack colour may be light: the shade keeps the white name readable on any of them.
+    Shape("Shade", band.Owner(), {kPackEntrySize.x, 100}, {}, kTextShade, Image::Shape::RoundedRectangle, 40)
+        .SetRaycastTarget(false);
     pack.displayNameText = &Label("Name", band.Owner(), "", 56, {900, 100}, {}, kWhite, TextAnchor::MiddleCenter, true);
 
     SceneObject& categories = Box("Categories", o, {kCategoryEntrySize.x * 2 + 30, kCategoryEntrySize.y * 2 + 20},
@@ -113,6 +120,8 @@ SceneObject& CategoryEntry(SceneObject& parent) {
     SceneObject& o = card.Owner();
     Button& button = o.AddComponent<Button>();
     button.targetGraphic = &card;
+    // Locked, the card turns grey but stays solid, so its texts keep their contrast.
+    button.colors.disabledColor = kLockedCard;
     CategoryItemUI& category = o.AddComponent<CategoryItemUI>();
     // A strip in the pack colour down the left edge ties the category to its pack.
     Image& strip = Shape("Strip", o, {24, kCategoryEntrySize.y - 40}, {-kCategoryEntrySize.x / 2 + 30, 0}, kWhite,
@@ -122,11 +131,11 @@ SceneObject& CategoryEntry(SceneObject& parent) {
     category.categoryNameText =
         &Label("Name", o, "", 44, {320, 60}, {-30, 30}, kInk, TextAnchor::MiddleLeft, true);
     category.numberOfLevelsText =
-        &Label("Levels", o, "", 30, {320, 50}, {-30, -34}, Color{0.35f, 0.37f, 0.47f, 1}, TextAnchor::MiddleLeft);
+        &Label("Levels", o, "", 30, {320, 50}, {-30, -34}, Color{0.27f, 0.29f, 0.38f, 1}, TextAnchor::MiddleLeft);
 
     // One of three state icons at the right: play, locked, completed.
     const Vec2 iconAt{kCategoryEntrySize.x / 2 - 70, 0};
-    Image& play = Shape("PlayIcon", o, {90, 90}, iconAt, kAccent, Image::Shape::Circle);
+    Image& play = Shape("PlayIcon", o, {90, 90}, iconAt, kAccentDeep, Image::Shape::Circle);
     play.SetRaycastTarget(false);
     Label("Arrow", play.Owner(), "▶", 44, {90, 90}, {4, 2}, kWhite);
     category.playIcon = &play.Owner();
@@ -143,12 +152,24 @@ SceneObject& LevelEntry(SceneObject& parent) {
     SceneObject& o = card.Owner();
     Button& button = o.AddComponent<Button>();
     button.targetGraphic = &card;
+    button.colors.disabledColor = kLockedTile;  // solid, as the category cards
     LevelItemUI& level = o.AddComponent<LevelItemUI>();
     level.coloredGraphics.push_back(&card);
+    // The pack colour darkened under the white texts, light packs included.
+    Shape("Shade", o, kLevelEntrySize, {}, kTextShade, Image::Shape::RoundedRectangle, 36).SetRaycastTarget(false);
+
+    // Locked: the card dims and a padlock replaces the preview; the caption stays on top of it.
+    Image& veil = Shape("Locked", o, kLevelEntrySize, {}, Color{0.08f, 0.09f, 0.16f, 0.55f},
+                        Image::Shape::RoundedRectangle, 36);
+    veil.SetRaycastTarget(false);
+    Padlock("Padlock", veil.Owner(), 66, {0, 14}, Color{1, 1, 1, 0.9f});
+    veil.Owner().SetActive(false);
+    level.lockedIndicator = &veil.Owner();
+
     level.displayNameText = &Label("Name", o, "", 27, {170, 40}, {0, -64}, kWhite, TextAnchor::MiddleCenter, true);
 
-    // The miniature wheel: a light disc with the level's letters round it.
-    Shape("Disc", o, {120, 120}, {0, 14}, Color{1, 1, 1, 0.25f}, Image::Shape::Circle).SetRaycastTarget(false);
+    // The miniature wheel: a darker disc with the level's letters round it.
+    Shape("Disc", o, {120, 120}, {0, 14}, Color{0, 0, 0, 0.18f}, Image::Shape::Circle).SetRaycastTarget(false);
     Box("Preview", o, {120, 120}, {0, 14});
     LevelPreviewText& preview = o.Find("Preview")->AddComponent<LevelPreviewText>();
     preview.SetFontSize(30);
@@ -157,14 +178,6 @@ SceneObject& LevelEntry(SceneObject& parent) {
     preview.SetRadius(42);
     level.levelPreview = &preview;
     level.letterPreviewSettings = {{3, 34, 32, 14}, {4, 38, 30, 14}, {5, 40, 28, 14}, {6, 42, 26, 14}, {7, 44, 23, 14}};
-
-    // Locked: the card dims and a padlock replaces the preview.
-    Image& veil = Shape("Locked", o, kLevelEntrySize, {}, Color{0.08f, 0.09f, 0.16f, 0.55f},
-                        Image::Shape::RoundedRectangle, 36);
-    veil.SetRaycastTarget(false);
-    Padlock("Padlock", veil.Owner(), 66, {0, 14}, Color{1, 1, 1, 0.9f});
-    veil.Owner().SetActive(false);
-    level.lockedIndicator = &veil.Owner();
 
     // Completed: a tick badge on the top-right corner.
     Image& badge = Shape("Completed", o, {56, 56}, {66, 66}, Color{0.18f, 0.62f, 0.38f, 1}, Image::Shape::Circle);
