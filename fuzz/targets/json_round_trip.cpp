@@ -27,8 +27,7 @@ using Platform::Record;
 Record FromNode(const JsonNode& node) {
     if (node.IsObject()) {
         Record r = Record::MakeDictionary();
-        for (const std::string& key : node.Keys()) {
-            JsonNode member = node[key];
+        for (const auto& [key, member] : node.Members()) {
             if (member.IsObject() || member.IsArray() || member.IsString() || member.IsBool() || member.IsNumber())
                 r.Add(key, FromNode(member));
         }

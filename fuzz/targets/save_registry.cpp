@@ -55,8 +55,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     LX_FUZZ_CHECK(written && written->IsObject());
     LX_FUZZ_CHECK(Fuzz::Matches((*written)["save"], game.record));
     if (accepted) {
-        for (const std::string& key : original->Keys())
-            if (key != "save") LX_FUZZ_CHECK((*written)[key].Dump() == (*original)[key].Dump());
+        // Walked side by side: the written file keeps the original's members in their order, after this run's.
+        std::vector<std::pair<std::string, JsonNode>> kept = written->Members();
+        size_t at = 0;
+        for (const auto& [key, value] : original->Members()) {
+            if (key == "save") continue;
+            while (at < kept.size() && kept[at].first != key) ++at;
+            LX_FUZZ_CHECK(at < kept.size() && kept[at].second.Dump() == value.Dump());
+        }
         LX_FUZZ_CHECK(written->Keys().size() == original->Keys().size() + (original->HasKey("save") ? 0 : 1));
         LX_FUZZ_CHECK(!folder.Exists("save.json.corrupt"));
     } else {
