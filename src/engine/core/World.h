@@ -94,6 +94,13 @@ public:
 
     void AddSystem(System& system);
     void RemoveSystem(System& system);
+    // The system of type T added last, or null.
+    template <class T>
+    T* FindSystem() const {
+        for (auto it = systems_.rbegin(); it != systems_.rend(); ++it)
+            if (auto* t = dynamic_cast<T*>(*it)) return t;
+        return nullptr;
+    }
 
     // The enabled components of one kind that an engine system walks every
     // frame instead of the tree (layout controllers, selectables, animation
