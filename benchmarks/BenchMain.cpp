@@ -3,8 +3,9 @@
 // named "Group/Baseline" and "Group/<Candidate>"; a candidate's label, when
 // it has one, is printed after its figures (e.g. a target it must meet).
 //
-// A target in the label is judged, so the summary can say whether it is
-// met: "target 1.5 ms", "target < 1 ms" (time per iteration at most this),
+// A baseline's label, which says what the baseline does, is added to each
+// of its group's rows. A target in the label is judged, so the summary can
+// say whether it is met: "target 1.5 ms", "target < 1 ms" (time per iteration at most this),
 // "target <= 3x ..." (time over the baseline's at most this), "target >= 2x
 // faster" or "targets: 8x faster, ..." (the baseline's time over this one's
 // at least this). Figures that are not times (memory) come in through
@@ -148,7 +149,10 @@ int main(int argc, char** argv) {
             if (r.candidate.rfind("Baseline", 0) == 0) baseline = &r;
         for (const Result& r : results) {
             if (&r == baseline) continue;
-            Bench::Row row{group + "/" + r.candidate, Human(r.seconds), "", "", r.label, ""};
+            // The row says what its baseline did: the baseline's label follows the candidate's.
+            std::string text = r.label;
+            if (baseline && !baseline->label.empty()) text += (text.empty() ? "" : "; ") + ("baseline: " + baseline->label);
+            Bench::Row row{group + "/" + r.candidate, Human(r.seconds), "", "", text, ""};
             double ratio = baseline ? r.seconds / baseline->seconds : 0;
             if (baseline) {
                 row.baseline = Human(baseline->seconds);

@@ -8,8 +8,8 @@
 // plain structs in one array, 200 of them animated with the same easing
 // arithmetic, in one loop. The target is 5 % of a 60 Hz frame (0.83 ms).
 //
-// UIDraw: building the draw list of the ui-demo screen and drawing it with
-// SDL's software renderer into a 1080 × 1920 picture. The baseline fills the
+// UIDraw: building the draw list of the ui-demo screen and drawing all of it
+// with SDL's software renderer into a 1080 × 1920 picture. The baseline fills the
 // same rectangles (each graphic's screen bounds, in its colour) with
 // SDL_FillRect on the same surface.
 
@@ -171,6 +171,7 @@ void UIFrame_Baseline(benchmark::State& state) {
         benchmark::DoNotOptimize(items.data());
         benchmark::ClobberMemory();
     }
+    state.SetLabel("500 plain structs in one array, 200 eased in one loop");
 }
 BENCHMARK(UIFrame_Baseline)->Apply(FixedIterations)->Name("UIFrame/Baseline")->Unit(benchmark::kMicrosecond);
 
@@ -193,6 +194,10 @@ struct DemoFixture {
 void UIDraw_Engine(benchmark::State& state) {
     DemoFixture demo;
     SdlRenderer renderer(demo.target.Renderer());
+    // The demo stands still, so a renderer keeping its last frame would only
+    // copy it; this measures drawing all of it (screen_draw_bench measures
+    // screens that move).
+    renderer.SetKeepLastFrame(false);
     DrawList list;
     for (auto _ : state) {
         DrawListBuilder::Build(demo.world, list);
@@ -239,6 +244,7 @@ void UIDraw_Baseline(benchmark::State& state) {
         benchmark::ClobberMemory();
     }
     state.counters["rectangles"] = double(fills.size());
+    state.SetLabel("SDL_FillRect of each graphic's screen bounds in its colour");
 }
 BENCHMARK(UIDraw_Baseline)->Apply(FixedIterations)->Name("UIDraw/Baseline")->Unit(benchmark::kMillisecond);
 

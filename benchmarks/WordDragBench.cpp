@@ -357,6 +357,7 @@ void WordDrag_Baseline(benchmark::State& state, LevelAt at) {
         benchmark::DoNotOptimize(drag.rest.vertices.data());
         benchmark::ClobberMemory();
     }
+    state.SetLabel("the drag by hand in plain arrays: hit tests, spline, line mesh, a quad per graphic");
 }
 BENCHMARK_CAPTURE(WordDrag_Baseline, first, LevelAt{0, 0, 0})
     ->Apply(FixedIterations)
