@@ -31,12 +31,17 @@ target_link_options(lexiweave PRIVATE
   # SDL's JavaScript (audio) calls these; an SDL built outside emscripten's
   # ports does not pull them in by itself.
   "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${LX_WEB_DIR}/sdl-js-functions.json"
+  # What the page calls: the storage sync's answer and the text inspector
+  # (engine/backend/web), which nothing in the program refers to.
+  "-sEXPORTED_FUNCTIONS=@${LX_WEB_DIR}/exported-functions.json"
+  "-sEXPORTED_RUNTIME_METHODS=@${LX_WEB_DIR}/runtime-methods.json"
   "--pre-js=${LX_WEB_DIR}/pre.js"
   "--preload-file=${LX_SOURCE_CONTENT_DIR}@/content"
   "--exclude-file=*dictionary-ro-full.txt"
   "--preload-file=${LX_FONT_DIR}/DejaVuSans.ttf@${LX_FONT_DIR}/DejaVuSans.ttf"
   "--preload-file=${LX_FONT_DIR}/DejaVuSans-Bold.ttf@${LX_FONT_DIR}/DejaVuSans-Bold.ttf")
-set_property(TARGET lexiweave APPEND PROPERTY LINK_DEPENDS "${LX_WEB_DIR}/pre.js" ${lx_content_files} "${LX_DICTIONARY}")
+set_property(TARGET lexiweave APPEND PROPERTY LINK_DEPENDS "${LX_WEB_DIR}/pre.js"
+  "${LX_WEB_DIR}/sdl-js-functions.json" "${LX_WEB_DIR}/exported-functions.json" "${LX_WEB_DIR}/runtime-methods.json" ${lx_content_files} "${LX_DICTIONARY}")
 
 add_custom_command(TARGET lexiweave POST_BUILD
   COMMAND "${CMAKE_COMMAND}" -E copy "${LX_WEB_DIR}/index.html" "${LX_SITE_DIR}/index.html"

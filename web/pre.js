@@ -35,4 +35,8 @@ Module['preRun'].push(function () {
     asked++;
     if (!running) run();
   };
+  // True when every write has reached IndexedDB (the browser test waits for it).
+  Module['lxSyncIdle'] = function () {
+    return !running && asked === 0;
+  };
 })();

@@ -27,10 +27,11 @@ void BrowserFrame(void* user) {
         if (Module.lxFrameTimes) Module.lxFrameTimes.push($1);
     }, first, emscripten_get_now() - start);
     first = false;
-    if (next == SdlFrameLoop::Next::Stop) {
-        emscripten_cancel_main_loop();
-        frame = nullptr;  // ends the run: its window and audio close
-    }
+    // The page is going away (or the game asked to quit, which a page
+    // cannot do): no more frames. What the run holds is left as it is: the
+    // page ends with it, and tearing the game down here would wait on its
+    // threads from the page's thread, which must never wait.
+    if (next == SdlFrameLoop::Next::Stop) emscripten_cancel_main_loop();
 }
 
 }  // namespace
