@@ -4,6 +4,7 @@
 
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>
+#include <emscripten/html5.h>
 
 #include "engine/backend/web/WebStorage.h"
 #endif
@@ -14,9 +15,8 @@ namespace Engine {
 
 namespace {
 
-void BrowserFrame(void* user) {
+void RunFrame(void* user) {
     auto& frame = *static_cast<std::function<SdlFrameLoop::Next()>*>(user);
-    if (WebStorage::Syncing()) return;
     static bool first = true;
     double start = emscripten_get_now();
     SdlFrameLoop::Next next = frame();
@@ -34,12 +34,26 @@ void BrowserFrame(void* user) {
     if (next == SdlFrameLoop::Next::Stop) emscripten_cancel_main_loop();
 }
 
+void BrowserFrame(void* user) {
+    if (!WebStorage::Syncing()) RunFrame(user);
+}
+
+// A hidden page gets no animation frames, so the frame that would see SDL's
+// "hidden" event (and pause the game, which saves it) runs here at once:
+// the player may never come back to the page.
+EM_BOOL OnVisibilityChange(int, const EmscriptenVisibilityChangeEvent* event, void* user) {
+    if (event->hidden) RunFrame(user);
+    return EM_FALSE;
+}
+
 }  // namespace
 
 bool SdlFrameLoop::Run(std::function<Next()> frame) {
     static std::function<Next()> current;
     current = std::move(frame);
     WebStorage::Start();
+    // After SDL's own handler (registered with the window), so the event is queued.
+    emscripten_set_visibilitychange_callback(&current, EM_FALSE, OnVisibilityChange);
     // 0 frames per second: the browser's animation frames pace the loop
     // (and stop it while the page is hidden). No simulated endless loop:
     // that would unwind the caller's stack through its destructors.
