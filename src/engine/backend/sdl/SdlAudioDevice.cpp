@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <vector>
@@ -176,7 +177,12 @@ Mix_Chunk* SdlAudioDevice::ChunkFor(const AudioClip& clip, float pitch) {
             std::vector<Uint8> wav = MakeWav(clip.Samples(), clip.SampleRate());
             chunks.base = Mix_LoadWAV_RW(SDL_RWFromConstMem(wav.data(), int(wav.size())), 1);
         } else if (auto path = ContentFolder::Resolve(clip.Path()); path && !clip.Path().empty()) {
-            chunks.base = Mix_LoadWAV_RW(SDL_RWFromFile(path->string().c_str(), "rb"), 1);
+#ifndef __ANDROID__
+            // Opening a FIFO would wait for a writer; only a regular file is a sound file.
+            std::error_code ec;
+            if (std::filesystem::is_regular_file(*path, ec))
+#endif
+                chunks.base = Mix_LoadWAV_RW(SDL_RWFromFile(path->string().c_str(), "rb"), 1);
         }
         if (!chunks.base) {
             chunks.failed = true;
