@@ -1,8 +1,8 @@
 #pragma once
-// One quiz round in a quiz scene. At start it does the level bookkeeping,
-// hides the result panels, seats the players and starts StartGame, which gets
-// the question list (authored, shared with another controller, or downloaded
-// once per run), orders it by bonus tier and asks the first question.
+// One quiz round in a quiz scene: its rules. At start it does the level
+// bookkeeping, hides the result panels, seats the players and starts
+// StartGame, which gets the question list (see QuestionSource), orders it by
+// bonus tier and asks the first question.
 //
 // A question is asked against a countdown. A correct answer scores the
 // question's remaining bonus and counts toward the tier; a wrong one shrinks
@@ -11,11 +11,12 @@
 // time costs a life too. After questionsPerGroup correct answers in a tier the
 // rest of that tier is skipped. When a seat runs out of lives the round ends
 // in GameOver (fewer than 10 correct answers) or Victory; using up the list
-// is a Victory at once. Both write stars and completion to the level map,
-// keep the high score and ask for an interstitial every second round end.
+// is a Victory at once (see RoundEnd for both).
 //
 // Everything waits on scaled time, so a time scale of 0 freezes the round.
-// Missing optional scene elements skip their step.
+// Missing optional scene elements skip their step. The settings, scene
+// elements and captions below are authored with the scene; the round's own
+// state is private and read through the accessors.
 
 #include <memory>
 #include <string>
@@ -29,6 +30,8 @@
 #include "engine/ui/Text.h"
 #include "quiz/Player.h"
 #include "quiz/Question.h"
+#include "quiz/QuestionSource.h"
+#include "quiz/RoundEnd.h"
 
 namespace Engine {
 class AnimationClip;
@@ -36,8 +39,6 @@ class EventSystem;
 }  // namespace Engine
 
 namespace Brainfair {
-
-using QuestionList = std::vector<Types::Question>;
 
 class BRFGameController : public Engine::Component {
 public:
@@ -73,7 +74,7 @@ public:
     std::string imageFolder = "quiz/";
     // The last non-empty list downloaded in this process, whatever the address;
     // reused by every later round instead of downloading again.
-    static std::shared_ptr<QuestionList> questionsFromWeb;
+    static inline std::shared_ptr<QuestionList>& questionsFromWeb = QuestionSource::questionsFromWeb;
 
     // Scene elements.
     Engine::Handle<Engine::SceneObject> questionObject;  // children "Text", "Image", "Video"
@@ -124,22 +125,6 @@ public:
     std::shared_ptr<Engine::AudioClip> soundGameOver;
     std::shared_ptr<Engine::AudioClip> soundVictory;
 
-    // Round state.
-    int currentPlayer = 0;
-    int currentQuestion = -1;
-    bool askingQuestion = false;
-    int questionCount = 0;  // correct answers in the current tier
-    int defaultQuestionsPerGroup = 0;
-    int mistakeCount = 0;
-    bool timerRunning = false;
-    float bonus = 0;
-    int counter = 0;  // correct answers in the round, all seats
-    bool isGameOver = false;
-    bool keyboardControls = false;
-    int levelindex = 0;
-    int lastlevel = 0;
-    float highScore = 0;
-
     // The start panel's seat-count slider.
     void SetNumberOfPlayers(float setValue);
     void UpdatePlayers();
@@ -171,31 +156,64 @@ public:
 
     // The question being asked, or null before the first and past the end.
     const Types::Question* CurrentQuestion() const;
+    // Plays a clip once on the round's sound source (nothing without one).
+    void PlayOnce(const std::shared_ptr<Engine::AudioClip>& clip) const;
+
+    // The round's state.
+    int CurrentPlayer() const { return currentPlayer_; }  // seat whose turn it is
+    int CurrentQuestionIndex() const { return currentQuestion_; }  // -1 before the first
+    bool AskingQuestion() const { return askingQuestion_; }  // answers are taken
+    int QuestionCount() const { return questionCount_; }  // correct answers in the current tier
+    int DefaultQuestionsPerGroup() const { return defaultQuestionsPerGroup_; }
+    int MistakeCount() const { return mistakeCount_; }  // wrong answers on this question
+    bool TimerRunning() const { return timerRunning_; }
+    float Bonus() const { return bonus_; }  // what is left of this question's bonus
+    int Counter() const { return counter_; }  // correct answers in the round, all seats
+    bool IsGameOver() const { return roundEnd_.Ended(); }
+    bool KeyboardControls() const { return keyboardControls_; }
+    int LevelIndex() const { return roundEnd_.LevelIndex(); }
+    int LastLevel() const { return roundEnd_.LastLevel(); }
+    float HighScore() const { return roundEnd_.HighScore(); }
 
 protected:
     void Start() override;
     void Update() override;
 
 private:
-    void LevelBookkeeping();
-    void ShowLoadError(const std::string& sentence);
+    friend struct RoundStateForTests;  // lets a test start from a given count of correct answers
+
+    bool SeatInPlay() const { return currentPlayer_ >= 0 && currentPlayer_ < int(players.size()); }
     void PassTurn();
-    void PlaySound(const std::shared_ptr<Engine::AudioClip>& clip) const;
     void SetBonusLabel() const;
-    void ShowScores(Engine::SceneObject& panel);
-    void FillResultsTable(Engine::SceneObject& table);
-    void EarnStars();
-    void CountFinishedRound(int& previousCount);
-    void RequestAdvertWhenDue(int previousCount);
+    void SlideSeats(float dt);
+    void FollowInputMode();
+    void TimeOut();
+    // Moves to the next question (or to the next tier); true when a new tier began.
+    bool AdvanceQuestion();
+    void ShowQuestion(const Types::Question& q);
+    void ShowAnswers(const Types::Question& q);
+    void ShowPicture(Engine::SceneObject* display, const Types::Question& q);
     // The UI's selection, for keyboard and game-pad play; null without a UI runtime.
     Engine::EventSystem* Selection() const;
 
+    int currentPlayer_ = 0;
+    int currentQuestion_ = -1;
+    bool askingQuestion_ = false;
+    int questionCount_ = 0;
+    int defaultQuestionsPerGroup_ = 0;
+    int mistakeCount_ = 0;
+    bool timerRunning_ = false;
+    float bonus_ = 0;
+    int counter_ = 0;
+    bool keyboardControls_ = false;
+
+    QuestionSource questionSource_{*this};
+    RoundEnd roundEnd_{*this};
     Engine::Handle<Engine::SceneObject> timerIcon_;
     Engine::Handle<Engine::Image> timerCircle_;
     Engine::Handle<Engine::Text> timerText_;
     Engine::Handle<Engine::SceneObject> playersObject_;
     Engine::Handle<Engine::AudioSource> soundSource_;
-    std::string errorLabelAuthored_;  // the error label's own text, which the sentence follows
     Engine::RoutineId loading_{};
 };
 

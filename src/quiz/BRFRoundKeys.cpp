@@ -16,7 +16,7 @@ bool Showing(const Engine::Handle<Engine::SceneObject>& panel) { return panel &&
 
 bool BRFRoundKeys::CanPause() const {
     const BRFGameController* c = controller.Get();
-    return c && !c->isGameOver && !Showing(c->startCanvas) && !Showing(c->xmlLoadErrorCanvas) && !Showing(pausePanel);
+    return c && !c->IsGameOver() && !Showing(c->startCanvas) && !Showing(c->xmlLoadErrorCanvas) && !Showing(pausePanel);
 }
 
 void BRFRoundKeys::Pause() {
@@ -33,7 +33,7 @@ void BRFRoundKeys::Resume() {
 void BRFRoundKeys::Update() {
     BRFGameController* c = controller.Get();
     if (!c) return;
-    if (c->isGameOver) {
+    if (c->IsGameOver()) {
         if (pauseButton && pauseButton->ActiveSelf()) pauseButton->SetActive(false);
         if (Showing(pausePanel)) Resume();
     }

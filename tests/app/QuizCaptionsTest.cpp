@@ -88,7 +88,7 @@ TEST_F(QuizApp, NoCaptionWrapsInsideAWordOrLeavesItsBoxAtAnySize) {
             Key(Engine::Key::Pause);
             check("pause");
             Press("PausePanel/Resume");
-            while (Controller()->timerRunning) Step();
+            while (Controller()->TimerRunning()) Step();
             check("time's up");
             while (WaitForQuestion()) Press(AnswerButton(false));
             StepSeconds(2);

@@ -110,8 +110,8 @@ protected:
     // Steps until a question takes answers; false when the round ended first.
     bool WaitForQuestion(float seconds = 20) {
         Brainfair::BRFGameController* c = Controller();
-        for (float t = 0; t < seconds && c && !c->isGameOver; t += kFrame) {
-            if (c->askingQuestion && c->timerRunning) return true;
+        for (float t = 0; t < seconds && c && !c->IsGameOver(); t += kFrame) {
+            if (c->AskingQuestion() && c->TimerRunning()) return true;
             Step();
         }
         return false;

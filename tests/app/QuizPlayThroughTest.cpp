@@ -29,7 +29,7 @@ TEST_F(QuizApp, TheBestScoreAndTheSoundChoiceOutliveTheApp) {
     Launch("en", QuizLevelName(1));
     EXPECT_GT(PlayPerfectRound(), 0);
     ASSERT_TRUE(Controller()->victoryCanvas->ActiveSelf());
-    const float best = Controller()->highScore;
+    const float best = Controller()->HighScore();
     ASSERT_GT(best, 0);
     Press("SoundToggle");
     // Killed without the pause: what changed was written when it changed.
@@ -118,7 +118,7 @@ TEST_F(QuizApp, ATimeOutSaysSoAndShowsTheRightAnswerInItsColour) {
         Engine::SceneObject* timeUp = Find("TimeUp");
         EXPECT_TRUE(timeUp == nullptr) << "no caption while the clock runs";
         Brainfair::BRFGameController* controller = Controller();
-        while (controller->timerRunning) Step();
+        while (controller->TimerRunning()) Step();
         StepSeconds(0.5f);
         ASSERT_NE(Find("TimeUp"), nullptr);
         EXPECT_EQ(TextOf("TimeUp"), c.caption);

@@ -47,7 +47,7 @@ TEST_F(QuizApp, APerfectSoloRoundOnEveryShippedLevelEarnsThreeStarsAndOpensTheNe
             ASSERT_EQ(world->Scenes().ActiveName(), QuizLevelName(level)) << "PLAY opens the last level unlocked";
 
             PlayPerfectRound();
-            EXPECT_GE(Controller()->counter, 10);
+            EXPECT_GE(Controller()->Counter(), 10);
             ASSERT_TRUE(Controller()->victoryCanvas->ActiveSelf());
             // Every second round ends with an advert, closed once it allows.
             auto* adverts = world->FindObjectOfType<Platform::SimulatedAdverts>();

@@ -104,8 +104,8 @@ struct QuizLevelPlay : QuizScenesTest {
         world.Step(kFrame);
     }
     bool WaitForQuestion() {
-        for (int i = 0; i < 600 && !controller->isGameOver; ++i) {
-            if (controller->askingQuestion && controller->timerRunning) return true;
+        for (int i = 0; i < 600 && !controller->IsGameOver(); ++i) {
+            if (controller->AskingQuestion() && controller->TimerRunning()) return true;
             world.Step(kFrame);
         }
         return false;
@@ -142,7 +142,7 @@ TEST_F(QuizLevelPlay, RightAnswersAllTheWayToVictory) {
         ASSERT_LT(answered, 40);
     }
     StepSeconds(2);
-    EXPECT_EQ(controller->counter, answered);
+    EXPECT_EQ(controller->Counter(), answered);
     ASSERT_TRUE(controller->victoryCanvas->ActiveSelf());
     EXPECT_NE(world.Find("EnglishQuiz/Victory/TextResult")->GetComponent<Engine::Text>()->GetText().find(" wins with "),
               std::string::npos);

@@ -44,9 +44,9 @@ TEST_F(EndOfRoundTest, StarsFollowTheCorrectAnswersOfTheRound) {
         Build();
         *controller->questions = MakeQuestions({10, 10, 10});
         ASSERT_TRUE(StepUntilAsking());
-        controller->counter = c.counter;
+        RoundStateForTests::SetCounter(*controller, c.counter);
         LoseTheLastLife();
-        EXPECT_TRUE(controller->isGameOver);
+        EXPECT_TRUE(controller->IsGameOver());
         EXPECT_EQ(levelMap->GetLevelBool("Level1", "star_1"), c.star1);
         EXPECT_EQ(levelMap->GetLevelBool("Level1", "star_2"), c.star2);
         EXPECT_EQ(levelMap->GetLevelBool("Level1", "star_3"), c.star3);
@@ -115,7 +115,7 @@ TEST_F(EndOfRoundTest, AVictoryListsTheSeatsAndWritesTheDrawText) {
     controller->players[2].name = "C";
     const float scores[] = {7, 3, 7};
     for (int i = 0; i < 3; ++i) controller->players[size_t(i)].score = controller->players[size_t(i)].scoreCount = scores[i];
-    controller->counter = 10;
+    RoundStateForTests::SetCounter(*controller, 10);
     LoseTheLastLife();
 
     ASSERT_TRUE(controller->victoryCanvas->ActiveSelf());
@@ -152,7 +152,7 @@ TEST_F(EndOfRoundTest, ResultsTableWinnerAndDrawWithoutPoints) {
         controller->players[1].name = "B";
         controller->players[0].score = controller->players[0].scoreCount = c.a;
         controller->players[1].score = controller->players[1].scoreCount = c.b;
-        controller->counter = 10;
+        RoundStateForTests::SetCounter(*controller, 10);
         LoseTheLastLife();
         SceneObject* victory = controller->victoryCanvas.Get();
         EXPECT_EQ(LabelText(victory, "TextResult"), c.result);
@@ -173,7 +173,7 @@ TEST_F(EndOfRoundTest, AVictoryAdvancesLastLevelAndAFewAnswersEarnNoStar) {
     EXPECT_TRUE(controller->victoryCanvas->ActiveSelf());
     EXPECT_FALSE(levelMap->GetLevelBool("Level1", "star_1"));
     EXPECT_FALSE(levelMap->IsLevelCompleted("Level1"));
-    EXPECT_EQ(controller->lastlevel, 2);
+    EXPECT_EQ(controller->LastLevel(), 2);
     Engine::SettingsStore::ResetInstance();
     EXPECT_EQ(Engine::SettingsStore::Instance().GetInt("lastlevel"), 2);
 }
@@ -239,8 +239,8 @@ protected:
         }
     }
     bool StepUntilAskingSlowly(int frames) {
-        for (int i = 0; i < frames && !(controller->askingQuestion && controller->timerRunning); ++i) StepFor(1);
-        return controller->askingQuestion && controller->timerRunning;
+        for (int i = 0; i < frames && !(controller->AskingQuestion() && controller->TimerRunning()); ++i) StepFor(1);
+        return controller->AskingQuestion() && controller->TimerRunning();
     }
     TestSupport::HttpTestServer server;
 };
@@ -273,8 +273,8 @@ TEST_F(WebQuestionsTest, AMissingFileShowsTheErrorPanelAndAsksNothing) {
     Build();
     controller->xmlWebAddress = server.Url("/missing.xml");
     StepFor(100);
-    EXPECT_FALSE(controller->askingQuestion);
-    EXPECT_EQ(controller->currentQuestion, -1);
+    EXPECT_FALSE(controller->AskingQuestion());
+    EXPECT_EQ(controller->CurrentQuestionIndex(), -1);
     ASSERT_TRUE(controller->xmlLoadErrorCanvas->ActiveSelf());
     EXPECT_EQ(LabelText(controller->xmlLoadErrorCanvas.Get()), "Error: The question list can't be found (404).");
     EXPECT_TRUE(BRFGameController::questionsFromWeb->empty());
@@ -291,5 +291,5 @@ TEST_F(WebQuestionsTest, ASlowServerTimesOutAfterXmlLoadTimeout) {
     ASSERT_TRUE(controller->xmlLoadErrorCanvas->ActiveSelf());
     EXPECT_EQ(LabelText(controller->xmlLoadErrorCanvas.Get()), "Error: The question list took too long to arrive.");
     StepFor(20);
-    EXPECT_FALSE(controller->askingQuestion);
+    EXPECT_FALSE(controller->AskingQuestion());
 }

@@ -28,7 +28,17 @@
 #include "quiz/BRFGameController.h"
 #include "support/TempDir.h"
 
+namespace Brainfair {
+// A test may start the end of a round from a given count of correct answers,
+// which the round otherwise keeps to itself.
+struct RoundStateForTests {
+    static void SetCounter(BRFGameController& round, int correctAnswers) { round.counter_ = correctAnswers; }
+};
+}  // namespace Brainfair
+
 namespace QuizTest {
+
+using Brainfair::RoundStateForTests;
 
 using Brainfair::BRFGameController;
 using Brainfair::QuestionList;
@@ -213,10 +223,10 @@ protected:
     // Steps until the controller accepts answers; false when that never happens.
     bool StepUntilAsking(int maxFrames = 200) {
         for (int i = 0; i < maxFrames; ++i) {
-            if (controller->askingQuestion && controller->timerRunning) return true;
+            if (controller->AskingQuestion() && controller->TimerRunning()) return true;
             world.Step(frame);
         }
-        return controller->askingQuestion && controller->timerRunning;
+        return controller->AskingQuestion() && controller->TimerRunning();
     }
     void StepSeconds(float seconds) {
         for (float t = 0; t < seconds - 1e-4f; t += frame) world.Step(frame);

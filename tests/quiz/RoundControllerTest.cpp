@@ -27,7 +27,7 @@ TEST_F(RoundTest, StartUpTitlesTheLevelHidesThePanelsAndClearsTheDisplays) {
     EXPECT_EQ(Engine::SettingsStore::Instance().GetInt("lastlevel"), 1);
 
     ASSERT_TRUE(StepUntilAsking());
-    EXPECT_EQ(controller->currentQuestion, 0);
+    EXPECT_EQ(controller->CurrentQuestionIndex(), 0);
     EXPECT_EQ(LabelText(controller->bonusObject.Get()), "10");
     EXPECT_EQ(LabelText(controller->questionObject.Get()), controller->CurrentQuestion()->question);
     for (int i = 0; i < 4; ++i)
@@ -38,22 +38,22 @@ TEST_F(RoundTest, AWrongAnswerHalvesTheBonusAndKeepsTheQuestionOpenTheSecondCost
     Build();
     *controller->questions = MakeQuestions({10, 10, 10, 10});
     ASSERT_TRUE(StepUntilAsking());
-    const int first = controller->currentQuestion;
+    const int first = controller->CurrentQuestionIndex();
 
     controller->ChooseAnswer(PressableWrongIndex());
-    EXPECT_EQ(controller->bonus, 5);
+    EXPECT_EQ(controller->Bonus(), 5);
     EXPECT_EQ(LabelText(controller->bonusObject.Get()), "5");
-    EXPECT_TRUE(controller->askingQuestion);
+    EXPECT_TRUE(controller->AskingQuestion());
     EXPECT_EQ(controller->players[0].lives, 3);
 
     controller->ChooseAnswer(PressableWrongIndex());
-    EXPECT_EQ(controller->bonus, 0);
-    EXPECT_FALSE(controller->askingQuestion);
+    EXPECT_EQ(controller->Bonus(), 0);
+    EXPECT_FALSE(controller->AskingQuestion());
     EXPECT_EQ(controller->players[0].lives, 2);
     EXPECT_EQ(controller->numhearts->GetText(), "2");
 
     ASSERT_TRUE(StepUntilAsking());
-    EXPECT_EQ(controller->currentQuestion, first + 1);
+    EXPECT_EQ(controller->CurrentQuestionIndex(), first + 1);
 
     // A correct answer on the second try earns half the bonus.
     controller->ChooseAnswer(PressableWrongIndex());
@@ -69,25 +69,25 @@ TEST_F(RoundTest, TwoSeatsInTurnsShareTheQuestionAndTheHalvedBonus) {
     *controller->questions = MakeQuestions({10, 10, 10});
     ASSERT_TRUE(StepUntilAsking());
     EXPECT_EQ(controller->numberOfPlayers, 2);
-    EXPECT_EQ(controller->currentPlayer, 0);
+    EXPECT_EQ(controller->CurrentPlayer(), 0);
 
     controller->ChooseAnswer(PressableWrongIndex());
-    EXPECT_EQ(controller->currentPlayer, 1);
-    EXPECT_EQ(controller->bonus, 5);
-    EXPECT_TRUE(controller->askingQuestion);
+    EXPECT_EQ(controller->CurrentPlayer(), 1);
+    EXPECT_EQ(controller->Bonus(), 5);
+    EXPECT_TRUE(controller->AskingQuestion());
 
     controller->ChooseAnswer(PressableWrongIndex());
     EXPECT_EQ(controller->players[0].lives, 3);
     EXPECT_EQ(controller->players[1].lives, 2);
-    EXPECT_EQ(controller->currentPlayer, 0);
+    EXPECT_EQ(controller->CurrentPlayer(), 0);
 
     ASSERT_TRUE(StepUntilAsking());
-    EXPECT_EQ(controller->currentPlayer, 0);
+    EXPECT_EQ(controller->CurrentPlayer(), 0);
     controller->ChooseAnswer(AnswerIndex(true));
     EXPECT_EQ(controller->players[0].scoreCount, 10);
     ASSERT_TRUE(StepUntilAsking());
     // A correct answer passes the turn once the reveal is over.
-    EXPECT_EQ(controller->currentPlayer, 1);
+    EXPECT_EQ(controller->CurrentPlayer(), 1);
 }
 
 TEST_F(RoundTest, ATimeOutCostsALifeAndPassesTheTurnBeforeTheReveal) {
@@ -102,11 +102,11 @@ TEST_F(RoundTest, ATimeOutCostsALifeAndPassesTheTurnBeforeTheReveal) {
     StepSeconds(2);
     EXPECT_EQ(controller->players[0].lives, 2);
     EXPECT_EQ(controller->players[1].lives, 3);
-    EXPECT_EQ(controller->currentPlayer, 1);
-    EXPECT_FALSE(controller->askingQuestion);
+    EXPECT_EQ(controller->CurrentPlayer(), 1);
+    EXPECT_FALSE(controller->AskingQuestion());
     EXPECT_EQ(LabelText(world.Find("TimerIcon")), "");
     ASSERT_TRUE(StepUntilAsking());
-    EXPECT_EQ(controller->currentPlayer, 1);
+    EXPECT_EQ(controller->CurrentPlayer(), 1);
 }
 
 TEST_F(RoundTest, WithoutATimerIconAQuestionNeverTimesOut) {
@@ -115,7 +115,7 @@ TEST_F(RoundTest, WithoutATimerIconAQuestionNeverTimesOut) {
     ASSERT_TRUE(StepUntilAsking());
     StepSeconds(3);
     EXPECT_LE(controller->timeLeft, 0);
-    EXPECT_TRUE(controller->askingQuestion);
+    EXPECT_TRUE(controller->AskingQuestion());
     EXPECT_EQ(controller->players[0].lives, 3);
 }
 
@@ -124,7 +124,7 @@ TEST_F(RoundTest, AQuestionWithNoTimeTimesOutOnTheNextFrame) {
     *controller->questions = MakeQuestions({10, 10}, 0);
     ASSERT_TRUE(StepUntilAsking());
     world.Step(frame);
-    EXPECT_FALSE(controller->askingQuestion);
+    EXPECT_FALSE(controller->AskingQuestion());
     EXPECT_EQ(controller->players[0].lives, 2);
 }
 
@@ -134,13 +134,13 @@ TEST_F(RoundTest, TwoCorrectAnswersInATierSkipTheRestOfIt) {
     *controller->questions = MakeQuestions({10, 10, 10, 20, 20});
     for (int i = 0; i < 2; ++i) {
         ASSERT_TRUE(StepUntilAsking());
-        EXPECT_EQ(controller->bonus, 10);
+        EXPECT_EQ(controller->Bonus(), 10);
         controller->ChooseAnswer(AnswerIndex(true));
     }
     ASSERT_TRUE(StepUntilAsking());
-    EXPECT_EQ(controller->currentQuestion, 3);
-    EXPECT_EQ(controller->bonus, 20);
-    EXPECT_EQ(controller->questionCount, 0);
+    EXPECT_EQ(controller->CurrentQuestionIndex(), 3);
+    EXPECT_EQ(controller->Bonus(), 20);
+    EXPECT_EQ(controller->QuestionCount(), 0);
 }
 
 TEST_F(RoundTest, TheShownScoreCountsUpToAWholeNumber) {
@@ -180,7 +180,7 @@ TEST_F(RoundTest, NoSeatsIsAnErrorAndNothingBreaks) {
     *controller->questions = MakeQuestions({10});
     StepSeconds(1);
     EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "without setting up at least one player"));
-    if (controller->timerRunning) controller->ChooseAnswer(0);
+    if (controller->TimerRunning()) controller->ChooseAnswer(0);
 }
 
 TEST_F(RoundTest, AnswersAreIgnoredOutsideTheQuestionAndForHiddenButtons) {
@@ -190,18 +190,18 @@ TEST_F(RoundTest, AnswersAreIgnoredOutsideTheQuestionAndForHiddenButtons) {
     *controller->questions = list;
     world.Step(frame);
     controller->ChooseAnswer(0);  // before the first question
-    EXPECT_EQ(controller->counter, 0);
+    EXPECT_EQ(controller->Counter(), 0);
     ASSERT_TRUE(StepUntilAsking());
     const int twoAnswers = controller->CurrentQuestion()->answers.size() == 2 ? 1 : 0;
     if (twoAnswers) {
         EXPECT_FALSE(controller->answerObjects[2]->ActiveSelf());
         controller->ChooseAnswer(3);
-        EXPECT_TRUE(controller->askingQuestion);
-        EXPECT_EQ(controller->mistakeCount, 0);
+        EXPECT_TRUE(controller->AskingQuestion());
+        EXPECT_EQ(controller->MistakeCount(), 0);
     }
     controller->ChooseAnswer(AnswerIndex(true));
     controller->ChooseAnswer(AnswerIndex(true));  // during the reveal
-    EXPECT_EQ(controller->counter, 1);
+    EXPECT_EQ(controller->Counter(), 1);
 }
 
 TEST_F(RoundTest, ATimeScaleOfZeroFreezesTheRound) {
@@ -212,7 +212,7 @@ TEST_F(RoundTest, ATimeScaleOfZeroFreezesTheRound) {
     Engine::Time::SetTimeScale(0);
     StepSeconds(5);
     EXPECT_EQ(controller->timeLeft, before);
-    EXPECT_TRUE(controller->askingQuestion);
+    EXPECT_TRUE(controller->AskingQuestion());
     Engine::Time::SetTimeScale(1);
 }
 
@@ -222,7 +222,7 @@ TEST_F(RoundTest, UsingUpTheListIsAVictoryAtOnce) {
     ASSERT_TRUE(StepUntilAsking());
     controller->ChooseAnswer(AnswerIndex(true));
     StepSeconds(3);
-    EXPECT_TRUE(controller->isGameOver);
+    EXPECT_TRUE(controller->IsGameOver());
     EXPECT_TRUE(controller->victoryCanvas->ActiveSelf());
     EXPECT_FALSE(controller->questionObject->ActiveSelf());
 }
@@ -269,7 +269,7 @@ TEST_F(WholeRoundTest, PressingTheRightAnswersWinsTheRound) {
         Press(AnswerIndex(true));
     }
     StepSeconds(3);
-    EXPECT_EQ(controller->counter, 3);
+    EXPECT_EQ(controller->Counter(), 3);
     ASSERT_TRUE(controller->victoryCanvas->ActiveSelf());
     EXPECT_FALSE(controller->gameOverCanvas->ActiveSelf());
     SceneObject* victory = controller->victoryCanvas.Get();
@@ -292,14 +292,14 @@ TEST_F(WholeRoundTest, PressingWrongAnswersLosesTheRound) {
         EXPECT_EQ(controller->players[0].lives, float(life - 1));
     }
     StepSeconds(2);
-    EXPECT_TRUE(controller->isGameOver);
+    EXPECT_TRUE(controller->IsGameOver());
     ASSERT_TRUE(controller->gameOverCanvas->ActiveSelf());
     EXPECT_FALSE(controller->victoryCanvas->ActiveSelf());
     EXPECT_EQ(LabelText(controller->gameOverCanvas.Get(), "TextScore"), "SCORE 0");
     EXPECT_EQ(Played().back(), "gameover");
     // Nothing more is asked once the round is over.
     StepSeconds(5);
-    EXPECT_FALSE(controller->askingQuestion);
+    EXPECT_FALSE(controller->AskingQuestion());
 }
 
 TEST_F(RoundTest, ClipsPlayOnTheirElementsAndTheQuestionWaitsHalfItsDefaultClip) {
@@ -322,11 +322,11 @@ TEST_F(RoundTest, ClipsPlayOnTheirElementsAndTheQuestionWaitsHalfItsDefaultClip)
     world.Step(frame);
     world.Step(frame);  // the fixed step of the start-up has passed: the question clip plays
     EXPECT_TRUE(controller->questionObject->GetComponent<Engine::Animation>()->IsPlaying("question"));
-    EXPECT_FALSE(controller->timerRunning);
+    EXPECT_FALSE(controller->TimerRunning());
     StepSeconds(0.4f);
-    EXPECT_FALSE(controller->timerRunning);
+    EXPECT_FALSE(controller->TimerRunning());
     StepSeconds(0.2f);
-    EXPECT_TRUE(controller->timerRunning);
+    EXPECT_TRUE(controller->TimerRunning());
     EXPECT_EQ(bonusAnimation->GetState("bonus")->speed, -1);
     auto animationOf = [&](int i) { return controller->answerObjects[size_t(i)]->GetComponent<Engine::Animation>(); };
     EXPECT_TRUE(animationOf(0)->IsPlaying("show"));
@@ -369,7 +369,7 @@ TEST_F(RoundTest, ArrowKeysSwitchToKeyboardPlayAndThePointerSwitchesBack) {
     world.Step(frame);
     world.GetInput().PushKey({Engine::Key::Down, false});
     world.Step(frame);
-    EXPECT_TRUE(controller->keyboardControls);
+    EXPECT_TRUE(controller->KeyboardControls());
     controller->ChooseAnswer(AnswerIndex(true));
     ASSERT_TRUE(StepUntilAsking());
     // The next question starts with the first answer selected, for the keys.
@@ -377,7 +377,7 @@ TEST_F(RoundTest, ArrowKeysSwitchToKeyboardPlayAndThePointerSwitchesBack) {
 
     world.GetInput().PushMouseDelta({3, 0});
     world.Step(frame);
-    EXPECT_FALSE(controller->keyboardControls);
+    EXPECT_FALSE(controller->KeyboardControls());
 }
 
 TEST_F(RoundTest, TheLargerPictureShowsTheQuestionsPicture) {

@@ -1,0 +1,205 @@
+#include "quiz/RoundEnd.h"
+
+#include <algorithm>
+#include <initializer_list>
+#include <string_view>
+
+#include "engine/core/SceneObject.h"
+#include "engine/core/World.h"
+#include "engine/io/SettingsStore.h"
+#include "engine/ui/Text.h"
+#include "platform/AdvertsService.h"
+#include "platform/LevelMap.h"
+#include "quiz/BRFGameController.h"
+#include "quiz/NumberText.h"
+#include "quiz/SceneLookups.h"
+
+namespace Brainfair {
+
+namespace {
+
+using Engine::SceneObject;
+
+constexpr const char* kLastLevelKey = "lastlevel";
+constexpr const char* kHighScoreKey = "HighScore";
+constexpr const char* kCountKey = "count";
+
+// `pattern` with each "{i}" replaced by values[i]; other braces are kept.
+std::string Fill(std::string_view pattern, std::initializer_list<std::string> values) {
+    std::string out;
+    out.reserve(pattern.size());
+    for (size_t i = 0; i < pattern.size(); ++i) {
+        const size_t close = pattern[i] == '{' ? pattern.find('}', i) : std::string_view::npos;
+        if (close != std::string_view::npos && close == i + 2 && pattern[i + 1] >= '0' &&
+            size_t(pattern[i + 1] - '0') < values.size()) {
+            out += *(values.begin() + (pattern[i + 1] - '0'));
+            i = close;
+            continue;
+        }
+        out += pattern[i];
+    }
+    return out;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- at the round's start
+
+void RoundEnd::LevelBookkeeping() {
+    Engine::SettingsStore& store = Engine::SettingsStore::Instance();
+    lastlevel_ = store.GetInt(kLastLevelKey, 0);
+    if (lastlevel_ == 0) {
+        store.SetInt(kLastLevelKey, 1);
+        store.Save();
+    }
+    levelindex_ = round_.Owner().GetWorld().Scenes().ActiveBuildIndex();
+    if (round_.leveltitle) round_.leveltitle->SetText(round_.levelTitleText + std::to_string(levelindex_));
+    // Reaching a level beyond the last one counts it as reached, one step at a time.
+    if (levelindex_ > lastlevel_) AdvanceLastLevel();
+}
+
+void RoundEnd::ReadHighScore() { highScore_ = Engine::SettingsStore::Instance().GetFloat(kHighScoreKey, 0); }
+
+void RoundEnd::AdvanceLastLevel() {
+    Engine::SettingsStore& store = Engine::SettingsStore::Instance();
+    store.SetInt(kLastLevelKey, lastlevel_ + 1);
+    store.Save();
+    lastlevel_ = lastlevel_ + 1;
+}
+
+// ---------------------------------------------------------------- the end
+
+int RoundEnd::CountFinishedRound() {
+    Engine::SettingsStore& store = Engine::SettingsStore::Instance();
+    const int previousCount = store.GetInt(kCountKey, 0);
+    store.SetInt(kCountKey, previousCount + 1);
+    store.Save();
+    return previousCount;
+}
+
+void RoundEnd::RequestAdvertWhenDue(int previousCount) {
+    if (previousCount < 1) return;
+    if (Platform::AdvertsService* adverts = Platform::AdvertsService::Instance()) adverts->ShowInterstitialAd();
+    Engine::SettingsStore& store = Engine::SettingsStore::Instance();
+    store.SetInt(kCountKey, 0);
+    store.Save();
+}
+
+void RoundEnd::EarnStars() {
+    static constexpr const char* kStars[] = {"star_1", "star_2", "star_3"};
+    for (int i = 0; i < 3; ++i) {
+        if (round_.Counter() < 8 + i) break;
+        EarnStar(kStars[i]);
+        MarkLevelCompleted();
+    }
+}
+
+void RoundEnd::ShowScores(SceneObject& panel) {
+    const auto& players = round_.players;
+    const int seat = round_.CurrentPlayer();
+    const float score = seat >= 0 && seat < int(players.size()) ? players[size_t(seat)].score : 0.0f;
+    SetChildLabel(&panel, round_.scoreText + NumberText(score), "TextScore");
+    if (score > highScore_) {
+        highScore_ = score;
+        // Saved at once: a best score is not left for some later save to write.
+        Engine::SettingsStore& store = Engine::SettingsStore::Instance();
+        store.SetFloat(kHighScoreKey, highScore_);
+        store.Save();
+    }
+    SetChildLabel(&panel, round_.highScoreText + NumberText(highScore_), "TextHighScore");
+}
+
+Engine::Routine RoundEnd::GameOver(float delay) {
+    ended_ = true;
+    const int previousCount = CountFinishedRound();
+    co_await Engine::WaitSeconds(delay);
+
+    RequestAdvertWhenDue(previousCount);
+    EarnStars();
+    if (SceneObject* panel = round_.gameOverCanvas.Get()) {
+        panel->SetActive(true);
+        ShowScores(*panel);
+        round_.PlayOnce(round_.soundGameOver);
+    }
+}
+
+Engine::Routine RoundEnd::Victory(float delay) {
+    EarnStars();
+    ended_ = true;
+    const int previousCount = CountFinishedRound();
+    if (levelindex_ >= lastlevel_) AdvanceLastLevel();
+    co_await Engine::WaitSeconds(delay);
+
+    RequestAdvertWhenDue(previousCount);
+    if (SceneObject* panel = round_.victoryCanvas.Get()) {
+        panel->SetActive(true);
+        if (panel->Find("TextScore") && panel->Find("TextHighScore")) ShowScores(*panel);
+        if (SceneObject* table = panel->Find("ScoreTexts/Players")) FillResultsTable(*table);
+        round_.PlayOnce(round_.soundVictory);
+    }
+}
+
+void RoundEnd::FillResultsTable(SceneObject& table) {
+    auto& players = round_.players;
+    // Stable, so seats with equal scores keep their seat order and the draw text is the same every time.
+    std::stable_sort(players.begin(), players.end(),
+                     [](const Types::Player& a, const Types::Player& b) { return a.score > b.score; });
+    if (players.empty()) return;
+    const int inPlay = std::min(round_.numberOfPlayers, int(players.size()));
+    const float best = players.front().score;
+
+    int tied = 1;
+    for (int i = 1; i < inPlay; ++i)
+        if (players[size_t(i)].score == best) ++tied;
+
+    for (int i = 0; i < inPlay && i < table.ChildCount(); ++i) {
+        const Types::Player& seat = players[size_t(i)];
+        SceneObject& row = table.Child(i);
+        row.SetActive(true);
+        SetChildActive(&row, "WinnerIcon", seat.score > 0 && i < tied);
+        if (auto* name = row.GetComponent<Engine::Text>()) {
+            name->SetText(seat.name);
+            name->SetColor(seat.color);
+        }
+        if (row.ChildCount() > 0)
+            if (auto* score = row.Child(0).GetComponent<Engine::Text>()) score->SetText(NumberText(seat.score));
+    }
+    for (int i = inPlay; i < int(players.size()) && i < table.ChildCount(); ++i) table.Child(i).SetActive(false);
+    WriteResult(tied);
+}
+
+void RoundEnd::WriteResult(int tied) {
+    Engine::Text* result = ChildLabel(round_.victoryCanvas.Get(), "TextResult");
+    if (!result) return;
+    const auto& players = round_.players;
+    const std::string points = NumberText(players.front().score);
+    if (tied == 1) {
+        result->SetText(Fill(round_.winsText, {players.front().name, points}));
+        return;
+    }
+    std::string others;
+    for (int i = tied - 1; i >= 1; --i) others += players[size_t(i)].name + ", ";
+    result->SetText(Fill(round_.drawText, {others, players.front().name, points}));
+}
+
+// ---------------------------------------------------------------- the level map
+
+void RoundEnd::EarnStar(const std::string& name) {
+    Platform::LevelMap* map = Platform::LevelMap::Instance();
+    if (!map) return;
+    if (std::string level = map->CurrentLevelName(); !level.empty()) map->SetLevelBool(level, name, true);
+}
+
+void RoundEnd::EarnMedal(const std::string& name) {
+    Platform::LevelMap* map = Platform::LevelMap::Instance();
+    if (!map) return;
+    if (std::string level = map->CurrentLevelName(); !level.empty()) map->SetLevelText(level, "medal", name);
+}
+
+void RoundEnd::MarkLevelCompleted() {
+    Platform::LevelMap* map = Platform::LevelMap::Instance();
+    if (!map) return;
+    if (std::string level = map->CurrentLevelName(); !level.empty()) map->MarkLevelCompleted(level);
+}
+
+}  // namespace Brainfair
