@@ -17,7 +17,8 @@
 //
 // Windowed: the same frames through SDL's OpenGL renderer on Mesa in a
 // 1080 x 1920 window (on the X display, or an Xvfb server started for the
-// run), each ended by SDL_RenderPresent; reported, not judged.
+// run), each ended by SDL_RenderPresent; reported, not judged. Through a
+// GPU the renderer draws every frame whole (see SdlRenderer.h).
 //
 // LX_BENCH_ITERATIONS=N fixes the number of frames, for callgrind.
 
@@ -288,6 +289,7 @@ void Windowed(benchmark::State& state, const std::string& name) {
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(sdl, &info);
     std::vector<double> times;
+    int differing = 0;  // frames whose pixels differ from a full redraw's
     {
         SdlRenderer renderer(sdl);
         for (int i = 0; i < 3; ++i) {
@@ -303,10 +305,29 @@ void Windowed(benchmark::State& state, const std::string& name) {
             SDL_RenderPresent(sdl);
             times.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
         }
+        // The same check as the software renderer's test, through OpenGL
+        // (which draws every frame whole): ten more frames, each drawn by
+        // this renderer and by one that never keeps a frame, read back and
+        // compared.
+        SdlRenderer everything(sdl);
+        everything.SetKeepLastFrame(false);
+        std::vector<Uint32> kept(size_t(1080) * 1920), full(kept.size());
+        for (int i = 0; i < 10; ++i) {
+            screen.Next();
+            DrawListBuilder::Build(screen.world, screen.list);
+            renderer.Render(screen.list);
+            SDL_RenderReadPixels(sdl, nullptr, SDL_PIXELFORMAT_ARGB8888, kept.data(), 1080 * 4);
+            everything.Render(screen.list);
+            SDL_RenderReadPixels(sdl, nullptr, SDL_PIXELFORMAT_ARGB8888, full.data(), 1080 * 4);
+            SDL_RenderPresent(sdl);
+            differing += kept != full;
+        }
     }
     SDL_DestroyRenderer(sdl);
     SDL_DestroyWindow(window);
+    state.counters["frames_differing"] = differing;
     state.SetLabel(std::string(info.name ? info.name : "?") + " renderer, presented");
+    if (differing) state.SkipWithError("kept frames differ from full redraws through OpenGL");
     Collected().windowed.emplace_back(name, Median(times));
 }
 

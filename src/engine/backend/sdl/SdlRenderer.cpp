@@ -89,11 +89,14 @@ bool SdlRenderer::PictureFits(int width, int height) {
     if (width <= 0 || height <= 0) return false;
     SDL_RendererInfo info{};
     if (SDL_GetRendererInfo(renderer_, &info) != 0 || !(info.flags & SDL_RENDERER_TARGETTEXTURE)) return false;
+    // Only SDL's own rasteriser is known to draw a batch alike onto the
+    // picture and onto the output, clipped or not. Mesa's llvmpipe, for one,
+    // rounds a few blended pixels a hair differently (by one in 255) drawing
+    // into a texture than into the window: a GPU draws the frame directly.
+    if (!(info.flags & SDL_RENDERER_SOFTWARE) && std::string(info.name ? info.name : "") != "software") return false;
     // The output's own format, so drawing on the picture is drawing on the output.
     Uint32 format = SDL_PIXELFORMAT_RGBA32;  // the offscreen target's surface
-    if (SDL_Window* window = SDL_RenderGetWindow(renderer_))
-        format = std::string(info.name ? info.name : "") == "software" ? Uint32(SDL_GetWindowPixelFormat(window))
-                                                                       : Uint32(SDL_PIXELFORMAT_ARGB8888);
+    if (SDL_Window* window = SDL_RenderGetWindow(renderer_)) format = SDL_GetWindowPixelFormat(window);
     picture_ = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, width, height);
     if (!picture_) return false;
     SDL_SetTextureBlendMode(picture_, SDL_BLENDMODE_NONE);

@@ -17,7 +17,9 @@
 // picture is copied to the output. Outside those rectangles every pixel is
 // drawn by the same batches in the same order as before, and inside them
 // clipping changes no pixel, so the frame looks exactly as a full redraw;
-// blended full-screen layers are no longer rasterised every frame.
+// blended full-screen layers are no longer rasterised every frame. That
+// holds for SDL's software renderer (screenshots, and windows without a
+// GPU), which does it; through a GPU every frame is drawn directly, whole.
 
 #include <cstddef>
 #include <cstdint>
