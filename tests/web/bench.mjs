@@ -8,12 +8,14 @@
 //   - a touch on CUVINTE to the first frame of Main_Grid;
 //   - the frame time (the game's whole frame: events, update, layout, the
 //     draw list and its WebGL calls) during a scripted drag across level 1's
-//     wheel, median and 95th percentile, against the native build's figure
-//     for the same drag (WordDrag/GameScreen, passed in by ./bench --web from
-//     the same run); target: the median within 2x the native figure.
+//     wheel, median and 95th percentile, against the native build's frame
+//     for the same drag from the same run: the CPU time of its update
+//     (WordDrag/GameScreen) plus that of its drawing through SDL's OpenGL
+//     renderer (DrawRunsGameDrag/WindowedGL), Google Benchmark JSON files
+//     that ./bench --web passes in; target: the median within 2x native.
 // Rows are printed, and appended to LX_BENCH_SUMMARY in ./bench's format.
 //
-//   node tests/web/bench.mjs [--native "12.3 us"]
+//   node tests/web/bench.mjs [--native-step FILE.json --native-draw FILE.json]
 import fs from 'node:fs';
 import path from 'node:path';
 import zlib from 'node:zlib';
@@ -26,7 +28,7 @@ import {
 const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '..', '..');
 const site = path.join(root, 'build', 'web', 'site');
 const args = process.argv.slice(2);
-const nativeArg = args.indexOf('--native') >= 0 ? args[args.indexOf('--native') + 1] : '';
+const option = (name) => (args.indexOf(name) >= 0 ? args[args.indexOf(name) + 1] : '');
 
 const rows = [];
 function row(name, figure, { baseline = '', ratio = '', target = '', verdict = '' } = {}) {
@@ -43,12 +45,13 @@ const ms = (v) => `${v.toFixed(1)} ms`;
 const median = (xs) => { const s = [...xs].sort((a, b) => a - b); return s[Math.floor(s.length / 2)]; };
 const percentile = (xs, p) => { const s = [...xs].sort((a, b) => a - b); return s[Math.min(s.length - 1, Math.floor(s.length * p))]; };
 
-// "12.3 us" → milliseconds.
-function parseTime(text) {
-  const m = /([\d.]+)\s*(ns|us|µs|ms|s)\b/.exec(text || '');
-  if (!m) return null;
-  const scale = { ns: 1e-6, us: 1e-3, 'µs': 1e-3, ms: 1, s: 1000 }[m[2]];
-  return Number(m[1]) * scale;
+// The CPU time of a benchmark's first run in a Google Benchmark JSON file, in ms.
+function cpuMs(file) {
+  if (!file || !fs.existsSync(file)) return null;
+  const run = JSON.parse(fs.readFileSync(file, 'utf8')).benchmarks?.find((b) => b.run_type !== 'aggregate');
+  if (!run) return null;
+  const scale = { ns: 1e-6, us: 1e-3, ms: 1, s: 1000 }[run.time_unit || 'ns'];
+  return run.cpu_time * scale;
 }
 
 async function freshPage(browser) {
@@ -120,7 +123,9 @@ async function main() {
         await touchDrag(cdp, points, 1, 16);
         const frames = await page.evaluate(() => { const f = Module.lxFrameTimes; Module.lxFrameTimes = null; return f; });
         const med = median(frames), p95 = percentile(frames, 0.95);
-        const native = parseTime(nativeArg);
+        const step = cpuMs(option('--native-step')), draw = cpuMs(option('--native-draw'));
+        const native = step !== null && draw !== null ? step + draw : null;
+        if (native) console.log(`  native drag frame (CPU): update ${step.toFixed(4)} ms + OpenGL drawing ${draw.toFixed(4)} ms`);
         row('DownloadSize', `${mb(transferred || gz)} gzip`,
             { baseline: mb(decoded || raw), ratio: `${((transferred || gz) / (decoded || raw)).toFixed(2)}x`,
               target: '<= 8 MB compressed', verdict: (transferred || gz) <= 8e6 ? 'met' : 'MISSED' });
