@@ -41,7 +41,8 @@ target_link_options(lexiweave PRIVATE
   "--preload-file=${LX_FONT_DIR}/DejaVuSans.ttf@${LX_FONT_DIR}/DejaVuSans.ttf"
   "--preload-file=${LX_FONT_DIR}/DejaVuSans-Bold.ttf@${LX_FONT_DIR}/DejaVuSans-Bold.ttf")
 set_property(TARGET lexiweave APPEND PROPERTY LINK_DEPENDS "${LX_WEB_DIR}/pre.js"
-  "${LX_WEB_DIR}/sdl-js-functions.json" "${LX_WEB_DIR}/exported-functions.json" "${LX_WEB_DIR}/runtime-methods.json" ${lx_content_files} "${LX_DICTIONARY}")
+  "${LX_WEB_DIR}/index.html" "${LX_WEB_DIR}/sdl-js-functions.json" "${LX_WEB_DIR}/exported-functions.json"
+  "${LX_WEB_DIR}/runtime-methods.json" ${lx_content_files} "${LX_DICTIONARY}")
 
 add_custom_command(TARGET lexiweave POST_BUILD
   COMMAND "${CMAKE_COMMAND}" -E copy "${LX_WEB_DIR}/index.html" "${LX_SITE_DIR}/index.html"

@@ -7,7 +7,11 @@
 //      a finger across the wheel, until the level-complete popup shows;
 //   3. a reload: level 1 stays completed and the coins stay;
 //   4. the quiz in Spanish (?lang=es): a question answered by touch;
-// and any error in the browser's console fails the test. Screenshots of
+//   5. the quiz's questions downloaded through the browser's fetch
+//      (?questions=URL): a file that arrives is played, a missing one says
+//      404;
+// and any error in the browser's console fails the test (but the 404 the
+// last step asks for). Screenshots of
 // the hub, a level in play and the quiz go to the output folder.
 //
 // Where to touch comes from the game itself: Module._lx_visible_texts()
@@ -149,7 +153,12 @@ async function main() {
   try {
     const context = await browser.newContext({ ...phone, locale: 'ro-RO' });
     const page = await context.newPage();
-    page.on('console', (m) => { if (process.env.LX_BROWSER_LOG) console.log(m.type(), m.text()); if (m.type() === 'error') errors.push(`console: ${m.text()}`); });
+    let expectedMissing = null;
+    page.on('console', (m) => {
+      if (process.env.LX_BROWSER_LOG) console.log(m.type(), m.text());
+      const missing = expectedMissing && m.text().includes('404') && (m.location().url || '').includes(expectedMissing);
+      if (m.type() === 'error' && !missing) errors.push(`console: ${m.text()}`);
+    });
     page.on('pageerror', (e) => errors.push(`page: ${e.message}`));
     const cdp = await context.newCDPSession(page);
 
@@ -219,9 +228,31 @@ async function main() {
     await tapText(page, cdp, (t) => t.text === answer, `the answer '${answer}'`);
     await waitForText(page, (t) => t.name === 'Score' && Number(t.text) > 0, 'a score after the right answer');
 
+    step = 'the quiz\'s questions through the browser\'s fetch';
+    const questionsFile = path.join(root, 'content', 'quiz', 'es', 'level2.xml');
+    const questionsXml = fs.readFileSync(questionsFile, 'utf8');
+    await page.route('**/downloaded-questions.xml', (route) => route.fulfill({
+      status: 200, contentType: 'application/xml', body: questionsXml,
+      headers: { 'Cross-Origin-Resource-Policy': 'same-origin' },
+    }));
+    const playDownloaded = async (file) => {
+      await page.goto(server.url + '?ads=never&lang=es&questions=' + encodeURIComponent(server.url + file));
+      await waitForFirstFrame(page);
+      await tapText(page, cdp, (t) => t.text === 'QUIZ', 'QUIZ on the hub');
+      await tapText(page, cdp, (t) => t.text === 'JUGAR', 'the quiz\'s play button');
+      await tapText(page, cdp, (t) => t.text === 'EMPEZAR', 'the quiz\'s start button');
+    };
+    await playDownloaded('downloaded-questions.xml');
+    await waitForText(page, (t) => t.text.startsWith('¿') && questionsXml.includes(`<Question>${t.text}</Question>`),
+                      'a question of the downloaded file');
+    expectedMissing = 'missing-questions.xml';
+    await playDownloaded('missing-questions.xml');
+    await waitForText(page, (t) => t.text.includes('404'), 'the quiz saying its question file is not found (404)');
+
     if (errors.length) throw new Error('the console reported errors');
     console.log(`Browser test passed: level 1 (${words.join(', ')}) spelled by touch and kept across a reload ` +
-                `(${coins.text} coins), a Spanish question answered ('${answer}'). Screenshots in ${out}`);
+                `(${coins.text} coins), a Spanish question answered ('${answer}'), questions downloaded through fetch ` +
+                `(and a missing file reported). Screenshots in ${out}`);
   } catch (e) {
     console.error(`Browser test failed at "${step}": ${e.message}`);
     for (const line of errors) console.error(`  ${line}`);
