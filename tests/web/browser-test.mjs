@@ -10,6 +10,9 @@
 //   5. the quiz's questions downloaded through the browser's fetch
 //      (?questions=URL): a file that arrives is played, a missing one says
 //      404;
+//   6. hiding the page pauses the game at once, as minimising the desktop
+//      window does: the pause saves the settings before the browser's
+//      hidden page gets another frame (it may get none);
 // and any error in the browser's console fails the test (but the 404 the
 // last step asks for). Screenshots of
 // the hub, a level in play and the quiz go to the output folder.
@@ -249,10 +252,33 @@ async function main() {
     await playDownloaded('missing-questions.xml');
     await waitForText(page, (t) => t.text.includes('404'), 'the quiz saying its question file is not found (404)');
 
+    step = 'hiding the page pauses the game';
+    await page.goto(server.url + '?ads=never');
+    await waitForFirstFrame(page);
+    await waitForText(page, (t) => t.text === 'CUVINTE', 'the hub');
+    const saved = await page.evaluate(() => {
+      const mtime = () => FS.stat('/data/settings.json').mtime.getTime();
+      const before = mtime();
+      const hide = (hidden) => {
+        Object.defineProperty(document, 'hidden', { configurable: true, get: () => hidden });
+        Object.defineProperty(document, 'visibilityState', { configurable: true, get: () => (hidden ? 'hidden' : 'visible') });
+        document.dispatchEvent(new Event('visibilitychange'));
+      };
+      // No animation frame runs between the event and the look at the file.
+      const start = performance.now();
+      while (performance.now() - start < 5) { /* the file's clock moves on */ }
+      hide(true);
+      const after = mtime();
+      hide(false);
+      return { before, after };
+    });
+    if (!(saved.after > saved.before))
+      throw new Error(`hiding the page did not save the settings at once (${JSON.stringify(saved)})`);
+
     if (errors.length) throw new Error('the console reported errors');
     console.log(`Browser test passed: level 1 (${words.join(', ')}) spelled by touch and kept across a reload ` +
                 `(${coins.text} coins), a Spanish question answered ('${answer}'), questions downloaded through fetch ` +
-                `(and a missing file reported). Screenshots in ${out}`);
+                `(and a missing file reported), the game paused and saved on hiding the page. Screenshots in ${out}`);
   } catch (e) {
     console.error(`Browser test failed at "${step}": ${e.message}`);
     for (const line of errors) console.error(`  ${line}`);
