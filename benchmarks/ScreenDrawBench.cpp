@@ -20,7 +20,9 @@
 // run), each ended by SDL_RenderPresent; reported, not judged. Through a
 // GPU the renderer draws every frame whole (see SdlRenderer.h).
 //
-// LX_BENCH_ITERATIONS=N fixes the number of frames, for callgrind.
+// LX_BENCH_ITERATIONS=N fixes the number of frames, for callgrind;
+// LX_BENCH_FULL_REDRAW=1 makes the offscreen renderer draw every frame whole,
+// as it did before it kept the last frame, for comparison.
 
 #include <SDL.h>
 #include <benchmark/benchmark.h>
@@ -213,6 +215,7 @@ void Offscreen(benchmark::State& state, const std::string& name) {
         return;
     }
     SdlRenderer renderer(target.Renderer());
+    if (std::getenv("LX_BENCH_FULL_REDRAW")) renderer.SetKeepLastFrame(false);
     for (int i = 0; i < 3; ++i) {  // textures uploaded, buffers at their size
         DrawListBuilder::Build(screen.world, screen.list);
         renderer.Render(screen.list);
