@@ -3,8 +3,10 @@
 
     tools/check-quiz-content.py [QUIZ_DIR]      (default: content/quiz)
 
-QUIZ_DIR holds one folder per language (en, ro, es) with level<N>.xml files,
-and Images/ with the pictures the questions name. Prints one line per problem
+QUIZ_DIR holds one folder per language (en, ro, es) with level<N>.xml files
+and captions.json (the language's captions: one JSON object of texts; once
+one language has the file, every language has it, with the same keys), and Images/ with the pictures the
+questions name. Prints one line per problem
 and exits with 1 when there is any, 0 otherwise.
 
 The game reads every <record> element as a question and is forgiving where an
@@ -20,6 +22,7 @@ whose tiers leave no spare questions for a lost one, fails. Record i is the
 same question in every language, so it must carry the same tier and picture.
 """
 
+import json
 import os
 import re
 import sys
@@ -27,6 +30,7 @@ import xml.etree.ElementTree as ET
 
 LANGUAGES = ("en", "ro", "es")
 IMAGES_DIR = "Images"
+CAPTIONS_FILE = "captions.json"
 LEVEL_FILE = re.compile(r"^level([1-9][0-9]*)\.xml$")
 MIN_RECORDS = 30
 ANSWERS_PER_QUESTION = 4
@@ -323,6 +327,39 @@ def compare_languages(level, found, report):
                 report.add(f"level {level}", f"record {index + 1} has {listed}")
 
 
+def check_captions(path, report):
+    """The keys of a captions file, which must be one JSON object of texts."""
+    where = os.path.relpath(path)
+    try:
+        with open(path, encoding="utf-8") as f:
+            data = json.load(f)
+    except (OSError, ValueError) as e:
+        report.add(where, f"not readable JSON ({e})")
+        return None
+    if not isinstance(data, dict):
+        report.add(where, "not a JSON object of captions")
+        return None
+    for key, value in data.items():
+        if not isinstance(value, str) or not value.strip():
+            report.add(where, f"caption {key!r} is not a non-empty text")
+    return set(data)
+
+
+def compare_captions(quiz_dir, captions, report):
+    """Once one language has a captions file, every language has one, with the same keys."""
+    if not captions:
+        return
+    every = set().union(*(keys for keys in captions.values() if keys))
+    for language in LANGUAGES:
+        where = os.path.relpath(os.path.join(quiz_dir, language, CAPTIONS_FILE))
+        if language not in captions:
+            report.add(where, "missing")
+            continue
+        keys = captions[language]
+        if keys is not None and keys != every:
+            report.add(where, "lacks " + ", ".join(sorted(every - keys)))
+
+
 def main(argv):
     root = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
     quiz_dir = argv[1] if len(argv) > 1 else os.path.join(root, "content", "quiz")
@@ -331,6 +368,7 @@ def main(argv):
     if not os.path.isdir(quiz_dir):
         report.add(quiz_dir, "no such folder")
     counts = {}  # level number -> {language: records}
+    captions = {}  # language -> caption keys
     files = 0
     for language in LANGUAGES:
         folder = os.path.join(quiz_dir, language)
@@ -338,6 +376,9 @@ def main(argv):
             report.add(os.path.relpath(folder), "missing language folder")
             continue
         for name in sorted(os.listdir(folder)):
+            if name == CAPTIONS_FILE:
+                captions[language] = check_captions(os.path.join(folder, name), report)
+                continue
             match = LEVEL_FILE.match(name)
             if not match:
                 report.add(os.path.relpath(os.path.join(folder, name)), "not a level<N>.xml file")
@@ -354,6 +395,7 @@ def main(argv):
                            "missing, while other languages have this level")
         compare_languages(level, found, report)
     check_repeats(counts, report)
+    compare_captions(quiz_dir, captions, report)
 
     for problem in report.problems:
         print(problem)

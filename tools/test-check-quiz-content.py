@@ -123,6 +123,29 @@ class CheckQuizContentTest(unittest.TestCase):
                                     for line in out.splitlines()), out)
         self.write("ro", document(valid_records()))
 
+    def test_captions_files_are_texts_with_the_same_keys(self):
+        good = '{"start": "START", "menu": "Menu"}'
+        cases = [
+            ("all good", {"en": good, "ro": good, "es": good}, None),
+            ("not JSON", {"en": good, "ro": "{start", "es": good}, "ro/captions.json: not readable JSON"),
+            ("not an object", {"en": good, "ro": "[]", "es": good}, "ro/captions.json: not a JSON object"),
+            ("a number", {"en": good, "ro": '{"start": 1, "menu": "M"}', "es": good}, "caption 'start' is not a non-empty text"),
+            ("a key short", {"en": good, "ro": '{"start": "S"}', "es": good}, "ro/captions.json: lacks menu"),
+            ("one missing", {"en": good, "ro": good}, "es/captions.json: missing"),
+        ]
+        for name, files, expected in cases:
+            with self.subTest(name):
+                for language in ("en", "ro", "es"):
+                    path = os.path.join(self.quiz, language, "captions.json")
+                    if language in files:
+                        self.write(language, files[language], name="captions.json")
+                    elif os.path.exists(path):
+                        os.remove(path)
+                code, out = self.run_checker()
+                self.assertEqual(code, 0 if expected is None else 1, out)
+                if expected:
+                    self.assertIn(expected.replace("/", os.sep), out)
+
     def test_languages_must_match(self):
         self.write("es", document(valid_records() + [record(RECORDS, bonus=60, time=10)]))
         self.write("en", document(valid_records()), name="level2.xml")

@@ -1,0 +1,84 @@
+#include "app/QuizSceneParts.h"
+
+#include <utility>
+
+#include "app/SceneKit.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/AnimationClip.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "quiz/BRFToggleSound.h"
+
+namespace Lexiweave::App {
+
+using namespace Engine;
+using namespace SceneKit;
+
+
+const Color kAnswerColor{0.16f, 0.36f, 0.72f, 1};
+
+std::shared_ptr<AnimationClip> ColourClip(const char* name, float seconds, Color from, Color to, float alphaFrom,
+                                          float alphaTo, float scaleFrom, float scaleTo) {
+    auto clip = std::make_shared<AnimationClip>(name, seconds);
+    using P = AnimationClip::Property;
+    clip->SetCurve(P::ColorR, {{0, from.r}, {seconds, to.r}});
+    clip->SetCurve(P::ColorG, {{0, from.g}, {seconds, to.g}});
+    clip->SetCurve(P::ColorB, {{0, from.b}, {seconds, to.b}});
+    clip->SetCurve(P::ColorA, {{0, alphaFrom}, {seconds, alphaTo}});
+    // The label fades with the button through the button's group.
+    clip->SetCurve(P::CanvasGroupAlpha, {{0, alphaFrom}, {seconds, alphaTo}});
+    clip->SetCurve(P::LocalScaleX, {{0, scaleFrom}, {seconds, scaleTo}}, AnimationClip::Interpolation::Smooth);
+    clip->SetCurve(P::LocalScaleY, {{0, scaleFrom}, {seconds, scaleTo}}, AnimationClip::Interpolation::Smooth);
+    return clip;
+}
+
+std::shared_ptr<AnimationClip> Pulse(const char* name, float seconds, float peak) {
+    auto clip = std::make_shared<AnimationClip>(name, seconds);
+    using P = AnimationClip::Property;
+    const std::vector<AnimationClip::Key> keys{{0, 1}, {seconds / 2, peak}, {seconds, 1}};
+    clip->SetCurve(P::LocalScaleX, keys, AnimationClip::Interpolation::Smooth);
+    clip->SetCurve(P::LocalScaleY, keys, AnimationClip::Interpolation::Smooth);
+    return clip;
+}
+
+std::shared_ptr<AudioClip> Tone(const char* name, std::vector<Platform::SoundSynth::Note> notes, float seconds) {
+    return AudioClip::FromSamples(name, Platform::SoundSynth::Render(notes, seconds), Platform::SoundSynth::SampleRate);
+}
+
+Button& PanelButton(const std::string& name, SceneObject& parent, const std::string& caption, Vec2 size, Vec2 at,
+                    Color color, std::function<void()> onClick, int fontSize) {
+    Image& face = Shape(name, parent, size, at, color, Image::Shape::RoundedRectangle, QuizLayout::kPanelButtonCorner);
+    Button& button = face.Owner().AddComponent<Button>();
+    button.targetGraphic = &face;
+    Label("Text", face.Owner(), caption, fontSize, {size.x - 40, size.y - 10}, {}, Color::White()).SetWrap(true);
+    if (onClick) button.onClick.AddListener(std::move(onClick));
+    return button;
+}
+
+SceneObject& Panel(const std::string& name, SceneObject& root, const std::string& title) {
+    SceneObject& panel = Fill(name, root);
+    // Opaque, so no question shows through; it takes the touches behind it too.
+    panel.AddComponent<Graphic>().SetColor({0.02f, 0.03f, 0.08f, 1});
+    Label("Title", panel, title, QuizLayout::kPanelTitleFont, QuizLayout::kPanelTitle.size, QuizLayout::kPanelTitle.at,
+          Color::White(), TextAnchor::MiddleCenter, true);
+    return panel;
+}
+
+void SoundToggle(SceneObject& root, Vec2 size, Vec2 at) {
+    SceneObject& sound = Box("SoundToggle", root, size, at);
+    sound.SetActive(false);  // wakes once its settings are in place
+    Image& face = sound.AddComponent<Image>();
+    face.SetShape(Image::Shape::RoundedRectangle);
+    face.SetCornerRadius(size.y / 2);
+    face.SetMaterialColor(Hex("#8E44AD"));
+    Label("Text", sound, "♪", 56, size, {}, Color::White(), TextAnchor::MiddleCenter, true);
+    auto& toggle = sound.AddComponent<Brainfair::Types::BRFToggleSound>();
+    Button& button = sound.AddComponent<Button>();
+    button.transition = Selectable::Transition::None;
+    button.onClick.AddListener([&toggle] { toggle.ToggleSound(); });
+    sound.SetActive(true);
+}
+
+}  // namespace Lexiweave::App
