@@ -11,6 +11,7 @@ line; stops on Ctrl-C.
 import argparse
 import http.server
 import os
+import signal
 import sys
 
 TYPES = {
@@ -74,6 +75,10 @@ def main():
     def handler(*a, **kw):
         return Handler(*a, directory=site, **kw)
 
+    # Ctrl-C (even when started from a script that ignores it) and a plain
+    # kill both stop the server cleanly.
+    signal.signal(signal.SIGINT, signal.default_int_handler)
+    signal.signal(signal.SIGTERM, signal.default_int_handler)
     server = http.server.ThreadingHTTPServer(("127.0.0.1", args.port), handler)
     print(f"Lexiweave is served at http://127.0.0.1:{server.server_address[1]}/ (Ctrl-C stops)", flush=True)
     try:
