@@ -27,6 +27,56 @@ bool ParseSize(std::string_view text, int& width, int& height) {
     return ParsePositive(text.substr(0, x), 16384, width) && ParsePositive(text.substr(x + 1), 16384, height);
 }
 
+// A text value that may not be empty.
+const char* NonEmpty(const std::string& value, std::string& field, const char* expected) {
+    if (value.empty()) return expected;
+    field = value;
+    return nullptr;
+}
+
+// An option with a value: it stores the value and answers null, or answers
+// what the value should have been.
+struct ValueOption {
+    const char* name;
+    const char* (*apply)(Options& o, const std::string& value);
+};
+
+const ValueOption kValueOptions[] = {
+    {"--frames", [](Options& o, const std::string& v) -> const char* {
+         return ParsePositive(v, std::numeric_limits<int>::max(), o.frames) ? nullptr : "a positive number of frames";
+     }},
+    {"--screenshot", [](Options& o, const std::string& v) { return NonEmpty(v, o.screenshot, "a file name"); }},
+    {"--size", [](Options& o, const std::string& v) -> const char* {
+         return ParseSize(v, o.width, o.height) ? nullptr : "a size like 1080x1920";
+     }},
+    {"--scene", [](Options& o, const std::string& v) { return NonEmpty(v, o.scene, "a scene name"); }},
+    {"--data-dir", [](Options& o, const std::string& v) { return NonEmpty(v, o.dataDir, "a folder"); }},
+    {"--content-dir", [](Options& o, const std::string& v) { return NonEmpty(v, o.contentDir, "a folder"); }},
+    {"--lang", [](Options& o, const std::string& v) { return NonEmpty(v, o.lang, "a language code"); }},
+    {"--seed", [](Options& o, const std::string& v) -> const char* {
+         uint64_t seed = 0;
+         if (!ParseNumber(v, seed)) return "a whole number";
+         o.seed = seed;
+         return nullptr;
+     }},
+    {"--fps", [](Options& o, const std::string& v) -> const char* {
+         return ParsePositive(v, 1000, o.fps) ? nullptr : "a frame rate from 1 to 1000";
+     }},
+    {"--questions-url", [](Options& o, const std::string& v) { return NonEmpty(v, o.questionsUrl, "a web address"); }},
+    {"--replay", [](Options& o, const std::string& v) { return NonEmpty(v, o.replay, "a file name"); }},
+    {"--ads", [](Options& o, const std::string& v) -> const char* {
+         if (v != "always" && v != "never") return "always or never";
+         o.advertsAvailable = v == "always";
+         return nullptr;
+     }},
+};
+
+const ValueOption* FindValueOption(const std::string& name) {
+    for (const ValueOption& option : kValueOptions)
+        if (name == option.name) return &option;
+    return nullptr;
+}
+
 }  // namespace
 
 std::optional<Options> Options::Parse(const std::vector<std::string>& args, std::string& error) {
@@ -41,80 +91,29 @@ std::optional<Options> Options::Parse(const std::vector<std::string>& args, std:
             value = a.substr(eq + 1);
             inlineValue = true;
         }
-        auto takeValue = [&]() -> bool {
-            if (inlineValue) return true;
-            if (i + 1 >= args.size()) {
-                error = name + " needs a value (see --help)";
-                return false;
-            }
-            value = args[++i];
-            return true;
-        };
-        auto bad = [&](const char* expected) {
-            error = name + ": '" + Engine::Log::Echo(value) + "' is not " + expected;
-            return std::nullopt;
-        };
 
-        if (name == "--help" || name == "-h") {
-            o.help = true;
-        } else if (name == "--headless") {
-            o.headless = true;
-        } else if (name == "--frames") {
-            if (!takeValue()) return std::nullopt;
-            if (!ParsePositive(value, std::numeric_limits<int>::max(), o.frames)) return bad("a positive number of frames");
-        } else if (name == "--screenshot") {
-            if (!takeValue()) return std::nullopt;
-            if (value.empty()) return bad("a file name");
-            o.screenshot = value;
-        } else if (name == "--size") {
-            if (!takeValue()) return std::nullopt;
-            if (!ParseSize(value, o.width, o.height)) return bad("a size like 1080x1920");
-        } else if (name == "--scene") {
-            if (!takeValue()) return std::nullopt;
-            if (value.empty()) return bad("a scene name");
-            o.scene = value;
-        } else if (name == "--data-dir") {
-            if (!takeValue()) return std::nullopt;
-            if (value.empty()) return bad("a folder");
-            o.dataDir = value;
-        } else if (name == "--content-dir") {
-            if (!takeValue()) return std::nullopt;
-            if (value.empty()) return bad("a folder");
-            o.contentDir = value;
-        } else if (name == "--lang") {
-            if (!takeValue()) return std::nullopt;
-            if (value.empty()) return bad("a language code");
-            o.lang = value;
-        } else if (name == "--seed") {
-            if (!takeValue()) return std::nullopt;
-            uint64_t seed = 0;
-            if (!ParseNumber(value, seed)) return bad("a whole number");
-            o.seed = seed;
-        } else if (name == "--fps") {
-            if (!takeValue()) return std::nullopt;
-            if (!ParsePositive(value, 1000, o.fps)) return bad("a frame rate from 1 to 1000");
-        } else if (name == "--questions-url") {
-            if (!takeValue()) return std::nullopt;
-            if (value.empty()) return bad("a web address");
-            o.questionsUrl = value;
-        } else if (name == "--replay") {
-            if (!takeValue()) return std::nullopt;
-            if (value.empty()) return bad("a file name");
-            o.replay = value;
-        } else if (name == "--ads") {
-            if (!takeValue()) return std::nullopt;
-            if (value == "always")
-                o.advertsAvailable = true;
-            else if (value == "never")
-                o.advertsAvailable = false;
-            else
-                return bad("always or never");
-        } else {
+        if (name == "--help" || name == "-h" || name == "--headless") {
+            if (inlineValue) {
+                error = name + " takes no value";
+                return std::nullopt;
+            }
+            (name == "--headless" ? o.headless : o.help) = true;
+            continue;
+        }
+        const ValueOption* option = FindValueOption(name);
+        if (!option) {
             error = "unknown option '" + Engine::Log::Echo(a) + "' (see --help)";
             return std::nullopt;
         }
-        if (inlineValue && (name == "--help" || name == "-h" || name == "--headless")) {
-            error = name + " takes no value";
+        if (!inlineValue) {
+            if (i + 1 >= args.size()) {
+                error = name + " needs a value (see --help)";
+                return std::nullopt;
+            }
+            value = args[++i];
+        }
+        if (const char* expected = option->apply(o, value)) {
+            error = name + ": '" + Engine::Log::Echo(value) + "' is not " + expected;
             return std::nullopt;
         }
     }

@@ -59,47 +59,54 @@ float Tween::Ease(float t) const {
     return t;
 }
 
+// One position axis (0 x, 1 y, 2 the depth 2-D objects keep aside), in the
+// space the tween works in.
+void Tween::SetPosition(int axisIndex, float v) {
+    Engine::RectTransform& tr = Transform();
+    if (axisIndex == 2) {
+        z_ = v;
+        return;
+    }
+    if (useLocal) {
+        Engine::Vec2 p = tr.LocalPosition();
+        (axisIndex == 0 ? p.x : p.y) = v;
+        tr.SetLocalPosition(p);
+    } else if (useRectTransform) {
+        if (axisIndex == 0) tr.SetAnchoredX(v); else tr.SetAnchoredY(v);
+    } else {
+        Engine::Vec2 p = tr.WorldPosition();
+        (axisIndex == 0 ? p.x : p.y) = v;
+        tr.SetWorldPosition(p);
+    }
+}
+
+// Turns the object about the pivot point by what the angle grew since the last step.
+void Tween::RotateAboutPoint(float v) {
+    Engine::RectTransform& tr = Transform();
+    Engine::Vec2 pivot = pointT ? pointT->Transform().WorldPosition() : point;
+    float turn = (angleSoFar - v) * (axis.z < 0 ? -1.f : 1.f);
+    Engine::Vec2 offset = tr.WorldPosition() - pivot;
+    tr.SetWorldPosition(pivot + offset.Rotated(turn));
+    tr.SetLocalRotationZ(tr.LocalRotationZ() + turn);
+    angleSoFar = v;
+}
+
 void Tween::ApplyBlend(float e) {
     e = Engine::Clamp01(e);
     float v = Engine::Lerp(fromValue, toValue, e);
     Engine::RectTransform& tr = Transform();
-    auto setPosition = [&](int axisIndex) {
-        if (axisIndex == 2) {
-            z_ = v;
-            return;
-        }
-        if (useLocal) {
-            Engine::Vec2 p = tr.LocalPosition();
-            (axisIndex == 0 ? p.x : p.y) = v;
-            tr.SetLocalPosition(p);
-        } else if (useRectTransform) {
-            if (axisIndex == 0) tr.SetAnchoredX(v); else tr.SetAnchoredY(v);
-        } else {
-            Engine::Vec2 p = tr.WorldPosition();
-            (axisIndex == 0 ? p.x : p.y) = v;
-            tr.SetWorldPosition(p);
-        }
-    };
     Engine::Vec3 s = tr.LocalScale();
     switch (tweenType) {
-        case TweenType::PositionX: setPosition(0); break;
-        case TweenType::PositionY: setPosition(1); break;
-        case TweenType::PositionZ: setPosition(2); break;
+        case TweenType::PositionX: SetPosition(0, v); break;
+        case TweenType::PositionY: SetPosition(1, v); break;
+        case TweenType::PositionZ: SetPosition(2, v); break;
         case TweenType::ScaleX: tr.SetLocalScale({v, s.y, s.z}); break;
         case TweenType::ScaleY: tr.SetLocalScale({s.x, v, s.z}); break;
         case TweenType::ScaleZ: tr.SetLocalScale({s.x, s.y, v}); break;
         case TweenType::RotateX:
         case TweenType::RotateY: z_ = v; break;  // 2-D objects do not tilt
         case TweenType::RotateZ: tr.SetLocalRotationZ(v); break;
-        case TweenType::Rotation: {
-            Engine::Vec2 pivot = pointT ? pointT->Transform().WorldPosition() : point;
-            float turn = (angleSoFar - v) * (axis.z < 0 ? -1.f : 1.f);
-            Engine::Vec2 offset = tr.WorldPosition() - pivot;
-            tr.SetWorldPosition(pivot + offset.Rotated(turn));
-            tr.SetLocalRotationZ(tr.LocalRotationZ() + turn);
-            angleSoFar = v;
-            break;
-        }
+        case TweenType::Rotation: RotateAboutPoint(v); break;
         case TweenType::RotationPoint: {
             Tween* rotation = GetTween(Owner(), TweenType::Rotation);
             if (!rotation) {

@@ -89,6 +89,8 @@ private:
     void RestartClock();
     float Ease(float t) const;
     void ApplyBlend(float e);
+    void SetPosition(int axisIndex, float v);
+    void RotateAboutPoint(float v);
     float z_ = 0;  // the third coordinate of position and angle tweens that 2-D objects do not use
 };
 

@@ -153,6 +153,55 @@ void RectOutline(Rect r, Vec2 half, std::vector<EdgePoint>& out) {
     out.push_back({{r.x, r.y}, {-half.x, -half.y}});
 }
 
+// The mesh of one shape over `r`: its outline with a fringe of `half` local
+// units either side, at as many segments as `pixelScale` needs.
+void BuildShape(ShapeBuilder& shape, Image::Shape kind, const Sprite& sprite, Rect r, Vec2 half, float pixelScale,
+                float cornerRadius, float ringThickness) {
+    thread_local std::vector<EdgePoint> outline, inner;
+    switch (kind) {
+        case Image::Shape::Rectangle:
+            if (sprite) {
+                shape.Quad();
+            } else {
+                RectOutline(r, half, outline);
+                shape.Convex(outline);
+            }
+            break;
+        case Image::Shape::RoundedRectangle: {
+            float radius = std::clamp(cornerRadius, 0.f, std::min(r.width, r.height) / 2);
+            if (radius * pixelScale < 0.5f) {
+                RectOutline(r, half, outline);
+            } else {
+                RoundedRectOutline(r, radius, ArcSegments(radius * pixelScale, kPi / 2, 2, 64), half, outline);
+            }
+            shape.Convex(outline);
+            break;
+        }
+        case Image::Shape::Circle: {
+            int n = ArcSegments(std::max(r.width, r.height) / 2 * pixelScale, 2 * kPi, 16, 256);
+            EllipseOutline(r, 0, n, half, outline);
+            shape.Convex(outline);
+            break;
+        }
+        case Image::Shape::Ring: {
+            float radius = std::min(r.width, r.height) / 2;
+            float thickness = std::clamp(ringThickness, 0.f, radius);
+            if (thickness <= 0) break;
+            // A ring thinner than its fringe is drawn as fringe only.
+            Vec2 ringHalf{std::min(half.x, thickness / 2), std::min(half.y, thickness / 2)};
+            int n = ArcSegments(std::max(r.width, r.height) / 2 * pixelScale, 2 * kPi, 16, 256);
+            EllipseOutline(r, 0, n, ringHalf, outline);
+            if (thickness >= radius) {
+                shape.Convex(outline);
+            } else {
+                EllipseOutline(r, thickness, n, ringHalf, inner);
+                shape.Band(outline, inner);
+            }
+            break;
+        }
+    }
+}
+
 }  // namespace
 
 void Image::SetSprite(Sprite sprite) {
@@ -254,49 +303,7 @@ void Image::PopulateMesh(VertexHelper& vh) {
     VertexHelper& target = filled ? fullMesh_ : vh;
     target.Clear();
     ShapeBuilder shape(target, r, sprite_.uvRect, Color32::From(GetColor()));
-    thread_local std::vector<EdgePoint> outline, inner;
-    switch (shape_) {
-        case Shape::Rectangle:
-            if (sprite_) {
-                shape.Quad();
-            } else {
-                RectOutline(r, half, outline);
-                shape.Convex(outline);
-            }
-            break;
-        case Shape::RoundedRectangle: {
-            float radius = std::clamp(cornerRadius_, 0.f, std::min(r.width, r.height) / 2);
-            if (radius * pixelScale < 0.5f) {
-                RectOutline(r, half, outline);
-            } else {
-                RoundedRectOutline(r, radius, ArcSegments(radius * pixelScale, kPi / 2, 2, 64), half, outline);
-            }
-            shape.Convex(outline);
-            break;
-        }
-        case Shape::Circle: {
-            int n = ArcSegments(std::max(r.width, r.height) / 2 * pixelScale, 2 * kPi, 16, 256);
-            EllipseOutline(r, 0, n, half, outline);
-            shape.Convex(outline);
-            break;
-        }
-        case Shape::Ring: {
-            float radius = std::min(r.width, r.height) / 2;
-            float thickness = std::clamp(ringThickness_, 0.f, radius);
-            if (thickness <= 0) break;
-            // A ring thinner than its fringe is drawn as fringe only.
-            Vec2 ringHalf{std::min(half.x, thickness / 2), std::min(half.y, thickness / 2)};
-            int n = ArcSegments(std::max(r.width, r.height) / 2 * pixelScale, 2 * kPi, 16, 256);
-            EllipseOutline(r, 0, n, ringHalf, outline);
-            if (thickness >= radius) {
-                shape.Convex(outline);
-            } else {
-                EllipseOutline(r, thickness, n, ringHalf, inner);
-                shape.Band(outline, inner);
-            }
-            break;
-        }
-    }
+    BuildShape(shape, shape_, sprite_, r, half, pixelScale, cornerRadius_, ringThickness_);
     if (filled) ApplyFill(fullMesh_, r, vh);
 }
 
