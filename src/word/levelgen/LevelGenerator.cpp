@@ -188,6 +188,12 @@ std::optional<Level> LevelGenerator::Build(const std::string& letters, const std
         level.words.push_back(std::move(word));
     }
 
+    PlaceGridCoins(level, words32, request.gridCoins);
+    return level;
+}
+
+void LevelGenerator::PlaceGridCoins(Level& level, const std::vector<std::u32string>& words32, int gridCoins)
+{
     // Coins go on distinct cells; a crossing cell is named by one word only.
     std::vector<std::pair<std::size_t, int>> cells;
     std::set<std::pair<int, int>> seen;
@@ -201,12 +207,11 @@ std::optional<Level> LevelGenerator::Build(const std::string& letters, const std
         }
     }
     ShuffleAll(cells);
-    const std::size_t coins = std::min(cells.size(), static_cast<std::size_t>(std::max(0, request.gridCoins)));
+    const std::size_t coins = std::min(cells.size(), static_cast<std::size_t>(std::max(0, gridCoins)));
     for (std::size_t k = 0; k < coins; ++k)
         level.words[cells[k].first].coinIndices.push_back(cells[k].second);
     for (LevelWord& word : level.words)
         std::sort(word.coinIndices.begin(), word.coinIndices.end());
-    return level;
 }
 
 }  // namespace Levels

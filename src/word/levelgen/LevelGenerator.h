@@ -55,6 +55,8 @@ private:
 
     std::optional<Level> Build(const std::string& letters, const std::vector<std::string>& words,
                                const Request& request, std::string& error);
+    // Puts `gridCoins` coins on distinct cells of a grid level's words, drawn at random.
+    void PlaceGridCoins(Level& level, const std::vector<std::u32string>& words32, int gridCoins);
 
     const WordList& commonWords;
     std::mt19937& random;

@@ -34,17 +34,12 @@ void Trim(const char* data, size_t& begin, size_t& end) {
     }
 }
 
-}  // namespace
-
-void LoadExtraWordsWorker::Begin() { allWords = std::make_unique<WordSet>(); }
-
-void LoadExtraWordsWorker::DoWork() {
-    // Clean each line and write it back into the same buffer, in front of
-    // the part still to be read: a cleaned line is never longer than the raw
-    // one except when lower-casing lengthens it (İ, a few rare letters); such
-    // a word goes to `longer` and is appended at the end.
-    std::string text = std::move(wordFileContents);
-    wordFileContents.clear();
+// Cleans each line of `text` (trimmed, carriage returns dropped, lower-cased)
+// and writes it back into the same buffer, in front of the part still to be
+// read: a cleaned line is never longer than the raw one except when
+// lower-casing lengthens it (İ, a few rare letters); such a word goes to
+// `longer` and is appended at the end. Returns the words joined by line feeds.
+std::string CleanLines(std::string text) {
     char* data = text.data();
     const size_t n = text.size();
     std::vector<std::string> longer;
@@ -97,7 +92,17 @@ void LoadExtraWordsWorker::DoWork() {
         if (written++ > 0) text += '\n';
         text += word;
     }
-    allWords = std::make_unique<WordSet>(std::move(text));
+    return text;
+}
+
+}  // namespace
+
+void LoadExtraWordsWorker::Begin() { allWords = std::make_unique<WordSet>(); }
+
+void LoadExtraWordsWorker::DoWork() {
+    std::string text = std::move(wordFileContents);
+    wordFileContents.clear();
+    allWords = std::make_unique<WordSet>(CleanLines(std::move(text)));
     Stop();
 }
 

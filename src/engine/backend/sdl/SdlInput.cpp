@@ -89,52 +89,40 @@ void SdlInput::Quit() {
     world_.SendPause(true);
 }
 
-void SdlInput::Handle(const SDL_Event& e) {
+void SdlInput::HandleMouse(const SDL_Event& e) {
     Input& input = world_.GetInput();
+    if (e.type == SDL_MOUSEMOTION) {
+        if (e.motion.which == SDL_TOUCH_MOUSEID) return;
+        input.PushPointer({PointerEvent::Kind::Move, 0, MouseToScreen(e.motion.x, e.motion.y), false});
+        input.PushMouseDelta({float(e.motion.xrel) * pixelsPerPoint_, -float(e.motion.yrel) * pixelsPerPoint_});
+        return;
+    }
+    if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) return;
+    input.PushPointer({e.type == SDL_MOUSEBUTTONDOWN ? PointerEvent::Kind::Down : PointerEvent::Kind::Up, 0,
+                       MouseToScreen(e.button.x, e.button.y), false});
+}
+
+void SdlInput::HandleFinger(const SDL_Event& e) {
+    Input& input = world_.GetInput();
+    Vec2 at = TouchToScreen(e.tfinger.x, e.tfinger.y);
     switch (e.type) {
-        case SDL_QUIT:
-        case SDL_APP_TERMINATING:
-            quitRequested_ = true;
+        case SDL_FINGERDOWN:
+            if (int id = AcquireTouchId(e.tfinger.fingerId)) input.PushPointer({PointerEvent::Kind::Down, id, at, true});
             break;
-
-        case SDL_MOUSEBUTTONDOWN:
-        case SDL_MOUSEBUTTONUP:
-            if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
-            input.PushPointer({e.type == SDL_MOUSEBUTTONDOWN ? PointerEvent::Kind::Down : PointerEvent::Kind::Up, 0,
-                               MouseToScreen(e.button.x, e.button.y), false});
+        case SDL_FINGERMOTION:
+            if (int id = FindTouchId(e.tfinger.fingerId)) input.PushPointer({PointerEvent::Kind::Move, id, at, true});
             break;
-        case SDL_MOUSEMOTION:
-            if (e.motion.which == SDL_TOUCH_MOUSEID) break;
-            input.PushPointer({PointerEvent::Kind::Move, 0, MouseToScreen(e.motion.x, e.motion.y), false});
-            input.PushMouseDelta({float(e.motion.xrel) * pixelsPerPoint_, -float(e.motion.yrel) * pixelsPerPoint_});
-            break;
-
-        case SDL_FINGERDOWN: {
-            if (int id = AcquireTouchId(e.tfinger.fingerId))
-                input.PushPointer({PointerEvent::Kind::Down, id, TouchToScreen(e.tfinger.x, e.tfinger.y), true});
-            break;
-        }
-        case SDL_FINGERMOTION: {
-            if (int id = FindTouchId(e.tfinger.fingerId))
-                input.PushPointer({PointerEvent::Kind::Move, id, TouchToScreen(e.tfinger.x, e.tfinger.y), true});
-            break;
-        }
-        case SDL_FINGERUP: {
+        default:  // SDL_FINGERUP
             if (int id = FindTouchId(e.tfinger.fingerId)) {
-                input.PushPointer({PointerEvent::Kind::Up, id, TouchToScreen(e.tfinger.x, e.tfinger.y), true});
+                input.PushPointer({PointerEvent::Kind::Up, id, at, true});
                 fingerInUse_[size_t(id - 1)] = false;
             }
             break;
-        }
+    }
+}
 
-        case SDL_KEYDOWN:
-        case SDL_KEYUP: {
-            if (e.key.repeat) break;
-            Key key = KeyFor(e.key.keysym.scancode);
-            if (key != Key::None) input.PushKey({key, e.type == SDL_KEYDOWN});
-            break;
-        }
-
+void SdlInput::HandleController(const SDL_Event& e) {
+    switch (e.type) {
         case SDL_CONTROLLERDEVICEADDED:
             if (SDL_GameController* c = SDL_GameControllerOpen(e.cdevice.which)) controllers_.push_back(c);
             break;
@@ -148,25 +136,49 @@ void SdlInput::Handle(const SDL_Event& e) {
                 }
             }
             break;
-        case SDL_CONTROLLERBUTTONDOWN:
-        case SDL_CONTROLLERBUTTONUP: {
+        default: {  // a button down or up
             Key key = KeyFor(SDL_GameControllerButton(e.cbutton.button));
-            if (key != Key::None) input.PushKey({key, e.type == SDL_CONTROLLERBUTTONDOWN});
+            if (key != Key::None) world_.GetInput().PushKey({key, e.type == SDL_CONTROLLERBUTTONDOWN});
             break;
         }
+    }
+}
 
-        case SDL_WINDOWEVENT:
-            switch (e.window.event) {
-                case SDL_WINDOWEVENT_FOCUS_LOST: SetPauseReason(Unfocused, true); break;
-                case SDL_WINDOWEVENT_FOCUS_GAINED: SetPauseReason(Unfocused, false); break;
-                case SDL_WINDOWEVENT_MINIMIZED:
-                case SDL_WINDOWEVENT_HIDDEN: SetPauseReason(Minimised, true); break;
-                case SDL_WINDOWEVENT_RESTORED:
-                case SDL_WINDOWEVENT_MAXIMIZED:
-                case SDL_WINDOWEVENT_SHOWN: SetPauseReason(Minimised, false); break;
-                default: break;
-            }
+void SdlInput::HandleWindow(const SDL_Event& e) {
+    switch (e.window.event) {
+        case SDL_WINDOWEVENT_FOCUS_LOST: SetPauseReason(Unfocused, true); break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED: SetPauseReason(Unfocused, false); break;
+        case SDL_WINDOWEVENT_MINIMIZED:
+        case SDL_WINDOWEVENT_HIDDEN: SetPauseReason(Minimised, true); break;
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+        case SDL_WINDOWEVENT_SHOWN: SetPauseReason(Minimised, false); break;
+        default: break;
+    }
+}
+
+void SdlInput::Handle(const SDL_Event& e) {
+    switch (e.type) {
+        case SDL_QUIT:
+        case SDL_APP_TERMINATING: quitRequested_ = true; break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+        case SDL_MOUSEMOTION: HandleMouse(e); break;
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP: HandleFinger(e); break;
+        case SDL_KEYDOWN:
+        case SDL_KEYUP: {
+            if (e.key.repeat) break;
+            Key key = KeyFor(e.key.keysym.scancode);
+            if (key != Key::None) world_.GetInput().PushKey({key, e.type == SDL_KEYDOWN});
             break;
+        }
+        case SDL_CONTROLLERDEVICEADDED:
+        case SDL_CONTROLLERDEVICEREMOVED:
+        case SDL_CONTROLLERBUTTONDOWN:
+        case SDL_CONTROLLERBUTTONUP: HandleController(e); break;
+        case SDL_WINDOWEVENT: HandleWindow(e); break;
         case SDL_APP_WILLENTERBACKGROUND: SetPauseReason(Background, true); break;
         case SDL_APP_DIDENTERFOREGROUND: SetPauseReason(Background, false); break;
         default: break;

@@ -53,6 +53,11 @@ public:
 private:
     enum PauseReason : uint8_t { Unfocused = 1, Minimised = 2, Background = 4 };
     void SetPauseReason(uint8_t reason, bool on);
+    // Handle's cases by kind of event.
+    void HandleMouse(const SDL_Event& event);
+    void HandleFinger(const SDL_Event& event);
+    void HandleController(const SDL_Event& event);
+    void HandleWindow(const SDL_Event& event);
     Vec2 MouseToScreen(int x, int y) const;
     Vec2 TouchToScreen(float x, float y) const;
     int AcquireTouchId(int64_t finger);
