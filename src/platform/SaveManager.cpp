@@ -146,6 +146,12 @@ std::string SaveManager::FileText() {
     return out;
 }
 
+std::optional<JsonNode> SaveManager::OwnFileTopLevel(const std::string& fileName) {
+    if (fileName != fileName_) return std::nullopt;
+    EnsureLoaded();
+    return root_ ? *root_ : JsonNode();
+}
+
 bool SaveManager::WriteInPlaceOfImported(const std::string& importedName) {
     if (importedName == fileName_) {
         // The older file is this registry's own: what it held has been taken

@@ -41,6 +41,7 @@ public:
     uint64_t SavePointsWritten() const { return savePoints_; }
     void WaitForSavePoints() { writer_.WaitUntilIdle(); }
     bool WriteInPlaceOfImported(const std::string& importedName) override;
+    std::optional<JsonNode> OwnFileTopLevel(const std::string& fileName) override;
 
     // The file this registry reads and writes.
     const std::string& FileName() const { return fileName_; }

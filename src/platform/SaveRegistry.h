@@ -49,6 +49,11 @@ public:
     // that replaces it is its deletion. False when nothing was written (the
     // older file then stays).
     virtual bool WriteInPlaceOfImported(const std::string& importedName) = 0;
+    // When `fileName` (in the data folder) is this registry's own file, its
+    // top level as the registry read it (an empty node when there is no file
+    // or it cannot be parsed), so that a saveable can look at the whole file
+    // without reading and parsing it a second time. None for any other file.
+    virtual std::optional<JsonNode> OwnFileTopLevel(const std::string& fileName) = 0;
 };
 
 }  // namespace Platform

@@ -165,6 +165,7 @@ public:
     std::string SaveFilePath() const;
     Platform::Record Save() override;
     bool LoadSave();
+    std::optional<Platform::JsonNode> OlderSaveFile(const std::string& name) const;
     void ParseSaveData(const Platform::JsonNode& json);
 
     // ---- dictionary -------------------------------------------------------------

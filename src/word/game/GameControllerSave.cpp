@@ -59,30 +59,38 @@ Platform::Record GameController::Save() {
     return record;
 }
 
+// The older stand-alone file's top level, when it is there and has that layout.
+std::optional<Platform::JsonNode> GameController::OlderSaveFile(const std::string& name) const {
+    std::optional<Platform::JsonNode> root;
+    Platform::SaveRegistry* registry = Platform::SaveRegistry::Instance();
+    if (registry) root = registry->OwnFileTopLevel(name);
+    // In the scene "Main_Grid" it is the registry's own file, which the
+    // registry has parsed anyway; any other file is read here, and a scan of
+    // its top-level keys spares parsing one that cannot be an older save.
+    if (!root && Engine::DataFolder::Exists(name)) {
+        auto text = Engine::DataFolder::ReadAllText(name);
+        if (text && MayHaveTopLevelKey(*text, kStandAloneKeys)) root = Platform::JsonReader::Parse(*text);
+    }
+    if (root && root->IsObject() && LooksLikeStandAloneSave(*root, SaveId())) return root;
+    return std::nullopt;
+}
+
 bool GameController::LoadSave() {
     levelSaveDatas_.clear();
     levelSaveIndex_.clear();
     std::string legacyName = saveFileName + ".json";
-    if (Engine::DataFolder::Exists(legacyName)) {
-        // In the scene "Main_Grid" this is the registry's own file, which the
-        // registry parses anyway: a scan of its top-level keys spares a second parse.
-        auto text = Engine::DataFolder::ReadAllText(legacyName);
-        if (text && MayHaveTopLevelKey(*text, kStandAloneKeys)) {
-            auto root = Platform::JsonReader::Parse(*text);
-            if (root && root->IsObject() && LooksLikeStandAloneSave(*root, SaveId())) {
-                ParseSaveData(*root);
-                // The older file goes only once the registry's file holds its progress.
-                Platform::SaveRegistry* registry = Platform::SaveRegistry::Instance();
-                if (registry && registry->WriteInPlaceOfImported(legacyName))
-                    Engine::Log::Info("[GameController] Imported the older save file " + legacyName);
-                else
-                    Engine::Log::Warning("[GameController] Read the older save file " + legacyName +
-                                         "; it stays until its progress can be written to the save file");
-                return true;
-            }
-        }
-    }
     Platform::SaveRegistry* registry = Platform::SaveRegistry::Instance();
+    if (std::optional<Platform::JsonNode> older = OlderSaveFile(legacyName)) {
+        ParseSaveData(*older);
+        older.reset();  // the registry lets go of the older layout once it has written its own
+        // The older file goes only once the registry's file holds its progress.
+        if (registry && registry->WriteInPlaceOfImported(legacyName))
+            Engine::Log::Info("[GameController] Imported the older save file " + legacyName);
+        else
+            Engine::Log::Warning("[GameController] Read the older save file " + legacyName +
+                                 "; it stays until its progress can be written to the save file");
+        return true;
+    }
     if (!registry) return false;
     std::optional<Platform::JsonNode> member = registry->GetSaveData(SaveId());
     if (!member) return false;

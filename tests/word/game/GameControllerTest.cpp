@@ -374,6 +374,22 @@ TEST_F(GameFixture, OlderStandAloneSaveIsImportedIntoTheRegistryFileBeforeAnyPau
     EXPECT_FALSE(root->HasKey("coins"));
 }
 
+TEST_F(GameFixture, TheOlderSaveCheckLooksAtTheRegistrysOwnReadingOfItsFile) {
+    // The registry's file is read once: the controller looks at what the
+    // registry read, not at a second reading (here one made after the file
+    // changed on disk, which would disagree with the registry's members).
+    data.Write("save.json", R"({"levels":[],"coins":321,"game_points":9,"num_levels_till_ad_shown":-2})");
+    AddServices();
+    EXPECT_FALSE(saves->GetSaveData("another"));
+    data.Write("save.json", R"({"save":{"levels":[],"coins":77,"game_points":1,"num_levels_till_ad_shown":0}})");
+    GameController& game = MakeController(DemoCatalogue());
+    EXPECT_EQ(game.Coins(), 321);
+    auto root = Platform::JsonReader::Parse(data.Read("save.json"));
+    ASSERT_TRUE(root);
+    EXPECT_EQ((*root)["save"]["coins"].Int(), 321);
+    EXPECT_FALSE(root->HasKey("levels"));
+}
+
 TEST_F(GameFixture, OlderStandAloneSaveUnderAnotherNameGoesOnlyOnceTheRegistryFileHoldsIt) {
     data.Write("older.json", R"({"levels":[],"coins":55,"game_points":2,"num_levels_till_ad_shown":1})");
     {
