@@ -36,8 +36,9 @@ void BuildDailyEntry(SceneObject& home, Handle<Text> topBarLevelText) {
     disc.SetRaycastTarget(false);
     Text& streak = Label("Days", disc.Owner(), "0", 50, {100, 60}, {0, 11}, kGold, TextAnchor::MiddleCenter, true);
     Label("Caption", disc.Owner(), "SERIE", 20, {100, 28}, {0, -30}, kSoftWhite, TextAnchor::MiddleCenter, true);
-    Label("Title", entry, "PUZZLE ZILNIC", 50, {560, 66}, {-2, 28}, Color::White(), TextAnchor::MiddleLeft, true);
-    Text& date = Label("Date", entry, "", 34, {560, 50}, {-2, -34}, kSoftWhite, TextAnchor::MiddleLeft, false);
+    // The texts start 20 units right of the disc (its edge at -277) and end clear of the tick (its edge at 298).
+    Label("Title", entry, "PUZZLE ZILNIC", 50, {540, 66}, {13, 28}, Color::White(), TextAnchor::MiddleLeft, true);
+    Text& date = Label("Date", entry, "", 34, {540, 50}, {13, -34}, kSoftWhite, TextAnchor::MiddleLeft, false);
 
     // Today's puzzle solved: a gold tick on the right.
     Image& solved = Shape("Solved", entry, {84, 84}, {340, 0}, kGold, Image::Shape::Circle);

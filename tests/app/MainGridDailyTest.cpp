@@ -149,6 +149,32 @@ TEST_F(MainGridDaily, ThreeDaysInARowPayOneTwoAndThreeDaysAndTheRunSurvivesARest
     EXPECT_EQ(SavedMember("daily")["streak"].Int(), 3);
 }
 
+// The entry's disc, its title and date, and the tick keep clear of one
+// another, on the day with the longest date the entry shows.
+TEST_F(MainGridDaily, TheEntrysDiscTextsAndTickDoNotTouch) {
+    clock.Set(Noon(2027, 9, 30));
+    OpenScene();
+    ASSERT_EQ(Get<Text>(std::string(kEntry) + "/Date")->GetText(), "30 SEPTEMBRIE 2027");
+    // An object's box across, in screen units.
+    SceneObject* entry = world.Find(kEntry);
+    ASSERT_NE(entry, nullptr);
+    auto span = [&](const char* name) {
+        const RectTransform& t = entry->Find(name)->Transform();  // the tick too, hidden until solved
+        const Rect r = t.GetRect();
+        return std::pair{t.LocalToWorld().Apply({r.x, 0}).x, t.LocalToWorld().Apply({r.x + r.width, 0}).x};
+    };
+    const float scale = world.ScreenSize().x / 1080;
+    const float discRight = span("Streak").second;
+    const float tickLeft = span("Solved").first;
+    for (const char* name : {"Title", "Date"}) {
+        SCOPED_TRACE(name);
+        const float textLeft = span(name).first;  // the texts start at their box's left edge
+        Text* text = entry->Find(name)->GetComponent<Text>();
+        EXPECT_GE(textLeft - discRight, 12 * scale);
+        EXPECT_LE(textLeft + text->PreferredWidth() * scale, tickLeft - 12 * scale);
+    }
+}
+
 TEST_F(MainGridDaily, AMissedDayStartsTheRunAgain) {
     OpenScene();
     EXPECT_EQ(SolveToday(), 10);
