@@ -2,7 +2,9 @@
 // The quiz's scenes: its start menu "CS_StartMenu" at build index 0 and its
 // levels "Level1" … at 1 … n. Each holds three language roots (Romanian,
 // English, Spanish), of which LanguageDecider switches on the device's; a
-// level root plays the level's question file from content/quiz/<lang>/.
+// root says what content/quiz/<lang>/captions.json gives it (QuizCaptions),
+// and a level root (QuizLevelRoot) plays the level's question file from the
+// same folder.
 
 #include <string>
 
