@@ -84,5 +84,32 @@ TEST_F(MainGridNavigation, HomePackCategoryLevelGameAndBack) {
     EXPECT_EQ(world.Scenes().ActiveName(), "Main_Grid");
 }
 
+TEST_F(MainGridNavigation, APacksBackgroundIsDecodedWhenThePackIsFirstShownNotAtStartUp) {
+    SceneOptions noAdverts;
+    noAdverts.advertsAvailable = false;
+    Open(noAdverts);
+    GameController* game = GameController::Instance();
+    ASSERT_NE(game, nullptr);
+    ASSERT_GT(game->PackInfos().size(), 1u);
+    auto decoded = [&] {
+        std::vector<bool> out;
+        for (const PackInfo& pack : game->PackInfos()) out.push_back(bool(pack.background));
+        return out;
+    };
+    // The home screen and the pack list show no pack's own picture.
+    EXPECT_EQ(decoded(), std::vector<bool>(game->PackInfos().size(), false));
+    Tap("Canvas/Screens/home/PacksButton");
+    Frames(20);
+    EXPECT_EQ(decoded(), std::vector<bool>(game->PackInfos().size(), false));
+    auto categories = Visible<CategoryItemUI>();
+    ASSERT_FALSE(categories.empty());
+    TapObject(categories[0]->Owner());
+    Frames(20);
+    ASSERT_EQ(Screen(), "level");
+    std::vector<bool> firstOnly(game->PackInfos().size(), false);
+    firstOnly[0] = true;
+    EXPECT_EQ(decoded(), firstOnly);
+}
+
 }  // namespace
 }  // namespace Lexiweave::App

@@ -46,8 +46,7 @@ bool CatalogueFile::ApplyText(const std::string& text, GameController& controlle
         if (!colour.empty() && !Engine::Color::FromHex(colour.c_str(), pack.color))
             Engine::Log::Warning("[CatalogueFile] Pack " + Engine::Log::Echo(pack.packName) + " has an unreadable colour " +
                                  Engine::Log::Echo(colour));
-        if (std::string background = packNode["background"].Text(); !background.empty())
-            pack.background = Engine::ImageResources::Load(background);
+        pack.backgroundPath = packNode["background"].Text();
         for (Platform::JsonNode categoryNode : packNode["categories"].Array()) {
             CategoryInfo category;
             category.displayName = categoryNode["displayName"].Text();

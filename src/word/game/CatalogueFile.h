@@ -6,6 +6,7 @@
 //               "categories": [{"displayName": "…", "coinsAwarded": 25,
 //                               "levelFiles": ["word/levels/a.json", …],
 //                               "levelIds": ["a", …]}]}]}
+// A pack's "background" picture is decoded when the pack is first shown.
 // "levelIds" gives the id of each level file, in the same order, so that the
 // controller learns them without reading the files; it may be left out.
 // Settings that are missing keep the controller's defaults. A file that

@@ -46,13 +46,13 @@ void LevelCompletePopup::OnShowing(const Platform::PopupValues& inData) {
         Engine::Log::Error("[LevelCompletePopup] Shown without the completed level");
         return;
     }
-    const PackInfo& pack = *level->packInfo;
+    PackInfo& pack = *level->packInfo;
     LevelData& levelData = *level->levelData;
     const bool alreadyCompleted = in.Bool(V::kAlreadyCompleted);
     const int gamePointsBefore = in.Int(V::kGamePointsBefore);
     const int extraWords = in.Int(V::kExtraWords);
 
-    if (Engine::Image* background = backgroundImage.Get()) background->SetSprite(pack.background);
+    if (Engine::Image* background = backgroundImage.Get()) background->SetSprite(pack.Background());
     SetText(packNameText, pack.packName);
     SetText(levelText, FormatCaption(levelTextFormat, {std::to_string(levelData.GameLevelNumber), levelTextString, completText}));
     SetText(gamePointsText, std::to_string(gamePointsBefore));

@@ -110,7 +110,7 @@ void UIController::OnNewLevelStarted() {
     selectedPackInfo_ = level.packInfo;
     selectedCategoryInfo_ = level.categoryInfo;
     SetText(topBarLevelText, levelText + " " + std::to_string(level.levelData->GameLevelNumber));
-    SetBackground(selectedPackInfo_->background);
+    SetBackground(selectedPackInfo_->Background());
     UpdateUI();
 }
 
@@ -153,7 +153,7 @@ void UIController::OnCategorySelected(PackInfo* packInfo, int categoryIndex) {
     if (!packInfo || categoryIndex < 0 || size_t(categoryIndex) >= packInfo->categoryInfos.size()) return;
     selectedPackInfo_ = packInfo;
     selectedCategoryInfo_ = &packInfo->categoryInfos[size_t(categoryIndex)];
-    SetBackground(packInfo->background);
+    SetBackground(packInfo->Background());
     UpdateLevelListItems();
     if (Platform::ScreenService* screens = Platform::ScreenService::Instance()) screens->Show("level");
 }

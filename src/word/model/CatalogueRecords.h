@@ -32,7 +32,16 @@ struct CategoryInfo {
 struct PackInfo {
     std::string packName;
     Engine::Color color = Engine::Color::White();
+    // The pack's picture under content/, decoded the first time the pack is
+    // shown (Background()): at start-up no pack's picture is decoded, though
+    // the catalogue names one for every pack.
+    std::string backgroundPath;
+    // The decoded picture, or one set directly; empty until then.
     Engine::Sprite background;
+    const Engine::Sprite& Background() {
+        if (!background && !backgroundPath.empty()) background = Engine::ImageResources::Load(backgroundPath);
+        return background;
+    }
     std::vector<CategoryInfo> categoryInfos;
 };
 
