@@ -229,14 +229,8 @@ bool SdlRenderer::DrawOne(const DrawList& list, const DrawBatch& batch) {
                                  int(sizeof(int))) == 0;
 }
 
-bool SdlRenderer::Render(const DrawList& list) {
-    ++frame_;
-    const Color& c = list.clearColor;
-    const Uint8 r = ToByte(c.r), g = ToByte(c.g), b = ToByte(c.b), a = ToByte(c.a);
-    const uint32_t clear = uint32_t(r) << 24 | uint32_t(g) << 16 | uint32_t(b) << 8 | a;
-    bool ok = true;
-
-    // Where each batch's vertices lie.
+// Where each batch's vertices lie, in pixels.
+void SdlRenderer::MeasureBatches(const DrawList& list) {
     boxes_.clear();
     for (const DrawBatch& batch : list.batches) {
         Box box{1, 1, 0, 0};
@@ -251,61 +245,85 @@ bool SdlRenderer::Render(const DrawList& list) {
         }
         boxes_.push_back(box);
     }
+}
+
+// The pixel rectangles to draw again, a pixel wider than the changed vertices on
+// every side; the share of the output they cover.
+double SdlRenderer::ChangedRects(int width, int height) {
+    rects_.clear();
+    double area = 0;
+    for (const Box& box : changed_) {
+        int x0 = std::max(0, int(std::floor(box.x0)) - 1), y0 = std::max(0, int(std::floor(box.y0)) - 1);
+        int x1 = std::min(width, int(std::ceil(box.x1)) + 1), y1 = std::min(height, int(std::ceil(box.y1)) + 1);
+        if (x1 <= x0 || y1 <= y0) continue;
+        rects_.push_back({x0, y0, x1 - x0, y1 - y0});
+        area += double(x1 - x0) * double(y1 - y0);
+    }
+    return area / (double(width) * double(height));
+}
+
+// Clears `rect` (the whole output when null) and draws every batch that reaches into it.
+bool SdlRenderer::DrawInto(const DrawList& list, const PixelRect* rect, Rgba clear) {
+    bool ok = true;
+    const SDL_Rect sdlRect = rect ? SDL_Rect{rect->x, rect->y, rect->w, rect->h} : SDL_Rect{};
+    SDL_RenderSetClipRect(renderer_, rect ? &sdlRect : nullptr);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, clear.a);
+    if (rect) SDL_RenderFillRect(renderer_, &sdlRect);
+    else SDL_RenderClear(renderer_);
+    // Untextured geometry blends with the draw blend mode, textured with the texture's.
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    for (size_t i = 0; i < list.batches.size(); ++i) {
+        const Box& box = boxes_[i];
+        if (rect && (box.x1 < box.x0 || box.x1 < float(rect->x) - 1 || box.x0 > float(rect->x + rect->w) + 1 ||
+                     box.y1 < float(rect->y) - 1 || box.y0 > float(rect->y + rect->h) + 1))
+            continue;  // draws nothing inside this rectangle
+        ok = DrawOne(list, list.batches[i]) && ok;
+    }
+    return ok;
+}
+
+// Draws into the kept picture only where batches changed since the last frame, then copies it out.
+bool SdlRenderer::RenderKept(const DrawList& list, int width, int height, Rgba clear, bool hadPicture) {
+    const Box whole{0, 0, float(width), float(height)};
+    changed_.clear();
+    if (hadPicture) ChangedAreas(list, changed_);
+    else changed_.push_back(whole);
+    const double share = ChangedRects(width, height);
+    const bool everything = share > 0.6;
+    bool ok = true;
+    if (everything) ok = DrawInto(list, nullptr, clear);
+    else
+        for (const PixelRect& rect : rects_) ok = DrawInto(list, &rect, clear) && ok;
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderTarget(renderer_, nullptr);
+    redrawnShare_ = everything ? 1.0f : float(share);
+    if (SDL_RenderCopy(renderer_, picture_, nullptr, nullptr) != 0) {
+        DropPicture();
+        return false;
+    }
+    Remember(list);
+    return ok;
+}
+
+bool SdlRenderer::Render(const DrawList& list) {
+    ++frame_;
+    const Color& c = list.clearColor;
+    const Rgba clear{ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)};
+    const uint32_t clearKey = uint32_t(clear.r) << 24 | uint32_t(clear.g) << 16 | uint32_t(clear.b) << 8 | clear.a;
+    MeasureBatches(list);
 
     int width = 0, height = 0;
     SDL_GetRendererOutputSize(renderer_, &width, &height);
-    const bool hadPicture = picture_ && pictureWidth_ == width && pictureHeight_ == height && clear == drawnClear_;
+    const bool hadPicture = picture_ && pictureWidth_ == width && pictureHeight_ == height && clearKey == drawnClear_;
+    bool ok = true;
     if (keepLastFrame_ && PictureFits(width, height) && SDL_SetRenderTarget(renderer_, picture_) == 0) {
-        const Box whole{0, 0, float(width), float(height)};
-        changed_.clear();
-        if (hadPicture) ChangedAreas(list, changed_);
-        else changed_.push_back(whole);
-        // Pixel rectangles, a pixel wider than the vertices on every side.
-        std::vector<SDL_Rect> rects;
-        double area = 0;
-        for (const Box& box : changed_) {
-            int x0 = std::max(0, int(std::floor(box.x0)) - 1), y0 = std::max(0, int(std::floor(box.y0)) - 1);
-            int x1 = std::min(width, int(std::ceil(box.x1)) + 1), y1 = std::min(height, int(std::ceil(box.y1)) + 1);
-            if (x1 <= x0 || y1 <= y0) continue;
-            rects.push_back({x0, y0, x1 - x0, y1 - y0});
-            area += double(x1 - x0) * double(y1 - y0);
-        }
-        const bool everything = area > 0.6 * double(width) * double(height);
-        if (everything) rects.assign(1, SDL_Rect{0, 0, width, height});
-        for (const SDL_Rect& rect : rects) {
-            SDL_RenderSetClipRect(renderer_, everything ? nullptr : &rect);
-            SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-            SDL_SetRenderDrawColor(renderer_, r, g, b, a);
-            if (everything) SDL_RenderClear(renderer_);
-            else SDL_RenderFillRect(renderer_, &rect);
-            // Untextured geometry blends with the draw blend mode, textured with the texture's.
-            SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-            for (size_t i = 0; i < list.batches.size(); ++i) {
-                const Box& box = boxes_[i];
-                if (!everything && (box.x1 < box.x0 || box.x1 < float(rect.x) - 1 || box.x0 > float(rect.x + rect.w) + 1 ||
-                                    box.y1 < float(rect.y) - 1 || box.y0 > float(rect.y + rect.h) + 1))
-                    continue;  // draws nothing inside this rectangle
-                ok = DrawOne(list, list.batches[i]) && ok;
-            }
-        }
-        SDL_RenderSetClipRect(renderer_, nullptr);
-        SDL_SetRenderTarget(renderer_, nullptr);
-        redrawnShare_ = everything ? 1.0f : float(area / (double(width) * double(height)));
-        if (SDL_RenderCopy(renderer_, picture_, nullptr, nullptr) == 0) {
-            Remember(list);
-            drawnClear_ = clear;
-        } else {
-            ok = false;
-            DropPicture();
-        }
+        ok = RenderKept(list, width, height, clear, hadPicture);
+        if (picture_) drawnClear_ = clearKey;
     } else {
         if (picture_) DropPicture();
         redrawnShare_ = 1;
-        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-        SDL_SetRenderDrawColor(renderer_, r, g, b, a);
-        SDL_RenderClear(renderer_);
-        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-        for (const DrawBatch& batch : list.batches) ok = DrawOne(list, batch) && ok;
+        ok = DrawInto(list, nullptr, clear);
     }
     if (!ok && !reportedFailure_) {
         reportedFailure_ = true;

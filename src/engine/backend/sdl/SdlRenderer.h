@@ -83,6 +83,16 @@ private:
     };
     // Where the new list differs from the last frame's, as pixel rectangles.
     void ChangedAreas(const DrawList& list, std::vector<Box>& out) const;
+    void MeasureBatches(const DrawList& list);
+    double ChangedRects(int width, int height);
+    struct PixelRect {
+        int x, y, w, h;
+    };
+    struct Rgba {
+        uint8_t r, g, b, a;
+    };
+    bool DrawInto(const DrawList& list, const PixelRect* rect, Rgba clear);
+    bool RenderKept(const DrawList& list, int width, int height, Rgba clear, bool hadPicture);
     void Remember(const DrawList& list);
     bool PictureFits(int width, int height);
     void DropPicture();
@@ -95,6 +105,7 @@ private:
     std::vector<DrawnBatch> drawn_;
     std::vector<unsigned char> drawnVertices_;
     std::vector<int> drawnIndices_;
+    std::vector<PixelRect> rects_;  // this frame's pixel rectangles to draw again (reused)
     std::vector<Box> boxes_, changed_;  // this frame's batch boxes, and the areas to draw again (reused)
     uint32_t drawnClear_ = 0;
     SDL_Texture* picture_ = nullptr;  // null: no last frame kept
