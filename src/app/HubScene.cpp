@@ -7,6 +7,7 @@
 #include "engine/core/World.h"
 #include "engine/io/Device.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Toggle.h"
 #include "platform/SoundService.h"
@@ -72,6 +73,8 @@ void BuildHub(World& world) {
     Label("Tagline", canvas, texts.tagline, 44, {1000, 80}, {0, 590}, Color{1, 1, 1, 0.85f});
 
     GameEntry(canvas, "WordGame", {0, 250}, Hex("#2E9E62"), texts.wordTitle, texts.wordSubtitle, kWordScene, world);
+    // The first arrow key selects the word game's entry; Enter or Space then opens the one selected.
+    if (EventSystem* selection = EventSystem::Current()) selection->firstSelectedGameObject = canvas.Find("WordGame");
     if (world.Scenes().HasScene(kQuizStartScene))
         GameEntry(canvas, "Quiz", {0, -220}, Hex("#2F6FD0"), "QUIZ", texts.quizSubtitle,
                   kQuizStartScene, world);

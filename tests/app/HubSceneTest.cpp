@@ -66,3 +66,20 @@ TEST_F(HubTest, SwitchesTurnMusicAndSoundsOff) {
     EXPECT_FALSE(sound->IsMusicOn());
     EXPECT_FALSE(sound->IsSoundEffectsOn());
 }
+
+// The keyboard alone reaches the games: the arrow keys move between the
+// entries (the first key selects one when none is) and Enter opens it.
+TEST_F(HubTest, ArrowKeysAndEnterOpenAGame) {
+    Open(true);
+    auto press = [&](Key key) {
+        world.GetInput().PushKey({key, true});
+        world.Step(1 / 60.f);
+        world.GetInput().PushKey({key, false});
+        world.Step(1 / 60.f);
+    };
+    press(Key::Down);
+    press(Key::Up);
+    press(Key::Submit);
+    world.Step(1 / 60.f);
+    EXPECT_EQ(world.Scenes().ActiveName(), Lexiweave::App::kWordScene);
+}
