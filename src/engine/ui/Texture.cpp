@@ -66,63 +66,62 @@ bool DeclaredSize(SDL_RWops* file, std::uint32_t& width, std::uint32_t& height) 
     return false;
 }
 
-// The picture at `contentPath`, or an empty sprite with the reason in `why`.
-Sprite Decode(const std::string& contentPath, std::string& why) {
-    static const bool started = [] {
-        IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
-        return true;
-    }();
-    (void)started;
+// The picture file at `contentPath`, opened for reading, or null with the reason in `why`.
+SDL_RWops* OpenPicture(const std::string& contentPath, std::string& why) {
     if (!RelativePath::StaysInside(contentPath)) {
         why = "it must be a path inside the content folder";
-        return {};
+        return nullptr;
     }
     auto full = ContentFolder::Resolve(contentPath);
     if (!full) {
         why = "it must be a path inside the content folder";
-        return {};
+        return nullptr;
     }
 #ifndef __ANDROID__
     // Looked at first: opening a FIFO would wait for a writer, and a folder opens as an empty file.
     std::error_code ec;
     if (std::filesystem::exists(*full, ec) && !std::filesystem::is_regular_file(*full, ec)) {
         why = "it is not a regular file";
-        return {};
+        return nullptr;
     }
 #endif
     // Through SDL_RWops, so packaged assets open the same way as files.
     SDL_RWops* file = SDL_RWFromFile(full->string().c_str(), "rb");
-    if (!file) {
-        why = "no such file";
-        return {};
-    }
-    // Decoding allocates what the header declares (a 48 KB file can declare
-    // 20000 x 20000 pixels, 1.6 GB), so the declared size is checked first.
+    if (!file) why = "no such file";
+    return file;
+}
+
+// Decoding allocates what the header declares (a 48 KB file can declare
+// 20000 x 20000 pixels, 1.6 GB), so the declared size is checked first.
+bool DeclaredSizeIsAllowed(SDL_RWops* file, std::string& why) {
     std::uint32_t width = 0, height = 0;
     if (!DeclaredSize(file, width, height)) {
-        SDL_RWclose(file);
         why = "not a PNG or JPEG picture";
-        return {};
+        return false;
     }
     if (width > ImageResources::kMaxSide || height > ImageResources::kMaxSide ||
         std::uint64_t(width) * height > ImageResources::kMaxPixels) {
-        SDL_RWclose(file);
         why = "it declares " + std::to_string(width) + " x " + std::to_string(height) + " pixels, more than " +
               std::to_string(ImageResources::kMaxSide) + " a side or " +
               std::to_string(ImageResources::kMaxPixels >> 20) + " megapixels";
-        return {};
+        return false;
     }
+    return true;
+}
+
+// The decoded picture's pixels as RGBA rows, or null with the reason in `why`; closes `file`.
+std::shared_ptr<Texture> DecodePixels(SDL_RWops* file, std::string& why) {
     SDL_RWseek(file, 0, RW_SEEK_SET);
     SDL_Surface* loaded = IMG_Load_RW(file, 1);
     if (!loaded) {
         why = std::string("not a readable picture (") + IMG_GetError() + ")";
-        return {};
+        return nullptr;
     }
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
     SDL_FreeSurface(loaded);
     if (!rgba) {
         why = std::string("could not convert its pixels (") + SDL_GetError() + ")";
-        return {};
+        return nullptr;
     }
     auto texture = std::make_shared<Texture>(rgba->w, rgba->h);
     const size_t row = size_t(rgba->w) * 4;
@@ -130,6 +129,24 @@ Sprite Decode(const std::string& contentPath, std::string& why) {
         std::memcpy(texture->Pixels().data() + size_t(y) * row, static_cast<const uint8_t*>(rgba->pixels) + y * rgba->pitch,
                     row);
     SDL_FreeSurface(rgba);
+    return texture;
+}
+
+// The picture at `contentPath`, or an empty sprite with the reason in `why`.
+Sprite Decode(const std::string& contentPath, std::string& why) {
+    static const bool started = [] {
+        IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+        return true;
+    }();
+    (void)started;
+    SDL_RWops* file = OpenPicture(contentPath, why);
+    if (!file) return {};
+    if (!DeclaredSizeIsAllowed(file, why)) {
+        SDL_RWclose(file);
+        return {};
+    }
+    std::shared_ptr<Texture> texture = DecodePixels(file, why);
+    if (!texture) return {};
     texture->SetName(contentPath);
     Sprite sprite;
     sprite.texture = std::move(texture);
