@@ -1,5 +1,6 @@
 #include "app/WordTemplates.h"
 
+#include "app/FitCaption.h"
 #include "app/SceneKit.h"
 #include "app/WordArt.h"
 #include "common/UIAnimation.h"
@@ -166,7 +167,9 @@ SceneObject& LevelEntry(SceneObject& parent) {
     veil.Owner().SetActive(false);
     level.lockedIndicator = &veil.Owner();
 
-    level.displayNameText = &Label("Name", o, "", 27, {170, 40}, {0, -64}, kWhite, TextAnchor::MiddleCenter, true);
+    // Clear of the tile's rounded corners; four-digit numbers come down in size to fit.
+    level.displayNameText = &Label("Name", o, "", 27, {156, 40}, {0, -64}, kWhite, TextAnchor::MiddleCenter, true);
+    level.displayNameText->Owner().AddComponent<FitCaption>();
 
     // The miniature wheel: a darker disc with the level's letters round it.
     Shape("Disc", o, {120, 120}, {0, 14}, Color{0, 0, 0, 0.18f}, Image::Shape::Circle).SetRaycastTarget(false);

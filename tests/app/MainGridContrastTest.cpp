@@ -9,7 +9,10 @@
 #include <cmath>
 
 #include "MainGridPlaying.h"
+#include "app/WordTemplates.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/DrawOrder.h"
+#include "engine/ui/Font.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
 
@@ -108,6 +111,38 @@ TEST_F(MainGridContrast, PackCategoryAndLevelTextsKeepAAContrastLockedOrNot) {
     Tap("Canvas/Screens/pack/PackList/Pack/Categories/Category");
     Wait(0.6f);
     ExpectReadable("Canvas/Screens/level/LevelList", 25);
+}
+
+// A level tile's caption keeps clear of the tile's rounded corners, four-digit
+// numbers of the large catalogue included: its drawn width stays within the
+// tile less 12 units a side, and a short caption keeps its authored size.
+TEST_F(MainGridContrast, LevelTileCaptionsStayClearOfTheTilesCorners) {
+    SceneOptions options;
+    options.advertsAvailable = false;
+    Open(options);
+    Tap("Canvas/Screens/home/PacksButton");
+    Wait(0.6f);
+    Tap("Canvas/Screens/pack/PackList/Pack/Categories/Category");
+    Wait(0.6f);
+    SceneObject* name = world.Find("Canvas/Screens/level/LevelList/Level/Name");
+    ASSERT_NE(name, nullptr);
+    auto* text = name->GetComponent<Text>();
+    ASSERT_NE(text, nullptr);
+    const int authored = text->FontSize();
+    const float limit = WordTemplates::kLevelEntrySize.x - 2 * 12;
+    for (const char* caption : {"NIVEL 1", "NIVEL 25", "NIVEL 999", "NIVEL 1000"}) {
+        text->SetText(caption);
+        Wait(0.05f);
+        const float scale = text->GetCanvas() ? text->GetCanvas()->ScaleFactor() : 1;
+        const int raster = std::max(1, int(std::lround(float(text->FontSize()) * scale)));
+        auto font = Font::Get(raster, text->Bold());
+        ASSERT_TRUE(font);
+        const float width = font->MeasureWidth(caption) * float(text->FontSize()) / float(raster);
+        EXPECT_LE(width, limit) << caption;
+        if (std::string(caption).size() <= 8) {
+            EXPECT_EQ(text->FontSize(), authored) << caption;
+        }
+    }
 }
 
 }  // namespace
