@@ -14,6 +14,7 @@
 #include "app/WordArt.h"
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
@@ -130,6 +131,8 @@ void BuildHome(MainGridParts& s, SceneObject& screen) {
     };
     Button& play = button("PlayButton", kPlay, kAccent, nullptr);
     s.playButton = &play.Owner();
+    // The first arrow key selects the play button; Enter or Space then presses the one selected.
+    if (EventSystem* selection = EventSystem::Current()) selection->firstSelectedGameObject = &play.Owner();
     s.playButtonText = play.Owner().Find("Caption")->GetComponent<Text>();
 
     button("PacksButton", kPacks, kHintBlue, [&s] { s.Show("pack"); });

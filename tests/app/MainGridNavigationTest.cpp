@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "engine/ui/EventSystem.h"
 #include "platform/ScreenService.h"
 #include "word/menus/CategoryItemUI.h"
 #include "word/menus/LevelItemUI.h"
@@ -82,6 +83,26 @@ TEST_F(MainGridNavigation, HomePackCategoryLevelGameAndBack) {
     Back();
     EXPECT_EQ(Screen(), "home");
     EXPECT_EQ(world.Scenes().ActiveName(), "Main_Grid");
+}
+
+// The keyboard alone plays from the home screen: the arrow keys move between
+// its buttons, starting from the play button (nothing was ever selected there,
+// so the keys did nothing), and Enter starts the level it names.
+TEST_F(MainGridNavigation, ArrowKeysAndEnterStartTheNextLevelFromHome) {
+    SceneOptions noAdverts;
+    noAdverts.advertsAvailable = false;
+    Open(noAdverts);
+    ASSERT_EQ(Screen(), "home");
+    Engine::EventSystem* events = Engine::EventSystem::Current();
+    ASSERT_NE(events, nullptr);
+    Play("0 key down down\n1 key down up\n3 key up down\n4 key up up\n");
+    Frames(6);
+    Engine::SceneObject* selected = events->CurrentSelectedGameObject();
+    ASSERT_NE(selected, nullptr);
+    EXPECT_EQ(selected->Name(), "PlayButton");
+    Play("0 key submit down\n1 key submit up\n");
+    Frames(30);
+    EXPECT_EQ(Screen(), "game");
 }
 
 TEST_F(MainGridNavigation, APacksBackgroundIsDecodedWhenThePackIsFirstShownNotAtStartUp) {
