@@ -10,6 +10,7 @@
 #include "word/field/CoinController.h"
 #include "word/game/GameController.h"
 #include "word/levelgen/DailyPuzzle.h"
+#include "word/model/LevelCompleteValues.h"
 #include "word/model/LevelData.h"
 #include "word/model/LevelSaveData.h"
 
@@ -174,11 +175,11 @@ void DailyController::Play() {
 void DailyController::OnPuzzleCompleted(const Platform::PopupValues& values) {
     GameController* game = GameController::Instance();
     if (!game) return;
-    const bool replay = ValueBool(values, 1);
-    const int extraWords = ValueInt(values, 7);
+    const bool replay = ValueBool(values, LevelCompleteValues::kAlreadyCompleted);
+    const int extraWords = ValueInt(values, LevelCompleteValues::kExtraWords);
     // The extra words of the puzzle are already paid into the balance; the
     // reward counts up from before them.
-    const int from = extraWords > 0 ? ValueInt(values, 8) : game->Coins();
+    const int from = extraWords > 0 ? ValueInt(values, LevelCompleteValues::kExtraCoinsFrom) : game->Coins();
     const int days = replay ? 0 : streak_.Solve(puzzleDay_, maxStreakDays);
     if (days > 0) {
         game->GiveCoins(days * coinsPerStreakDay, false);
