@@ -79,7 +79,7 @@ struct Matrix2D {
 
 constexpr float Clamp01(float v) { return v < 0 ? 0 : (v > 1 ? 1 : v); }
 constexpr float Lerp(float a, float b, float t) { return a + (b - a) * t; }
-// Unity-style Lerp with t clamped to [0, 1].
+// Linear interpolation with t clamped to [0, 1].
 constexpr float LerpClamped(float a, float b, float t) { return a + (b - a) * Clamp01(t); }
 inline Vec2 Lerp(Vec2 a, Vec2 b, float t) { return {Lerp(a.x, b.x, t), Lerp(a.y, b.y, t)}; }
 
