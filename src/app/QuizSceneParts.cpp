@@ -1,5 +1,6 @@
 #include "app/QuizSceneParts.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "app/SceneKit.h"
@@ -74,6 +75,11 @@ void SoundToggle(SceneObject& root, Vec2 size, Vec2 at) {
     face.SetCornerRadius(size.y / 2);
     face.SetMaterialColor(Hex("#8E44AD"));
     Label("Text", sound, "♪", 56, size, {}, Color::White(), TextAnchor::MiddleCenter, true);
+    // Shown while the sound is off: a bar across the note, so "off" does not rest on a shade of purple.
+    const float slash = std::min(size.x, size.y) * 0.8f;
+    Image& off = Shape("Off", sound, {10, slash}, {}, Color::White(), Image::Shape::RoundedRectangle, 5);
+    off.Transform().SetLocalRotationZ(45);
+    off.Owner().SetActive(false);
     auto& toggle = sound.AddComponent<Brainfair::Types::BRFToggleSound>();
     Button& button = sound.AddComponent<Button>();
     button.transition = Selectable::Transition::None;

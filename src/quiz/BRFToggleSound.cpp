@@ -5,6 +5,7 @@
 #include "engine/io/SettingsStore.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "platform/SoundService.h"
 
 namespace Brainfair::Types {
@@ -38,6 +39,11 @@ void BRFToggleSound::SetSound() {
     }
     if (auto* image = Owner().GetComponent<Engine::Image>())
         image->SetColor(image->MaterialColor().WithAlpha(currentState == volumeOn ? 1.0f : 0.5f));
+    // The bar across the note shows "off" plainly, and the note dims under it.
+    const bool on = currentState == volumeOn;
+    if (Engine::SceneObject* off = Owner().Find("Off")) off->SetActive(!on);
+    if (Engine::SceneObject* note = Owner().Find("Text"))
+        if (auto* text = note->GetComponent<Engine::Text>()) text->SetColor(Engine::Color::White().WithAlpha(on ? 1.0f : 0.45f));
     if (soundObject)
         if (auto* source = soundObject->GetComponent<Engine::AudioSource>()) source->SetVolume(currentState);
 }

@@ -209,3 +209,31 @@ TEST_F(QuizApp, AnAdvertTakesTheKeysWhileItShows) {
     Step();
     EXPECT_TRUE(Engine::EventSystem::Current()->sendNavigationEvents);
 }
+
+// The sound toggle shows "off" plainly: a slash across the note, on the menu and in a round alike,
+// following the one effects switch whichever screen changed it.
+TEST_F(QuizApp, TheSoundToggleShowsOffWithASlash) {
+    auto slashShown = [this](const std::string& path) {
+        Engine::SceneObject* toggle = world->Find(path);
+        Engine::SceneObject* slash = toggle ? toggle->Find("Off") : nullptr;
+        return slash && slash->ActiveInHierarchy();
+    };
+    Launch("en", QuizLevelName(1));
+    Press("StartCanvas/Start");
+    ASSERT_TRUE(WaitForQuestion());
+    const std::string inRound = std::string(Root()) + "/SoundToggle";
+    EXPECT_FALSE(slashShown(inRound)) << "sound on: no slash";
+    Press("SoundToggle");
+    ASSERT_FALSE(Platform::SoundService::Instance()->IsSoundEffectsOn());
+    EXPECT_TRUE(slashShown(inRound)) << "sound off: the slash shows";
+
+    Launch("en", Lexiweave::App::kQuizStartScene);
+    Engine::SceneObject* menuToggle = world->Find("SoundToggle");
+    ASSERT_NE(menuToggle, nullptr);
+    Engine::SceneObject* slash = menuToggle->Find("Off");
+    ASSERT_NE(slash, nullptr);
+    EXPECT_TRUE(slash->ActiveInHierarchy()) << "the menu follows the setting made in the round";
+    Press(menuToggle);
+    EXPECT_TRUE(Platform::SoundService::Instance()->IsSoundEffectsOn());
+    EXPECT_FALSE(slash->ActiveInHierarchy());
+}
