@@ -45,7 +45,9 @@ void BRFRoundKeys::Update() {
     if (auto* popups = Platform::PopupService::Instance(); popups && (popups->IsAnyPopupShowing() || popups->BackKeyConsumedThisFrame())) return;
 
     if (!back) {
-        Pause();
+        // P toggles: it resumes from the pause panel as it paused into it.
+        if (Showing(pausePanel)) Resume();
+        else Pause();
         return;
     }
     if (Showing(pausePanel)) {

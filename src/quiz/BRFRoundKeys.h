@@ -1,6 +1,6 @@
 #pragma once
 // The pause of a round and the keys that drive it. The back key pauses a
-// question and, on the pause panel, resumes; P pauses too. Once the round
+// question and, on the pause panel, resumes; P does the same. Once the round
 // has ended no pause is offered: the pause button goes and the keys do not
 // open the panel. On the level's start panel, its load-error panel and its
 // result panels the back key leaves for the quiz's menu. A key that closed

@@ -237,3 +237,16 @@ TEST_F(QuizApp, TheSoundToggleShowsOffWithASlash) {
     EXPECT_TRUE(Platform::SoundService::Instance()->IsSoundEffectsOn());
     EXPECT_FALSE(slash->ActiveInHierarchy());
 }
+
+// P pauses a question and, on the pause panel, resumes it, as the back key does.
+TEST_F(QuizApp, PTogglesThePause) {
+    Launch("en", QuizLevelName(1));
+    Press("StartCanvas/Start");
+    ASSERT_TRUE(WaitForQuestion());
+    Key(Engine::Key::Pause);
+    ASSERT_NE(Find("PausePanel"), nullptr);
+    EXPECT_EQ(Engine::Time::TimeScale(), 0);
+    Key(Engine::Key::Pause);
+    EXPECT_EQ(Find("PausePanel"), nullptr) << "P resumes from the pause panel";
+    EXPECT_EQ(Engine::Time::TimeScale(), 1);
+}
