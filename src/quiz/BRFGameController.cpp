@@ -140,14 +140,39 @@ void BRFGameController::Update() {
     UpdateTime();
 }
 
+// Where the seats' row goes: the current seat under the bonus, but never so far
+// that a seat in play leaves the row's parent (the canvas); a row wider than
+// the canvas is centred.
+float BRFGameController::SeatRowTarget() const {
+    SceneObject* row = playersObject_.Get();
+    const SceneObject* canvas = row ? row->Parent() : nullptr;
+    const float wanted = -200.0f * float(currentPlayer_) - 100.0f;
+    if (!row || !canvas) return wanted;
+    float left = 0, right = 0;
+    bool any = false;
+    for (int i = 0; i < numberOfPlayers && i < row->ChildCount(); ++i) {
+        const Engine::RectTransform& seat = row->Child(i).Transform();
+        const float x = seat.AnchoredPosition().x, half = seat.Width() / 2;
+        left = any ? std::min(left, x - half) : x - half;
+        right = any ? std::max(right, x + half) : x + half;
+        any = true;
+    }
+    if (!any) return wanted;
+    const float margin = 10;
+    const float half = canvas->Transform().Width() / 2 - margin;
+    const float lowest = -half - left, highest = half - right;
+    if (lowest > highest) return -(left + right) / 2;
+    return std::clamp(wanted, lowest, highest);
+}
+
 void BRFGameController::SlideSeats(float dt) {
     Types::Player& seat = players[size_t(currentPlayer_)];
-    // Slide the seats' row so the seat whose turn it is sits under the bonus.
-    if (seat.nameText && bonusObject && playersObject_ &&
-        bonusObject->Transform().WorldPosition().x != seat.nameText->Transform().WorldPosition().x) {
+    // Slide the seats' row towards its place for the seat whose turn it is.
+    if (seat.nameText && bonusObject && playersObject_) {
         Engine::RectTransform& row = playersObject_->Transform();
-        Engine::Vec2 at = row.AnchoredPosition();
-        row.SetAnchoredPosition({Lerp(at.x, -200.0f * float(currentPlayer_) - 100.0f, dt * 10), at.y});
+        const Engine::Vec2 at = row.AnchoredPosition();
+        const float target = SeatRowTarget();
+        if (at.x != target) row.SetAnchoredPosition({std::abs(at.x - target) < 0.5f ? target : Lerp(at.x, target, dt * 10), at.y});
     }
     if (seat.score < seat.scoreCount) {
         seat.score = std::ceil(Lerp(seat.score, seat.scoreCount, dt * 10));

@@ -186,6 +186,7 @@ private:
     void PassTurn();
     void SetBonusLabel() const;
     void SlideSeats(float dt);
+    float SeatRowTarget() const;
     void FollowInputMode();
     void TimeOut();
     // Moves to the next question (or to the next tier); true when a new tier began.

@@ -250,3 +250,29 @@ TEST_F(QuizApp, PTogglesThePause) {
     EXPECT_EQ(Find("PausePanel"), nullptr) << "P resumes from the pause panel";
     EXPECT_EQ(Engine::Time::TimeScale(), 1);
 }
+
+// With four seats every seat stays inside the canvas whoever's turn it is.
+TEST_F(QuizApp, FourSeatsFitInsideTheCanvas) {
+    for (Engine::Vec2 screen : {Engine::Vec2{540, 960}, Engine::Vec2{1200, 800}, Engine::Vec2{400, 900}}) {
+        Launch("es", QuizLevelName(1));
+        world->SetScreenSize(screen);
+        Controller()->SetNumberOfPlayers(4);
+        Step();
+        Press("StartCanvas/Start");
+        const Engine::RectTransform& canvas = world->Find(Root())->Transform();
+        const float scale = canvas.LossyScale().x;
+        const float canvasLeft = canvas.WorldPosition().x - canvas.Width() * scale / 2;
+        const float canvasRight = canvas.WorldPosition().x + canvas.Width() * scale / 2;
+        for (int turn = 0; turn < 4; ++turn) {
+            ASSERT_TRUE(WaitForQuestion());
+            StepSeconds(1);
+            for (int i = 0; i < 4; ++i) {
+                const Engine::RectTransform& seat = Find("PlayersObject/Seat" + std::to_string(i))->Transform();
+                const float half = seat.Width() * seat.LossyScale().x / 2;
+                EXPECT_GE(seat.WorldPosition().x - half, canvasLeft) << "seat " << i << " on turn " << turn << " at " << screen.x;
+                EXPECT_LE(seat.WorldPosition().x + half, canvasRight) << "seat " << i << " on turn " << turn << " at " << screen.x;
+            }
+            Press(AnswerButton(true));
+        }
+    }
+}
