@@ -67,16 +67,7 @@ int Check(const CalendarDate& from, const CalendarDate& to, const Levels::WordLi
         world.Scenes().Register("levels-daily", 0, [](Engine::World&) {});
         world.Scenes().LoadImmediate("levels-daily");
         std::set<int> completedNumbers;
-        Engine::Log::SetSink([&](Engine::LogLevel level, std::string_view line) {
-            constexpr std::string_view prefix = "[GameController] Level ";
-            constexpr std::string_view suffix = " complete";
-            if (line.starts_with(prefix) && line.ends_with(suffix)) {
-                std::string number(line.substr(prefix.size(), line.size() - prefix.size() - suffix.size()));
-                completedNumbers.insert(std::atoi(number.c_str()));
-            }
-            if (level != Engine::LogLevel::Info)
-                std::fprintf(stderr, "%s %.*s\n", Engine::ToString(level), int(line.size()), line.data());
-        });
+        Lexiweave::CatalogueSolver::CountCompletedLevels(completedNumbers);
         Engine::SceneObject& object = Engine::SceneObject::Create("game");
         object.SetActive(false);
         Lexiweave::GameController& game = object.AddComponent<Lexiweave::GameController>();

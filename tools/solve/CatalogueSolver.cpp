@@ -64,20 +64,24 @@ std::string CatalogueSolver::PlayLevel(GameController& game, PackInfo& pack, Cat
     return "";
 }
 
-CatalogueSolver::Outcome CatalogueSolver::Run() const {
-    Outcome outcome;
-    // Completion lines are counted; warnings and errors still reach the terminal.
-    std::set<int> completedNumbers;
-    Engine::Log::SetSink([&](Engine::LogLevel level, std::string_view line) {
+void CatalogueSolver::CountCompletedLevels(std::set<int>& completed) {
+    Engine::Log::SetSink([&completed](Engine::LogLevel level, std::string_view line) {
         constexpr std::string_view prefix = "[GameController] Level ";
         constexpr std::string_view suffix = " complete";
         if (line.starts_with(prefix) && line.ends_with(suffix)) {
             std::string number(line.substr(prefix.size(), line.size() - prefix.size() - suffix.size()));
-            completedNumbers.insert(std::atoi(number.c_str()));
+            completed.insert(std::atoi(number.c_str()));
         }
         if (level != Engine::LogLevel::Info)
             std::fprintf(stderr, "%s %.*s\n", Engine::ToString(level), int(line.size()), line.data());
     });
+}
+
+CatalogueSolver::Outcome CatalogueSolver::Run() const {
+    Outcome outcome;
+    // Completion lines are counted; warnings and errors still reach the terminal.
+    std::set<int> completedNumbers;
+    CountCompletedLevels(completedNumbers);
 
     Engine::SceneObject& object = Engine::SceneObject::Create("game");
     object.SetActive(false);

@@ -35,9 +35,13 @@ public:
 
     Outcome Run() const;
 
+    // Sends the log to a sink that puts the number of each level the controller
+    // logs as complete into `completed`; warnings and errors still reach stderr.
+    static void CountCompletedLevels(std::set<int>& completed);
+
     // Starts `level` on `game` and spells its words; answers what went wrong,
     // "" when it completed. `completedNumbers` holds the level numbers whose
-    // completion line the controller logged (the caller's log sink fills it).
+    // completion line the controller logged (CountCompletedLevels fills it).
     static std::string PlayLevel(GameController& game, PackInfo& pack, CategoryInfo& category, LevelData& level,
                                  std::set<int>& completedNumbers);
 
