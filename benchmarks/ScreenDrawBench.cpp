@@ -43,6 +43,7 @@
 #include "BenchSummary.h"
 #include "XvfbDisplay.h"
 #include "app/QuizScenes.h"
+#include "BenchSupport.h"
 #include "app/Scenes.h"
 #include "engine/backend/sdl/SdlOffscreenTarget.h"
 #include "engine/backend/sdl/SdlRenderer.h"
@@ -66,28 +67,9 @@ using namespace Lexiweave;
 
 constexpr float kFrame = 1.0f / 60;
 
-void FixedIterations(benchmark::internal::Benchmark* b) {
-    if (const char* n = std::getenv("LX_BENCH_ITERATIONS")) b->Iterations(std::atoll(n));
-}
-
-// A data folder of its own, so the scenes' saves never touch the player's.
-struct ScratchDataFolder {
-    std::filesystem::path path;
-    ScratchDataFolder() {
-        char pattern[] = "/tmp/lx-screen-draw-XXXXXX";
-        if (mkdtemp(pattern)) path = pattern;
-        DataFolder::SetRoot(path);
-    }
-    ~ScratchDataFolder() {
-        DataFolder::SetRoot({});
-        std::error_code ignored;
-        if (!path.empty()) std::filesystem::remove_all(path, ignored);
-    }
-};
-
 // One screen of the game, brought there and settled.
 struct Screen {
-    ScratchDataFolder data;
+    BenchSupport::ScratchDataFolder data{"lx-screen-draw"};
     World world;
     UIRuntime ui{world};
     DrawList list;
@@ -360,13 +342,13 @@ void Summary(benchmark::State& state) {
 const bool kRegistered = [] {
     for (const std::string& name : ScreenNames()) {
         benchmark::RegisterBenchmark(("DrawRuns" + name + "/Floor").c_str(), Floor, name)
-            ->Apply(FixedIterations)
+            ->Apply(BenchSupport::FixedIterations)
             ->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark(("DrawRuns" + name + "/Offscreen").c_str(), Offscreen, name)
-            ->Apply(FixedIterations)
+            ->Apply(BenchSupport::FixedIterations)
             ->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark(("DrawRuns" + name + "/WindowedGL").c_str(), Windowed, name)
-            ->Apply(FixedIterations)
+            ->Apply(BenchSupport::FixedIterations)
             ->Unit(benchmark::kMillisecond);
     }
     benchmark::RegisterBenchmark("DrawRuns/Summary", Summary)->Iterations(1);

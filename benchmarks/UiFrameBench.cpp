@@ -22,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchSupport.h"
 #include "app/Scenes.h"
 #include "common/UIAnimation.h"
 #include "engine/backend/sdl/SdlOffscreenTarget.h"
@@ -48,12 +49,6 @@ constexpr int kObjects = 500;
 constexpr int kAnimated = 200;
 constexpr float kFrame = 1.0f / 60;
 const char* const kTarget = "target 0.833 ms (5% of a 60 Hz frame)";
-
-// LX_BENCH_ITERATIONS=N runs exactly N iterations, so an instruction count
-// (valgrind --tool=callgrind) can be divided by a known number of frames.
-void FixedIterations(benchmark::internal::Benchmark* b) {
-    if (const char* n = std::getenv("LX_BENCH_ITERATIONS")) b->Iterations(std::atoll(n));
-}
 
 // A canvas holding a grid of cards (laid out by a GridLayoutGroup, so the
 // layout pass runs whenever something moved), each card with a title, six
@@ -132,7 +127,7 @@ void UIFrame_Engine(benchmark::State& state) {
     state.counters["graphics"] = double(graphics.size());
     state.SetLabel(kTarget);
 }
-BENCHMARK(UIFrame_Engine)->Apply(FixedIterations)->Name("UIFrame/Engine")->Unit(benchmark::kMicrosecond);
+BENCHMARK(UIFrame_Engine)->Apply(BenchSupport::FixedIterations)->Name("UIFrame/Engine")->Unit(benchmark::kMicrosecond);
 
 struct PlainItem {
     float x = 0, y = 0, scale = 1, rotation = 0;
@@ -173,7 +168,7 @@ void UIFrame_Baseline(benchmark::State& state) {
     }
     state.SetLabel("500 plain structs in one array, 200 eased in one loop");
 }
-BENCHMARK(UIFrame_Baseline)->Apply(FixedIterations)->Name("UIFrame/Baseline")->Unit(benchmark::kMicrosecond);
+BENCHMARK(UIFrame_Baseline)->Apply(BenchSupport::FixedIterations)->Name("UIFrame/Baseline")->Unit(benchmark::kMicrosecond);
 
 // The ui-demo scene, warmed up, with an offscreen target of its size.
 struct DemoFixture {
@@ -206,7 +201,7 @@ void UIDraw_Engine(benchmark::State& state) {
     state.counters["batches"] = double(list.batches.size());
     state.counters["triangles"] = double(list.indices.size() / 3);
 }
-BENCHMARK(UIDraw_Engine)->Apply(FixedIterations)->Name("UIDraw/Engine")->Unit(benchmark::kMillisecond);
+BENCHMARK(UIDraw_Engine)->Apply(BenchSupport::FixedIterations)->Name("UIDraw/Engine")->Unit(benchmark::kMillisecond);
 
 // The draw list alone (no baseline): how much of UIDraw is ours and how much is SDL's rasteriser.
 void UIDrawList_Build(benchmark::State& state) {
@@ -218,7 +213,7 @@ void UIDrawList_Build(benchmark::State& state) {
     }
     state.counters["vertices"] = double(list.vertices.size());
 }
-BENCHMARK(UIDrawList_Build)->Apply(FixedIterations)->Name("UIDrawList/Build")->Unit(benchmark::kMicrosecond);
+BENCHMARK(UIDrawList_Build)->Apply(BenchSupport::FixedIterations)->Name("UIDrawList/Build")->Unit(benchmark::kMicrosecond);
 
 void UIDraw_Baseline(benchmark::State& state) {
     DemoFixture demo;
@@ -246,6 +241,6 @@ void UIDraw_Baseline(benchmark::State& state) {
     state.counters["rectangles"] = double(fills.size());
     state.SetLabel("SDL_FillRect of each graphic's screen bounds in its colour");
 }
-BENCHMARK(UIDraw_Baseline)->Apply(FixedIterations)->Name("UIDraw/Baseline")->Unit(benchmark::kMillisecond);
+BENCHMARK(UIDraw_Baseline)->Apply(BenchSupport::FixedIterations)->Name("UIDraw/Baseline")->Unit(benchmark::kMillisecond);
 
 }  // namespace

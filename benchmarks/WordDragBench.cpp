@@ -35,6 +35,7 @@
 #include <thread>
 #include <vector>
 
+#include "BenchSupport.h"
 #include "app/Scenes.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
@@ -62,25 +63,6 @@ Lexiweave::App::SceneOptions NoAdverts() {
     options.advertsAvailable = false;
     return options;
 }
-
-void FixedIterations(benchmark::internal::Benchmark* b) {
-    if (const char* n = std::getenv("LX_BENCH_ITERATIONS")) b->Iterations(std::atoll(n));
-}
-
-// A data folder of its own, so the scene's saves never touch the player's.
-struct ScratchDataFolder {
-    std::filesystem::path path;
-    ScratchDataFolder() {
-        char pattern[] = "/tmp/lx-word-drag-XXXXXX";
-        if (mkdtemp(pattern)) path = pattern;
-        DataFolder::SetRoot(path);
-    }
-    ~ScratchDataFolder() {
-        DataFolder::SetRoot({});
-        std::error_code ignored;
-        if (!path.empty()) std::filesystem::remove_all(path, ignored);
-    }
-};
 
 // The finger's path for one lap: down on the first letter, across every
 // letter in turn, then out past the last one, and up.
@@ -110,7 +92,7 @@ struct LevelAt {
 constexpr LevelAt kSevenLetters{2, 1, 6};
 
 struct GameScreen {
-    ScratchDataFolder data;
+    BenchSupport::ScratchDataFolder data{"lx-word-drag"};
     World world;
     UIRuntime ui{world};
     LetterWheel* wheel = nullptr;
@@ -186,11 +168,11 @@ void WordDrag_GameScreen(benchmark::State& state, LevelAt at) {
     state.SetLabel(kTarget);
 }
 BENCHMARK_CAPTURE(WordDrag_GameScreen, first, LevelAt{0, 0, 0})
-    ->Apply(FixedIterations)
+    ->Apply(BenchSupport::FixedIterations)
     ->Name("WordDrag/GameScreen")
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(WordDrag_GameScreen, seven, kSevenLetters)
-    ->Apply(FixedIterations)
+    ->Apply(BenchSupport::FixedIterations)
     ->Name("WordDrag7/GameScreen")
     ->Unit(benchmark::kMicrosecond);
 
@@ -360,11 +342,11 @@ void WordDrag_Baseline(benchmark::State& state, LevelAt at) {
     state.SetLabel("the drag by hand in plain arrays: hit tests, spline, line mesh, a quad per graphic");
 }
 BENCHMARK_CAPTURE(WordDrag_Baseline, first, LevelAt{0, 0, 0})
-    ->Apply(FixedIterations)
+    ->Apply(BenchSupport::FixedIterations)
     ->Name("WordDrag/Baseline")
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(WordDrag_Baseline, seven, kSevenLetters)
-    ->Apply(FixedIterations)
+    ->Apply(BenchSupport::FixedIterations)
     ->Name("WordDrag7/Baseline")
     ->Unit(benchmark::kMicrosecond);
 
