@@ -5,6 +5,9 @@
 #include "word/game/GameController.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <deque>
+#include <string_view>
 #include <unordered_map>
 
 #include "engine/core/Log.h"
@@ -57,9 +60,58 @@ void GameController::OnDestroy() {
     if (loaderThread_.joinable()) loaderThread_.join();
 }
 
+namespace {
+
+// The first level seen with each id, for the start-up warning about ids
+// used twice: an open-addressed table sized once for the whole catalogue,
+// over views of ids that outlive it (no string is copied, no node allocated).
+class FirstLevelOfId {
+public:
+    explicit FirstLevelOfId(size_t count) {
+        size_t size = 16;
+        while (size < count * 2) size *= 2;
+        slots_.assign(size, Slot{});
+        entries_.reserve(count);
+    }
+    // The level that had `id` before, or nullptr (and `level` is the first to have it).
+    const LevelData* Add(std::string_view id, const LevelData* level) {
+        const size_t hash = std::hash<std::string_view>{}(id);
+        const auto tag = uint32_t(hash >> 32);
+        const size_t mask = slots_.size() - 1;
+        for (size_t i = hash & mask;; i = (i + 1) & mask) {
+            Slot& slot = slots_[i];
+            if (slot.entry == 0) {
+                entries_.push_back({id, level});
+                slot = {tag, uint32_t(entries_.size())};
+                return nullptr;
+            }
+            const Entry& entry = entries_[slot.entry - 1];
+            if (slot.tag == tag && entry.id == id) return entry.level;
+        }
+    }
+
+private:
+    struct Slot {
+        uint32_t tag = 0;
+        uint32_t entry = 0;  // 1 + its index in entries_; 0 for a free slot
+    };
+    struct Entry {
+        std::string_view id;
+        const LevelData* level;
+    };
+    std::vector<Slot> slots_;
+    std::vector<Entry> entries_;
+};
+
+}  // namespace
+
 void GameController::CreateCategoryLevelDatas() {
+    size_t total = 0;
+    for (const PackInfo& pack : packInfos)
+        for (const CategoryInfo& category : pack.categoryInfos) total += category.levelFiles.size();
+    FirstLevelOfId seenIds(total);
+    std::deque<std::string> idsFromFiles;  // the ids looked up in files, kept while seenIds views them
     int gameNumber = 1;
-    std::unordered_map<std::string, const LevelData*> seenIds;  // id → the level that has it first
     for (size_t p = 0; p < packInfos.size(); ++p) {
         int packNumber = 1;
         PackInfo& pack = packInfos[p];
@@ -71,24 +123,22 @@ void GameController::CreateCategoryLevelDatas() {
                 const Engine::TextAsset& file = category.levelFiles[i];
                 if (file.IsEmpty()) Engine::Log::Info("Null level file in category: " + category.displayName);
                 // The file is read when the level is first needed, not here.
-                auto level = LevelData::FromFile(file, i < category.levelIds.size() ? category.levelIds[i] : "");
+                auto level = LevelData::FromFile(file, i < category.levelIds.size() ? category.levelIds[i] : std::string());
                 level->LevelIndex = int(i);
                 level->GameLevelNumber = gameNumber + int(i);
                 level->PackLevelNumber = packNumber + int(i);
                 level->PackIndex = int(p);
                 level->CategoryIndex = int(c);
                 level->CategoryLevelNumber = int(i) + 1;
-                level->description = "level " + std::to_string(i) + " of category " + category.displayName;
+                level->categoryName = &category.displayName;  // log lines name the level from it
                 // Two levels sharing an id would share one saved record; say so now, without parsing:
                 // from the catalogue's id, or else from a look into the file.
-                std::string id = level->catalogueId;
-                if (id.empty() && !file.IsEmpty()) id = ScanLevelId(level->Text());
-                if (!id.empty()) {
-                    auto [it, fresh] = seenIds.emplace(std::move(id), level.get());
-                    if (!fresh)
-                        Engine::Log::Warning("[GameController] Level id \"" + Engine::Log::Echo(it->first) + "\" is used by " +
-                                             it->second->description + " and by " + level->description);
-                }
+                std::string_view id = level->catalogueId;
+                if (id.empty() && !file.IsEmpty()) id = idsFromFiles.emplace_back(ScanLevelId(level->Text()));
+                if (!id.empty())
+                    if (const LevelData* first = seenIds.Add(id, level.get()))
+                        Engine::Log::Warning("[GameController] Level id \"" + Engine::Log::Echo(id) + "\" is used by " +
+                                             first->Description() + " and by " + level->Description());
                 category.LevelDatas.push_back(std::move(level));
             }
             gameNumber += int(category.levelFiles.size());
@@ -254,7 +304,7 @@ bool GameController::IsPlayable(LevelData& levelData) {
     if (std::find(reportedUnplayable_.begin(), reportedUnplayable_.end(), &levelData) == reportedUnplayable_.end()) {
         reportedUnplayable_.push_back(&levelData);
         Engine::Log::Warning("[GameController] Level " + std::to_string(levelData.GameLevelNumber) + " (" +
-                             levelData.description + ") has no words and cannot be played; it is passed over");
+                             levelData.Description() + ") has no words and cannot be played; it is passed over");
     }
     return false;
 }

@@ -19,6 +19,19 @@ std::unique_ptr<LevelData> LevelData::FromFile(Engine::TextAsset file, std::stri
     return level;
 }
 
+std::string LevelData::Description() const {
+    if (!description.empty() || !categoryName) return description;
+    return "level " + std::to_string(LevelIndex) + " of category " + *categoryName;
+}
+
+namespace {
+// How this file's log lines name a level.
+std::string LogNameOf(const LevelData& level) {
+    std::string name = level.Description();
+    return name.empty() ? "a level" : name;
+}
+}  // namespace
+
 const std::string& LevelData::Text() {
     if (!textPending) return levelFileContents;
     textPending = false;
@@ -27,7 +40,7 @@ const std::string& LevelData::Text() {
     } else {
         parseError = "the file cannot be read";
         Engine::Log::Error("[LevelData] The level file " + levelFile.Path() + " of " +
-                           (description.empty() ? "a level" : description) + " cannot be read");
+                           LogNameOf(*this) + " cannot be read");
     }
     return levelFileContents;
 }
@@ -77,14 +90,14 @@ bool LevelData::ParseLevelFile() {
     std::optional<Platform::JsonNode> root = Platform::JsonReader::Parse(levelFileContents, &error);
     if (!root) {
         parseError = error.empty() ? "not JSON" : error;
-        Engine::Log::Error("[LevelData] The level file of " + (description.empty() ? "a level" : description) +
+        Engine::Log::Error("[LevelData] The level file of " + LogNameOf(*this) +
                            " cannot be read: " + parseError);
         return false;
     }
     const Platform::JsonNode& json = *root;
     id = json["id"].Text();
     if (!catalogueId.empty() && id != catalogueId)
-        Engine::Log::Warning("[LevelData] The level file of " + (description.empty() ? "a level" : description) +
+        Engine::Log::Warning("[LevelData] The level file of " + LogNameOf(*this) +
                              " has the id \"" + Engine::Log::Echo(id) + "\" but the catalogue gives \"" +
                              Engine::Log::Echo(catalogueId) + "\"");
     // Any other number is an authoring fault; it is kept as it is (no board is set up for it).
@@ -102,7 +115,7 @@ bool LevelData::ParseLevelFile() {
         auto side = [&](const char* key) {
             int64_t n = json[key].Int();
             if (n > kMaxBoardSide)
-                Engine::Log::Error("[LevelData] The level file of " + (description.empty() ? "a level" : description) +
+                Engine::Log::Error("[LevelData] The level file of " + LogNameOf(*this) +
                                    " has " + std::to_string(n) + " as " + key + "; using " +
                                    std::to_string(kMaxBoardSide));
             return int(std::clamp<int64_t>(n, 0, kMaxBoardSide));

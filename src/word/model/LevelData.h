@@ -53,8 +53,16 @@ public:
     int PackLevelNumber = 0;
     int CategoryLevelNumber = 0;
 
-    // How log lines name this level (for example "level 3 of category Animale").
+    // How log lines name this level, when set (for example "the puzzle of
+    // 2024-05-01"). Read it through Description().
     std::string description;
+    // The name of the category holding this level, when the catalogue built
+    // it (the catalogue's records keep their addresses for the run).
+    const std::string* categoryName = nullptr;
+    // How log lines name this level: `description` when set, else, for a
+    // catalogue level, "level <LevelIndex> of category <name>" (built only
+    // when a line needs it), else "".
+    std::string Description() const;
     // The parser's message when the text is not JSON ("" otherwise); the
     // fields then stay empty and the level counts as parsed.
     std::string parseError;
@@ -70,7 +78,7 @@ public:
     // catalogue's id, else (reading and parsing the file) the file's id.
     const std::string& ProgressId();
     // The raw text, read from levelFile first if it has not been read; ""
-    // (with an error logged once naming `description`) when it cannot be read.
+    // (with an error logged once naming Description()) when it cannot be read.
     const std::string& Text();
     Type LevelType();
     const std::string& Letters();
@@ -79,7 +87,7 @@ public:
     int BoardCols();
 
     // Fills the fields from the text. False (with parseError set and an
-    // error logged naming `description`) when the text is not JSON.
+    // error logged naming Description()) when the text is not JSON.
     bool ParseLevelFile();
 
     // The first word equal to `word` ignoring letter case (Romanian capitals included).

@@ -296,6 +296,38 @@ TEST_F(GameFixture, DuplicateLevelIdsAreReportedAtStartUp) {
     EXPECT_TRUE(log.Contains(Engine::LogLevel::Warning, "\"lvl-1\" is used by level 0 of category A and by level 0 of category B"));
 }
 
+// Start-up's lines over a catalogue mixing ids it gives, ids looked up in
+// the files and entries with no file: each repeat of an id names the level
+// that had it first, in level order, and so does a third use of an id.
+TEST_F(GameFixture, StartUpLinesNameTheLevelsInCatalogueOrder) {
+    const std::string catalogue = R"({"packs":[{"packName":"P","categories":[
+        {"displayName":"Animale și păsări","levelFiles":["word/gone-1.json","","word/l1.json"],"levelIds":["x"]},
+        {"displayName":"B","levelFiles":["word/gone-2.json","word/gone-3.json","word/gone-4.json","word/l2.json"],
+         "levelIds":["x","lvl-1","x",""]}]},
+        {"packName":"Q","categories":[{"displayName":"","levelFiles":["word/gone-5.json",""],"levelIds":["x",""]}]}]})";
+    TestSupport::LogCapture log;
+    Engine::SceneObject& o = Engine::SceneObject::Create("game");
+    o.SetActive(false);
+    GameController& game = o.AddComponent<GameController>();
+    ASSERT_TRUE(CatalogueFile::ApplyText(catalogue, game));
+    o.SetActive(true);
+    std::vector<std::string> lines;
+    for (const auto& line : log.Lines())
+        if (line.level != Engine::LogLevel::Error) lines.push_back(line.text);
+    const std::vector<std::string> expected = {
+        "Null level file in category: Animale și păsări",
+        "[GameController] Level id \"x\" is used by level 0 of category Animale și păsări and by level 0 of category B",
+        "[GameController] Level id \"lvl-1\" is used by level 2 of category Animale și păsări and by level 1 of category B",
+        "[GameController] Level id \"x\" is used by level 0 of category Animale și păsări and by level 2 of category B",
+        "[GameController] Level id \"x\" is used by level 0 of category Animale și păsări and by level 0 of category ",
+        "Null level file in category: ",
+    };
+    EXPECT_EQ(lines, expected);
+    EXPECT_EQ(game.GetLevelData(1, 0, 1)->GameLevelNumber, 9);
+    EXPECT_EQ(game.GetLevelData(1, 0, 1)->PackLevelNumber, 2);
+    EXPECT_EQ(game.GetLevelData(0, 1, 3)->CategoryLevelNumber, 4);
+}
+
 // The catalogue gives each level's id, so start-up reads no level file: the
 // next level and the shared-id warning come from the catalogue and the save,
 // and a file is read (or found missing) only when its level is needed.
