@@ -49,6 +49,20 @@ TEST(ExtraWords, EachLineIsCleanedAndLowerCased) {
         {"İNCĂ", "i\xCC\x87" "ncă"},                 // lower case one byte longer than the line
         {"Aachen", "aachen"},
         {"ab cd", "ab cd"},                          // inner spaces stay
+        {"mâine", "mâine"},                          // already lower-case: kept as it is
+        {"Mâine", "mâine"},
+        {"mÂINE", "mâine"},
+        {"straße", "straße"},
+        {"în\xC2\xA0" "doi", "în\xC2\xA0" "doi"},   // inner Unicode spaces stay too
+        {"w\xC2\x85", "w"},                          // next line (U+0085) is a space
+        {"\xC7\x85" "a", "\xC7\x86" "a"},            // title-case ǅ
+        {"\xE1\xB8\x80", "\xE1\xB8\x81"},            // a three-byte capital
+        {"a\xE2\x80\x83" "b", "a\xE2\x80\x83" "b"}, // a three-byte space inside
+        {"ΟΔΟΣ", "οδος"},                            // final sigma, by its place in the word
+        {"ab\xC4", "ab\xEF\xBF\xBD"},               // malformed bytes read as U+FFFD
+        {"a\xC4x", "a\xEF\xBF\xBDx"},
+        {"\xC0\xAF", "\xEF\xBF\xBD\xEF\xBF\xBD"},   // an overlong form, one per byte
+        {"\xEF\xBF\xBD", "\xEF\xBF\xBD"},
     };
     // Each line alone, first and last in a longer text, so the in-place
     // rewrite is exercised with and without room to spare.
