@@ -95,19 +95,29 @@ bool NeedsFullMapping(char32_t cp) { return cp == 0x130 || cp == 0x3A3 || cp == 
 
 constexpr char32_t kFullMapping = 0xFFFFFFFF;
 
-// The lower case of the one- and two-byte characters (Latin, Greek,
-// Cyrillic …), looked up once: Romanian text is nearly all of these.
+// The lower case and the white space of the one- and two-byte characters
+// (Latin, Greek, Cyrillic …), looked up once: Romanian text is nearly all
+// of these.
 struct SmallTable {
-    char16_t lower[0x800];
+    static constexpr char32_t kSize = 0x800;
+    char16_t lower[kSize];
+    bool space[kSize];
     SmallTable() {
-        for (char32_t cp = 0; cp < 0x800; ++cp) lower[cp] = char16_t(u_tolower(UChar32(cp)));
+        for (char32_t cp = 0; cp < kSize; ++cp) {
+            lower[cp] = char16_t(u_tolower(UChar32(cp)));
+            space[cp] = u_isUWhiteSpace(UChar32(cp));
+        }
     }
 };
 
-char32_t LowerOf(char32_t cp) {
+const SmallTable& Small() {
     static const SmallTable table;
+    return table;
+}
+
+char32_t LowerOf(char32_t cp) {
     if (NeedsFullMapping(cp)) return kFullMapping;
-    return cp < 0x800 ? table.lower[cp] : char32_t(u_tolower(UChar32(cp)));
+    return cp < SmallTable::kSize ? Small().lower[cp] : char32_t(u_tolower(UChar32(cp)));
 }
 
 // Lower-cases `text` character by character into `out`; false when some
@@ -152,11 +162,33 @@ std::string Culture::ToUpper(std::string_view text) {
     return out;
 }
 
-bool Culture::IsWhiteSpace(char32_t cp) { return u_isUWhiteSpace(UChar32(cp)); }
+bool Culture::IsWhiteSpace(char32_t cp) {
+    return cp < SmallTable::kSize ? Small().space[cp] : u_isUWhiteSpace(UChar32(cp));
+}
 
 bool Culture::IsLowerCase(std::string_view text) {
     if (Current().perCharacter) {
+        // ASCII and well-formed two-byte characters, read in place: the
+        // dictionary loader asks this of a million lines. The two-byte
+        // characters that need the full mapping (İ, Σ) are capitals, so
+        // they answer false here as they would through ICU.
+        const SmallTable& small = Small();
+        const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
+        const size_t n = text.size();
         size_t pos = 0;
+        while (pos < n) {
+            const unsigned char c = bytes[pos];
+            if (c < 0x80) {
+                if (c >= 'A' && c <= 'Z') return false;
+                ++pos;
+            } else if (c >= 0xC2 && c <= 0xDF && pos + 1 < n && (bytes[pos + 1] & 0xC0) == 0x80) {
+                const char32_t cp = char32_t(c & 0x1F) << 6 | char32_t(bytes[pos + 1] & 0x3F);
+                if (small.lower[cp] != cp) return false;
+                pos += 2;
+            } else {
+                break;  // longer or malformed: character by character below
+            }
+        }
         char32_t cp;
         bool simple = true;
         while (simple && pos < text.size()) {

@@ -1,5 +1,7 @@
 #include "word/model/LoadExtraWordsWorker.h"
 
+#include <array>
+#include <cstdint>
 #include <cstring>
 #include <vector>
 
@@ -9,7 +11,30 @@
 namespace Lexiweave {
 namespace {
 
-bool IsAsciiSpace(unsigned char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+constexpr bool IsAsciiSpace(unsigned char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+
+// What the cleaning of a line has to look at, byte by byte: most dictionary
+// lines have none of these and are kept as they are.
+enum ByteClass : uint8_t {
+    kUpperAscii = 1,
+    kAsciiSpace = 2,  // carriage returns included
+    kNonAscii = 4,
+};
+
+constexpr std::array<uint8_t, 256> kByteClasses = [] {
+    std::array<uint8_t, 256> classes{};
+    for (int c = 0; c < 256; ++c)
+        classes[size_t(c)] = uint8_t((c >= 'A' && c <= 'Z' ? kUpperAscii : 0) |
+                                     (IsAsciiSpace(static_cast<unsigned char>(c)) ? kAsciiSpace : 0) |
+                                     (c >= 0x80 ? kNonAscii : 0));
+    return classes;
+}();
+
+uint8_t ClassesOf(const char* data, size_t begin, size_t end) {
+    uint8_t classes = 0;
+    for (size_t i = begin; i < end; ++i) classes |= kByteClasses[static_cast<unsigned char>(data[i])];
+    return classes;
+}
 
 // Trims white space (ASCII and Unicode, carriage returns included) from both ends of [begin, end).
 void Trim(const char* data, size_t& begin, size_t& end) {
@@ -51,17 +76,18 @@ std::string CleanLines(std::string text) {
         const char* lf = static_cast<const char*>(std::memchr(data + read, '\n', n - read));
         const size_t end = lf ? size_t(lf - data) : n;
         size_t begin = read, stop = end;
-        Trim(data, begin, stop);
+        uint8_t classes = ClassesOf(data, begin, stop);
+        // Only white space or a non-ASCII character can need trimming.
+        if (classes & (kAsciiSpace | kNonAscii)) {
+            Trim(data, begin, stop);
+            if (begin != read || stop != end) classes = ClassesOf(data, begin, stop);
+        }
         std::string_view word(data + begin, stop - begin);
         const size_t separator = written > 0 ? 1 : 0;
 
-        bool upperAscii = false, nonAscii = false;
-        for (char ch : word) {
-            unsigned char c = static_cast<unsigned char>(ch);
-            upperAscii |= (c >= 'A' && c <= 'Z');
-            nonAscii |= c >= 0x80;
-        }
-        const bool hasCarriageReturn = std::memchr(word.data(), '\r', word.size()) != nullptr;
+        const bool upperAscii = classes & kUpperAscii, nonAscii = classes & kNonAscii;
+        const bool hasCarriageReturn =
+            (classes & kAsciiSpace) && std::memchr(word.data(), '\r', word.size()) != nullptr;
         if (hasCarriageReturn || (nonAscii && !Platform::Culture::IsLowerCase(word))) {
             cleaned.assign(word);
             if (hasCarriageReturn) std::erase(cleaned, '\r');
@@ -76,8 +102,9 @@ std::string CleanLines(std::string text) {
             }
         } else {
             // Fits: everything written so far ends before this line's start.
+            // In a clean list every line is already where it belongs.
             if (separator) data[write++] = '\n';
-            std::memmove(data + write, word.data(), word.size());
+            if (data + write != word.data()) std::memmove(data + write, word.data(), word.size());
             if (upperAscii)
                 for (size_t i = write; i < write + word.size(); ++i)
                     if (data[i] >= 'A' && data[i] <= 'Z') data[i] = char(data[i] - 'A' + 'a');

@@ -1,5 +1,6 @@
 #include "word/model/WordSet.h"
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
 
@@ -34,8 +35,7 @@ WordSet::WordSet(std::string words) : text_(std::move(words)) {
         return;
     }
     char* data = text_.data();
-    size_t pieces = 1;
-    for (const char* p = data; (p = static_cast<const char*>(std::memchr(p, '\n', size_t(data + n - p)))); ++p) ++pieces;
+    const size_t pieces = 1 + size_t(std::count(data, data + n, '\n'));
     // At most two thirds full: probes stay within a cache line or two.
     slots_.assign(pieces + pieces / 2 + 1, 0);
 
@@ -69,7 +69,7 @@ WordSet::WordSet(std::string words) : text_(std::move(words)) {
                     break;
                 }
             if (known) continue;
-            std::memmove(data + write, word.data(), word.size());
+            if (data + write != word.data()) std::memmove(data + write, word.data(), word.size());
             slots_[i] = uint64_t(tag) << 32 | uint64_t(write + 1);
             write += word.size();
             if (write < n) data[write] = '\n';
