@@ -1,6 +1,7 @@
 #include "platform/Culture.h"
 
 #include <atomic>
+#include <cstdint>
 #include <memory>
 #include <mutex>
 
@@ -115,6 +116,33 @@ const SmallTable& Small() {
     return table;
 }
 
+// For each two bytes in a row, whether they can stand inside lower-case
+// text without white space, read as ASCII and two-byte characters only:
+// indexed by the first byte | the second << 8, so one 16-bit load at the
+// first gives the index. A two-byte character is judged at its second byte.
+struct PairTable {
+    uint8_t bad[0x10000];
+    PairTable() {
+        const SmallTable& small = Small();
+        auto plain = [&](char32_t cp) { return small.lower[cp] == cp && !small.space[cp] && !NeedsFullMapping(cp); };
+        for (unsigned first = 0; first < 0x100; ++first) {
+            const bool afterLead = first >= 0xC0;
+            for (unsigned second = 0; second < 0x100; ++second) {
+                bool ok;
+                if (second < 0x80) ok = !afterLead && plain(second);
+                else if (second < 0xC0) ok = first >= 0xC2 && first <= 0xDF && plain((first & 0x1F) << 6 | (second & 0x3F));
+                else ok = !afterLead && second >= 0xC2 && second <= 0xDF;  // longer characters: one at a time
+                bad[first | second << 8] = !ok;
+            }
+        }
+    }
+};
+
+const PairTable& Pairs() {
+    static const PairTable table;
+    return table;
+}
+
 char32_t LowerOf(char32_t cp) {
     if (NeedsFullMapping(cp)) return kFullMapping;
     return cp < SmallTable::kSize ? Small().lower[cp] : char32_t(u_tolower(UChar32(cp)));
@@ -206,6 +234,26 @@ bool Culture::IsLowerCase(std::string_view text) {
         if (simple) return true;
     }
     return IcuToLower(text) == text;
+}
+
+bool Culture::IsLowerCaseWithoutWhiteSpace(std::string_view text) {
+    if (Current().perCharacter && !text.empty()) {
+        // Every byte with the one before it (a letter before the first, one
+        // after the last, so a cut-off sequence at either end shows), without
+        // a branch per character: a dictionary has millions of these lines.
+        const uint8_t* bad = Pairs().bad;
+        const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
+        const size_t n = text.size();
+        unsigned any = bad['a' | unsigned(bytes[0]) << 8] | bad[unsigned(bytes[n - 1]) | unsigned('a') << 8];
+        for (size_t i = 1; i < n; ++i) any |= bad[unsigned(bytes[i - 1]) | unsigned(bytes[i]) << 8];
+        if (!any) return true;
+    }
+    if (!IsLowerCase(text)) return false;
+    size_t pos = 0;
+    char32_t cp;
+    while (Engine::Utf8::Next(text, pos, cp))
+        if (IsWhiteSpace(cp)) return false;
+    return true;
 }
 
 }  // namespace Platform

@@ -23,6 +23,10 @@ public:
     // True when ToLower would change nothing; cheap (no ICU string) for
     // ordinary text.
     static bool IsLowerCase(std::string_view text);
+    // True when the text is lower-case (as IsLowerCase) and none of its
+    // characters is white space: a dictionary line that can be kept as it
+    // is. Cheap for ordinary text.
+    static bool IsLowerCaseWithoutWhiteSpace(std::string_view text);
     // Unicode's White_Space property (spaces, tabs, line ends, no-break
     // spaces …). Any thread.
     static bool IsWhiteSpace(char32_t cp);

@@ -3,6 +3,7 @@
 
 #include <mutex>
 
+#include "engine/core/Utf8CodePoints.h"
 #include "platform/Culture.h"
 #include "platform/CultureTable.h"
 
@@ -38,5 +39,14 @@ std::string Culture::ToUpper(std::string_view text) { return CultureTable::ToUpp
 bool Culture::IsLowerCase(std::string_view text) { return CultureTable::IsLowerCase(text); }
 
 bool Culture::IsWhiteSpace(char32_t cp) { return CultureTable::IsWhiteSpace(cp); }
+
+bool Culture::IsLowerCaseWithoutWhiteSpace(std::string_view text) {
+    if (!IsLowerCase(text)) return false;
+    size_t pos = 0;
+    char32_t cp;
+    while (Engine::Utf8::Next(text, pos, cp))
+        if (IsWhiteSpace(cp)) return false;
+    return true;
+}
 
 }  // namespace Platform

@@ -3,7 +3,6 @@
 #include <array>
 #include <cstdint>
 #include <cstring>
-#include <vector>
 
 #include "engine/core/Utf8CodePoints.h"
 #include "platform/Culture.h"
@@ -60,21 +59,30 @@ void Trim(const char* data, size_t& begin, size_t& end) {
 }
 
 // Cleans each line of `text` (trimmed, carriage returns dropped, lower-cased)
-// and writes it back into the same buffer, in front of the part still to be
-// read: a cleaned line is never longer than the raw one except when
-// lower-casing lengthens it (İ, a few rare letters); such a word goes to
-// `longer` and is appended at the end. Returns the words joined by line feeds.
-std::string CleanLines(std::string text) {
-    char* data = text.data();
-    const size_t n = text.size();
-    std::vector<std::string> longer;
+// and adds it to the set as it goes, written back into the same buffer in
+// front of the part still to be read: a cleaned line is never longer than
+// the raw one except when lower-casing lengthens it (İ, a few rare letters);
+// such a word is added aside.
+WordSet BuildWordSet(std::string text) {
+    WordSet::Builder builder(std::move(text));
+    char* data = builder.Text();
+    const size_t n = builder.TextSize();
     std::string cleaned;
-    // Words are joined by line feeds; a separator is written before every
-    // word but the first, so a word put aside leaves no empty word behind.
-    size_t write = 0, read = 0, written = 0;
+    // Where the next word goes: one byte past the last one, for the set's
+    // line feed, so a word put aside leaves no gap.
+    size_t write = 0, read = 0;
     for (;;) {
         const char* lf = static_cast<const char*>(std::memchr(data + read, '\n', n - read));
         const size_t end = lf ? size_t(lf - data) : n;
+        if (Platform::Culture::IsLowerCaseWithoutWhiteSpace(std::string_view(data + read, end - read))) {
+            // Nothing to trim or lower-case: nearly every line of a dictionary.
+            if (write != read) std::memmove(data + write, data + read, end - read);
+            builder.Add(write, write + (end - read));
+            write += end - read + 1;
+            if (!lf) break;
+            read = end + 1;
+            continue;
+        }
         size_t begin = read, stop = end;
         uint8_t classes = ClassesOf(data, begin, stop);
         // Only white space or a non-ASCII character can need trimming.
@@ -83,7 +91,6 @@ std::string CleanLines(std::string text) {
             if (begin != read || stop != end) classes = ClassesOf(data, begin, stop);
         }
         std::string_view word(data + begin, stop - begin);
-        const size_t separator = written > 0 ? 1 : 0;
 
         const bool upperAscii = classes & kUpperAscii, nonAscii = classes & kNonAscii;
         const bool hasCarriageReturn =
@@ -92,34 +99,27 @@ std::string CleanLines(std::string text) {
             cleaned.assign(word);
             if (hasCarriageReturn) std::erase(cleaned, '\r');
             cleaned = Platform::Culture::ToLower(cleaned);
-            if (write + separator + cleaned.size() <= end) {
-                if (separator) data[write++] = '\n';
+            if (write + cleaned.size() <= end) {
                 std::memcpy(data + write, cleaned.data(), cleaned.size());
-                write += cleaned.size();
-                ++written;
+                builder.Add(write, write + cleaned.size());
+                write += cleaned.size() + 1;
             } else {
-                longer.push_back(cleaned);
+                builder.AddAside(cleaned);
             }
         } else {
             // Fits: everything written so far ends before this line's start.
             // In a clean list every line is already where it belongs.
-            if (separator) data[write++] = '\n';
             if (data + write != word.data()) std::memmove(data + write, word.data(), word.size());
             if (upperAscii)
                 for (size_t i = write; i < write + word.size(); ++i)
                     if (data[i] >= 'A' && data[i] <= 'Z') data[i] = char(data[i] - 'A' + 'a');
-            write += word.size();
-            ++written;
+            builder.Add(write, write + word.size());
+            write += word.size() + 1;
         }
         if (!lf) break;
         read = end + 1;
     }
-    text.resize(write);
-    for (const std::string& word : longer) {
-        if (written++ > 0) text += '\n';
-        text += word;
-    }
-    return text;
+    return std::move(builder).Finish();
 }
 
 }  // namespace
@@ -129,7 +129,7 @@ void LoadExtraWordsWorker::Begin() { allWords = std::make_unique<WordSet>(); }
 void LoadExtraWordsWorker::DoWork() {
     std::string text = std::move(wordFileContents);
     wordFileContents.clear();
-    allWords = std::make_unique<WordSet>(CleanLines(std::move(text)));
+    allWords = std::make_unique<WordSet>(BuildWordSet(std::move(text)));
     Stop();
 }
 

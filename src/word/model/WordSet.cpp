@@ -2,82 +2,97 @@
 
 #include <algorithm>
 #include <cstring>
-#include <functional>
 
 #include "engine/core/Log.h"
 
 namespace Lexiweave {
 namespace {
 
-uint64_t HashOf(std::string_view word) { return std::hash<std::string_view>{}(word); }
 uint32_t TagOf(uint64_t hash) { return uint32_t(hash); }
 
-struct Pending {
-    size_t begin, end;  // the word's bytes in the text
-    uint64_t hash;
-};
+void LogTooLarge(size_t bytes) {
+    Engine::Log::Error("[WordSet] A word list of " + std::to_string(bytes) + " bytes is too large; it is ignored");
+}
 
 }  // namespace
 
-// The slot a hash starts probing at: the hash's high bits scaled to the
-// table size, so the size need not be a power of two.
-size_t WordSet::Home(uint64_t hash) const {
-    __extension__ using Wide = unsigned __int128;
-    return size_t((Wide(hash) * slots_.size()) >> 64);
+WordSet::WordSet(std::string words) {
+    Builder builder(std::move(words));
+    const char* data = builder.Text();
+    const size_t n = builder.TextSize();
+    for (size_t read = 0;;) {
+        const char* lf = static_cast<const char*>(std::memchr(data + read, '\n', n - read));
+        const size_t end = lf ? size_t(lf - data) : n;
+        builder.Add(read, end);
+        if (!lf) break;
+        read = end + 1;
+    }
+    *this = std::move(builder).Finish();
 }
 
-WordSet::WordSet(std::string words) : text_(std::move(words)) {
-    const size_t n = text_.size();
+WordSet::Builder::Builder(std::string text) {
+    set_.text_ = std::move(text);
+    const size_t n = set_.text_.size();
     // Offsets are 32-bit; a word list this large is not a dictionary.
     if (n >= UINT32_MAX) {
-        Engine::Log::Error("[WordSet] A word list of " + std::to_string(n) + " bytes is too large; it is ignored");
-        text_.clear();
+        LogTooLarge(n);
+        set_.text_ = std::string();
+        refused_ = true;
         return;
     }
-    char* data = text_.data();
-    const size_t pieces = 1 + size_t(std::count(data, data + n, '\n'));
+    const size_t lines = 1 + size_t(std::count(set_.text_.begin(), set_.text_.end(), '\n'));
     // At most two thirds full: probes stay within a cache line or two.
-    slots_.assign(pieces + pieces / 2 + 1, 0);
+    set_.slots_.assign(lines + lines / 2 + 1, 0);
+}
 
-    // Squeeze the distinct words to the front: the write position never
-    // passes the start of the word being placed, and every stored word lies
-    // before it. Words go in small batches whose slots are fetched from
-    // memory ahead of use, since nearly every probe is a cache miss.
-    constexpr size_t kBatch = 16;
-    Pending batch[kBatch];
-    size_t write = 0, read = 0;
-    bool more = true;
-    while (more) {
-        size_t count = 0;
-        while (more && count < kBatch) {
-            const char* lf = static_cast<const char*>(std::memchr(data + read, '\n', n - read));
-            size_t end = lf ? size_t(lf - data) : n;
-            uint64_t hash = HashOf(std::string_view(data + read, end - read));
-            __builtin_prefetch(&slots_[Home(hash)]);
-            batch[count++] = {read, end, hash};
-            more = lf != nullptr;
-            read = end + 1;
+void WordSet::Builder::Flush() {
+    for (size_t b = 0; b < pending_; ++b) Place(batch_[b].begin, batch_[b].end, batch_[b].hash);
+    pending_ = 0;
+}
+
+// Squeezes the distinct words to the front: the write position never passes
+// the start of the word being placed, and every stored word lies before it.
+void WordSet::Builder::Place(size_t begin, size_t end, uint64_t hash) {
+    char* data = set_.text_.data();
+    const size_t n = set_.text_.size();
+    bool known = false;
+    const size_t slot = set_.Probe(hash, std::string_view(data + begin, end - begin), known);
+    if (known) return;
+    if (write_ != begin) std::memmove(data + write_, data + begin, end - begin);
+    set_.slots_[slot] = uint64_t(TagOf(hash)) << 32 | uint64_t(write_ + 1);
+    write_ += end - begin;
+    if (write_ < n) data[write_] = '\n';
+    ++write_;
+    ++set_.count_;
+}
+
+void WordSet::Builder::AddAside(std::string word) {
+    if (!refused_) aside_.push_back(std::move(word));
+}
+
+WordSet WordSet::Builder::Finish() && {
+    if (refused_) return std::move(set_);
+    Flush();
+    std::string& text = set_.text_;
+    const size_t n = text.size();
+    text.resize(std::min(write_, n));
+    if (!aside_.empty() && write_ > n) text += '\n';  // every stored word ends in a line feed before the next
+    for (const std::string& word : aside_) {
+        const uint64_t hash = HashOf(word);
+        bool known = false;
+        const size_t slot = set_.Probe(hash, word, known);
+        if (known) continue;
+        const size_t offset = text.size();
+        if (offset + word.size() + 1 >= UINT32_MAX) {
+            LogTooLarge(offset + word.size() + 1);
+            return WordSet();
         }
-        for (size_t b = 0; b < count; ++b) {
-            std::string_view word(data + batch[b].begin, batch[b].end - batch[b].begin);
-            const uint32_t tag = TagOf(batch[b].hash);
-            size_t i = Home(batch[b].hash);
-            bool known = false;
-            for (; slots_[i] != 0; i = i + 1 == slots_.size() ? 0 : i + 1)
-                if (Matches(slots_[i], tag, word)) {
-                    known = true;
-                    break;
-                }
-            if (known) continue;
-            if (data + write != word.data()) std::memmove(data + write, word.data(), word.size());
-            slots_[i] = uint64_t(tag) << 32 | uint64_t(write + 1);
-            write += word.size();
-            if (write < n) data[write] = '\n';
-            ++write;
-            ++count_;
-        }
+        text += word;
+        text += '\n';
+        set_.slots_[slot] = uint64_t(TagOf(hash)) << 32 | uint64_t(offset + 1);
+        ++set_.count_;
     }
-    text_.resize(std::min(write, n));
+    return std::move(set_);
 }
 
 bool WordSet::Matches(uint64_t slot, uint32_t tag, std::string_view word) const {
@@ -88,12 +103,23 @@ bool WordSet::Matches(uint64_t slot, uint32_t tag, std::string_view word) const 
     return end == text_.size() || text_[end] == '\n';
 }
 
+size_t WordSet::Probe(uint64_t hash, std::string_view word, bool& known) const {
+    const uint32_t tag = TagOf(hash);
+    size_t i = Home(hash);
+    for (; slots_[i] != 0; i = i + 1 == slots_.size() ? 0 : i + 1)
+        if (Matches(slots_[i], tag, word)) {
+            known = true;
+            return i;
+        }
+    known = false;
+    return i;
+}
+
 bool WordSet::Contains(std::string_view word) const {
     if (slots_.empty()) return false;
-    const uint64_t hash = HashOf(word);
-    for (size_t i = Home(hash); slots_[i] != 0; i = i + 1 == slots_.size() ? 0 : i + 1)
-        if (Matches(slots_[i], TagOf(hash), word)) return true;
-    return false;
+    bool known = false;
+    Probe(HashOf(word), word, known);
+    return known;
 }
 
 }  // namespace Lexiweave

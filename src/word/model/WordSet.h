@@ -9,6 +9,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,13 +27,74 @@ public:
     bool Contains(std::string_view lowerCaseWord) const;
     size_t Size() const { return count_; }
 
+    // Builds a set while a loader rewrites the lines of its text (below).
+    class Builder;
+
 private:
+    static uint64_t HashOf(std::string_view word) { return std::hash<std::string_view>{}(word); }
     bool Matches(uint64_t slot, uint32_t tag, std::string_view word) const;
-    size_t Home(uint64_t hash) const;
+    // The slot a probe for `word` ends at: its own, or the free one it would take.
+    size_t Probe(uint64_t hash, std::string_view word, bool& known) const;
+    size_t Home(uint64_t hash) const {
+        // The hash's high bits scaled to the table size, so the size need not be a power of two.
+        __extension__ using Wide = unsigned __int128;
+        return size_t((Wide(hash) * slots_.size()) >> 64);
+    }
 
     std::string text_;             // the distinct words, each followed by a line feed (the last may end the text)
     std::vector<uint64_t> slots_;  // 0: free; otherwise hash bits << 32 | (the word's offset + 1)
     size_t count_ = 0;
+};
+
+// Builds a set inside a text's own buffer while its lines are read, for
+// a loader that rewrites each line in place first (the dictionary loader
+// cleans every line): the text is read once, and nothing is copied.
+// The loader writes each word into the buffer and adds it by position.
+// Words are added in the order they lie, each starting at least one byte
+// after the end of the one before (the set puts its line feed there), and
+// no word is written over a byte the loader has not read yet.
+class WordSet::Builder {
+public:
+    // Room for one word per line of `text`, and for the words added
+    // aside. A text too large for the set's 32-bit offsets is refused
+    // with an error: the set stays empty and Text() is empty.
+    explicit Builder(std::string text);
+
+    char* Text() { return set_.text_.data(); }
+    size_t TextSize() const { return set_.text_.size(); }
+
+    // The word held in Text() at [begin, end).
+    void Add(size_t begin, size_t end) {
+        if (refused_) return;
+        const uint64_t hash = HashOf(std::string_view(set_.text_.data() + begin, end - begin));
+        __builtin_prefetch(&set_.slots_[set_.Home(hash)]);
+        batch_[pending_++] = {begin, end, hash};
+        if (pending_ == kBatch) Flush();
+    }
+    // A word that does not fit where its line was (lower-casing made it
+    // longer); it is stored after the others.
+    void AddAside(std::string word);
+
+    WordSet Finish() &&;
+
+private:
+    // Words go in small batches whose slots are fetched from memory
+    // ahead of use, since nearly every probe is a cache miss.
+    static constexpr size_t kBatch = 16;
+    struct Pending {
+        size_t begin, end;  // the word's bytes in the text
+        uint64_t hash;
+    };
+    void Flush();
+    // Stores the word at [begin, end) unless it is known, moving it to the write position.
+    void Place(size_t begin, size_t end, uint64_t hash);
+
+    WordSet set_;
+    bool refused_ = false;
+    size_t write_ = 0;  // where the next distinct word goes
+    Pending batch_[kBatch];
+    size_t pending_ = 0;
+    std::vector<std::string> aside_;
 };
 
 }  // namespace Lexiweave

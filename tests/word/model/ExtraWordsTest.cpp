@@ -96,6 +96,33 @@ TEST(ExtraWords, EmptyLinesAddTheEmptyWordOnly) {
     }
 }
 
+// İ lower-cases to two characters, so its word no longer fits where its
+// line was and is stored after the others: once, beside the same word
+// written in small letters, and beside the empty word a final line feed adds.
+TEST(ExtraWords, WordsLongerOnceLowerCasedAreStoredOnce) {
+    Platform::Culture::SetLocale("ro");
+    const std::string lower = "i\xCC\x87" "ncă";
+    struct Case {
+        std::string text;
+        size_t size;
+    } cases[] = {
+        {"İNCĂ\nİNCĂ", 1},
+        {lower + "\nİNCĂ\n" + "İNCĂ", 1},
+        {"İNCĂ\n" + lower, 1},
+        {"İNCĂ\n", 2},
+        {"İNCĂ\nx\nİNCĂ\nx", 2},
+    };
+    for (const Case& c : cases) {
+        auto words = Load(c.text);
+        ASSERT_TRUE(words);
+        EXPECT_EQ(words->Size(), c.size) << c.text;
+        EXPECT_TRUE(words->Contains(lower)) << c.text;
+        EXPECT_FALSE(words->Contains("İNCĂ")) << c.text;
+        EXPECT_EQ(words->Contains(""), c.size == 2 && c.text.back() == '\n') << c.text;
+        EXPECT_EQ(words->Contains("x"), c.size == 2 && c.text.back() == 'x') << c.text;
+    }
+}
+
 TEST(WordSet, RepeatsAndPrefixesAreTold) {
     WordSet words("mare\nma\nmar\nmare\nmarea\nma\nșarpe");
     EXPECT_EQ(words.Size(), 5u);
