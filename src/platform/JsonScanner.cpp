@@ -98,15 +98,115 @@ bool FitsInDouble(std::string_view number) {
     return integerDigits + exponent <= 0;
 }
 
+// A text from the quote at `p`; `p` ends after the closing quote. The error, or null.
+inline __attribute__((always_inline)) const char* ScanString(const char*& p, const char* end, std::string_view& raw) {
+    if (p >= end || *p != '"') return "expected a text";
+    const char* start = ++p;
+    for (;;) {
+#if defined(__SSE2__)
+        // Sixteen bytes at a time while none is a quote, a backslash, a control character or non-ASCII.
+        while (end - p >= 16) {
+            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+            const __m128i special = _mm_or_si128(
+                _mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8('"')), _mm_cmpeq_epi8(v, _mm_set1_epi8('\\'))),
+                _mm_cmplt_epi8(v, _mm_set1_epi8(0x20)));  // signed: also every byte from 0x80
+            const int mask = _mm_movemask_epi8(special);
+            if (mask == 0) {
+                p += 16;
+                continue;
+            }
+            p += __builtin_ctz(unsigned(mask));
+            break;
+        }
+#endif
+        while (p < end && static_cast<unsigned char>(*p) >= 0x20 && static_cast<unsigned char>(*p) < 0x80 && *p != '"' &&
+               *p != '\\')
+            ++p;
+        if (p >= end) return "a text is not closed";
+        const unsigned char c = static_cast<unsigned char>(*p);
+        if (c == '"') {
+            raw = std::string_view(start, size_t(p - start));
+            ++p;
+            return nullptr;
+        }
+        if (c == '\\') {
+            if (end - p < 2) return "a text is not closed";
+            const char e = p[1];
+            if (e == 'u') {
+                if (end - p < 6) return "a text is not closed";
+                const int unit = Hex4(p + 2);
+                if (unit < 0) return "a \\u escape needs four hex digits";
+                if (unit >= 0xDC00 && unit <= 0xDFFF) return "a low surrogate without a high one";
+                p += 6;
+                if (unit >= 0xD800 && unit <= 0xDBFF) {
+                    if (end - p < 6 || p[0] != '\\' || p[1] != 'u') return "a high surrogate without a low one";
+                    const int low = Hex4(p + 2);
+                    if (low < 0xDC00 || low > 0xDFFF) return "a high surrogate without a low one";
+                    p += 6;
+                }
+                continue;
+            }
+            if (e == '\0' || std::strchr("\"\\/bfnrt", e) == nullptr) return "an unknown escape";
+            p += 2;
+            continue;
+        }
+        if (c < 0x20) return "a control character inside a text";
+        const size_t length = Utf8Length(reinterpret_cast<const unsigned char*>(p), size_t(end - p));
+        if (length == 0) return "a text that is not UTF-8";
+        p += length;
+    }
+}
+
+// A number from `p`; the error, or null.
+const char* ScanNumber(const char*& p, const char* end) {
+    const char* q = p;
+    if (q < end && *q == '-') ++q;
+    if (q >= end || !IsDigit(*q)) return "a malformed number";
+    if (*q == '0') {
+        ++q;
+    } else {
+        while (q < end && IsDigit(*q)) ++q;
+    }
+    if (q < end && *q == '.') {
+        ++q;
+        if (q >= end || !IsDigit(*q)) return "a malformed number";
+        while (q < end && IsDigit(*q)) ++q;
+    }
+    const bool exponent = q < end && (*q == 'e' || *q == 'E');
+    if (exponent) {
+        ++q;
+        if (q < end && (*q == '+' || *q == '-')) ++q;
+        if (q >= end || !IsDigit(*q)) return "a malformed number";
+        while (q < end && IsDigit(*q)) ++q;
+    }
+    // A number too large for a double (beyond about 1.8e308) is refused, as
+    // the tree reader refuses it; only one with an exponent or 300 digits can be.
+    const std::string_view number(p, size_t(q - p));
+    if ((exponent || number.size() > 300) && !FitsInDouble(number)) return "a number too large";
+    p = q;
+    return nullptr;
+}
+
+const char* ScanLiteral(const char*& p, const char* end, std::string_view word) {
+    if (size_t(end - p) < word.size() || std::memcmp(p, word.data(), word.size()) != 0) return "an unknown word";
+    p += word.size();
+    return nullptr;
+}
+
 }  // namespace
+
+static_assert(JsonScanner::kMaxDepth == JsonReader::MaxDepth);
 
 JsonScanner::JsonScanner(std::string_view text)
     : begin_(text.data()), p_(text.data()), end_(text.data() + text.size()) {
     if (text.size() >= 3 && std::memcmp(text.data(), "\xEF\xBB\xBF", 3) == 0) p_ += 3;
 }
 
-bool JsonScanner::Fail(const char* what) {
+bool JsonScanner::Fail(const char* what) { return FailAt(p_, what); }
+
+bool JsonScanner::FailAt(const char* p, const char* what) {
     if (!failed_) {
+        p_ = p;
         failed_ = true;
         error_ = std::string(what) + " at byte " + std::to_string(Offset());
     }
@@ -123,14 +223,19 @@ char JsonScanner::Peek() {
 }
 
 bool JsonScanner::Open(bool isObject) {
-    if (objects_.size() >= size_t(JsonReader::MaxDepth))
-        return Fail(("nested deeper than " + std::to_string(JsonReader::MaxDepth) + " levels").c_str());
-    const uint16_t below = arraysOnTop_.empty() ? 0 : arraysOnTop_.back();
-    objects_.push_back(isObject);
-    arraysOnTop_.push_back(isObject ? 0 : uint16_t(below + 1));
+    if (depth_ >= kMaxDepth) return Fail("nested too deep");
+    ++depth_;
+    isObject_[depth_] = isObject;
+    arrays_[depth_] = isObject ? 0 : uint16_t(arrays_[depth_ - 1] + 1);
     ++p_;
     first_ = true;
     return true;
+}
+
+void JsonScanner::Close() {
+    ++p_;
+    --depth_;
+    first_ = false;
 }
 
 bool JsonScanner::BeginObject() {
@@ -144,28 +249,20 @@ bool JsonScanner::BeginArray() {
 }
 
 bool JsonScanner::NextKey(std::string_view& rawKey) {
-    if (failed_ || objects_.empty() || !objects_.back()) return Fail("not in an object");
+    if (failed_) return false;
+    if (depth_ == 0 || !isObject_[depth_]) return Fail("not in an object");
     SkipSpace();
-    if (p_ < end_ && *p_ == '}' && first_) {
-        ++p_;
-        objects_.pop_back();
-        arraysOnTop_.pop_back();
-        first_ = false;
+    if (p_ < end_ && *p_ == '}') {
+        Close();
         return false;
     }
     if (!first_) {
-        if (p_ < end_ && *p_ == '}') {
-            ++p_;
-            objects_.pop_back();
-            arraysOnTop_.pop_back();
-            return false;
-        }
         if (p_ >= end_ || *p_ != ',') return Fail("expected ',' or '}'");
         ++p_;
         SkipSpace();
     }
     first_ = false;
-    if (!ScanString(rawKey)) return false;
+    if (const char* error = ScanString(p_, end_, rawKey)) return Fail(error);
     SkipSpace();
     if (p_ >= end_ || *p_ != ':') return Fail("expected ':'");
     ++p_;
@@ -173,13 +270,11 @@ bool JsonScanner::NextKey(std::string_view& rawKey) {
 }
 
 bool JsonScanner::NextItem() {
-    if (failed_ || objects_.empty() || objects_.back()) return Fail("not in an array");
+    if (failed_) return false;
+    if (depth_ == 0 || isObject_[depth_]) return Fail("not in an array");
     SkipSpace();
     if (p_ < end_ && *p_ == ']') {
-        ++p_;
-        objects_.pop_back();
-        arraysOnTop_.pop_back();
-        first_ = false;
+        Close();
         return false;
     }
     if (!first_) {
@@ -190,115 +285,11 @@ bool JsonScanner::NextItem() {
     return true;
 }
 
-bool JsonScanner::ScanString(std::string_view& raw) {
-    if (p_ >= end_ || *p_ != '"') return Fail("expected a text");
-    const char* start = ++p_;
-    for (;;) {
-#if defined(__SSE2__)
-        // Sixteen bytes at a time while none is a quote, a backslash, a control character or non-ASCII.
-        while (end_ - p_ >= 16) {
-            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p_));
-            const __m128i special = _mm_or_si128(
-                _mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8('"')), _mm_cmpeq_epi8(v, _mm_set1_epi8('\\'))),
-                _mm_cmplt_epi8(v, _mm_set1_epi8(0x20)));  // signed: also every byte from 0x80
-            const int mask = _mm_movemask_epi8(special);
-            if (mask == 0) {
-                p_ += 16;
-                continue;
-            }
-            p_ += __builtin_ctz(unsigned(mask));
-            break;
-        }
-#endif
-        while (p_ < end_ && static_cast<unsigned char>(*p_) >= 0x20 && static_cast<unsigned char>(*p_) < 0x80 &&
-               *p_ != '"' && *p_ != '\\')
-            ++p_;
-        if (p_ >= end_) return Fail("a text is not closed");
-        const unsigned char c = static_cast<unsigned char>(*p_);
-        if (c == '"') {
-            raw = std::string_view(start, size_t(p_ - start));
-            ++p_;
-            return true;
-        }
-        if (c == '\\') {
-            if (end_ - p_ < 2) return Fail("a text is not closed");
-            const char e = p_[1];
-            if (e == 'u') {
-                if (end_ - p_ < 6) return Fail("a text is not closed");
-                const int unit = Hex4(p_ + 2);
-                if (unit < 0) return Fail("a \\u escape needs four hex digits");
-                p_ += 6;
-                if (unit >= 0xDC00 && unit <= 0xDFFF) return Fail("a low surrogate without a high one");
-                if (unit >= 0xD800 && unit <= 0xDBFF) {
-                    if (end_ - p_ < 6 || p_[0] != '\\' || p_[1] != 'u') return Fail("a high surrogate without a low one");
-                    const int low = Hex4(p_ + 2);
-                    if (low < 0xDC00 || low > 0xDFFF) return Fail("a high surrogate without a low one");
-                    p_ += 6;
-                }
-                continue;
-            }
-            if (std::strchr("\"\\/bfnrt", e) == nullptr || e == '\0') return Fail("an unknown escape");
-            p_ += 2;
-            continue;
-        }
-        if (c < 0x20) return Fail("a control character inside a text");
-        const size_t length = Utf8Length(reinterpret_cast<const unsigned char*>(p_), size_t(end_ - p_));
-        if (length == 0) return Fail("a text that is not UTF-8");
-        p_ += length;
-    }
-}
-
-bool JsonScanner::ScanNumber() {
-    const char* p = p_;
-    if (p < end_ && *p == '-') ++p;
-    if (p >= end_ || !IsDigit(*p)) return Fail("a malformed number");
-    if (*p == '0') {
-        ++p;
-    } else {
-        while (p < end_ && IsDigit(*p)) ++p;
-    }
-    if (p < end_ && *p == '.') {
-        ++p;
-        if (p >= end_ || !IsDigit(*p)) return Fail("a malformed number");
-        while (p < end_ && IsDigit(*p)) ++p;
-    }
-    const bool exponent = p < end_ && (*p == 'e' || *p == 'E');
-    if (exponent) {
-        ++p;
-        if (p < end_ && (*p == '+' || *p == '-')) ++p;
-        if (p >= end_ || !IsDigit(*p)) return Fail("a malformed number");
-        while (p < end_ && IsDigit(*p)) ++p;
-    }
-    // A number too large for a double (beyond about 1.8e308) is refused, as
-    // the tree reader refuses it; only one with an exponent or 300 digits can be.
-    const std::string_view number(p_, size_t(p - p_));
-    if ((exponent || number.size() > 300) && !FitsInDouble(number)) return Fail("a number too large");
-    p_ = p;
-    return true;
-}
-
-bool JsonScanner::ScanLiteral(std::string_view word) {
-    if (size_t(end_ - p_) < word.size() || std::memcmp(p_, word.data(), word.size()) != 0)
-        return Fail("an unknown word");
-    p_ += word.size();
-    return true;
-}
-
-bool JsonScanner::SkipScalar() {
-    std::string_view ignored;
-    switch (*p_) {
-        case '"': return ScanString(ignored);
-        case 't': return ScanLiteral("true");
-        case 'f': return ScanLiteral("false");
-        case 'n': return ScanLiteral("null");
-        default: return ScanNumber();
-    }
-}
-
 bool JsonScanner::ReadRawString(std::string_view& raw) {
     if (failed_) return false;
     SkipSpace();
-    return ScanString(raw);
+    if (const char* error = ScanString(p_, end_, raw)) return Fail(error);
+    return true;
 }
 
 bool JsonScanner::ReadString(std::string& out) {
@@ -312,7 +303,7 @@ bool JsonScanner::ReadNumber(std::string_view& raw) {
     if (failed_) return false;
     SkipSpace();
     const char* start = p_;
-    if (!ScanNumber()) return false;
+    if (const char* error = ScanNumber(p_, end_)) return Fail(error);
     raw = std::string_view(start, size_t(p_ - start));
     return true;
 }
@@ -320,8 +311,8 @@ bool JsonScanner::ReadNumber(std::string_view& raw) {
 bool JsonScanner::ReadBool(bool& out) {
     if (failed_) return false;
     SkipSpace();
-    if (p_ < end_ && *p_ == 't') return ScanLiteral("true") && (out = true, true);
-    if (p_ < end_ && *p_ == 'f') return ScanLiteral("false") && (out = false, true);
+    if (p_ < end_ && *p_ == 't' && !ScanLiteral(p_, end_, "true")) return out = true, true;
+    if (p_ < end_ && *p_ == 'f' && !ScanLiteral(p_, end_, "false")) return out = false, true;
     return Fail("expected true or false");
 }
 
@@ -332,133 +323,183 @@ bool JsonScanner::Finish() {
     return true;
 }
 
-// Passes over the longest stretch from here (a number just after a comma or
+namespace {
+
+// Passes over the longest stretch from `p` (a number just after a comma or
 // an opening bracket, inside an array) made of small integers, commas and
 // brackets that ends with a comma, sixteen bytes at a time: a board's rows of
 // character codes. It takes only blocks it can check whole (every byte a
 // digit, a comma or a bracket; a comma only after a digit or a closing
-// bracket; no number with a leading zero; no bracket closing the array the
-// stretch started in) and leaves everything else to the byte-by-byte path,
-// which also gives any error. False when it took nothing.
-bool JsonScanner::SkipNumberRun() {
+// bracket; no number with a leading zero; no bracket closing the last of the
+// arrays on top of the stack; no deeper than the limit) and leaves
+// everything else to the byte-by-byte path, which also gives any error.
+// `depth`, `isObject` and `arrays` are the scanner's stack, kept up to date.
+void SkipNumberRun(const char*& p, const char* end, int& depth, uint8_t* isObject, uint16_t* arrays) {
 #if defined(__SSE2__)
-    bool took = false;
-    while (end_ - p_ >= 17 && (p_[-1] == ',' || p_[-1] == '[')) {
-        const __m128i cur = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p_));
-        const __m128i prev = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p_ - 1));
-        const __m128i next = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p_ + 1));
+    while (end - p >= 17 && (p[-1] == ',' || p[-1] == '[')) {
+        const __m128i cur = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+        const __m128i prev = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p - 1));
+        const __m128i next = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 1));
         auto digit = [](__m128i v) {
             const __m128i d = _mm_sub_epi8(v, _mm_set1_epi8('0'));
             return _mm_cmpeq_epi8(_mm_min_epu8(d, _mm_set1_epi8(9)), d);
         };
         auto is = [](__m128i v, char c) { return _mm_cmpeq_epi8(v, _mm_set1_epi8(c)); };
         const __m128i cD = digit(cur), cC = is(cur, ','), cO = is(cur, '['), cX = is(cur, ']');
-        const __m128i pD = digit(prev), pC = is(prev, ','), pO = is(prev, '['), pX = is(prev, ']');
         const __m128i inClass = _mm_or_si128(_mm_or_si128(cD, cC), _mm_or_si128(cO, cX));
-        if (_mm_movemask_epi8(inClass) != 0xFFFF) break;
-        // Pairs that cannot follow each other in an array of arrays of integers.
+        if (_mm_movemask_epi8(inClass) != 0xFFFF) return;
+        const __m128i pD = digit(prev), pC = is(prev, ','), pO = is(prev, '['), pX = is(prev, ']');
+        // Pairs that cannot follow each other in arrays of integers.
         __m128i bad = _mm_or_si128(_mm_and_si128(pC, _mm_or_si128(cC, cX)), _mm_and_si128(pO, cC));
         bad = _mm_or_si128(bad, _mm_and_si128(pX, _mm_or_si128(cD, cO)));
         bad = _mm_or_si128(bad, _mm_and_si128(pD, cO));
         // A zero starting a number and followed by a digit.
         bad = _mm_or_si128(bad, _mm_andnot_si128(pD, _mm_and_si128(is(cur, '0'), digit(next))));
-        if (_mm_movemask_epi8(bad) != 0) break;
+        if (_mm_movemask_epi8(bad) != 0) return;
         const int commas = _mm_movemask_epi8(cC);
-        if (commas == 0) break;
+        if (commas == 0) return;
         // Depth through the block: +1 per '[', -1 per ']', summed from the left.
         __m128i step = _mm_sub_epi8(_mm_and_si128(cO, _mm_set1_epi8(1)), _mm_and_si128(cX, _mm_set1_epi8(1)));
         step = _mm_add_epi8(step, _mm_slli_si128(step, 1));
         step = _mm_add_epi8(step, _mm_slli_si128(step, 2));
         step = _mm_add_epi8(step, _mm_slli_si128(step, 4));
         step = _mm_add_epi8(step, _mm_slli_si128(step, 8));
-        const int arrays = arraysOnTop_.back();
-        if (arrays <= 16 && _mm_movemask_epi8(_mm_cmplt_epi8(step, _mm_set1_epi8(char(1 - arrays)))) != 0) break;
-        const int room = JsonReader::MaxDepth - int(objects_.size());
-        if (room < 16 && _mm_movemask_epi8(_mm_cmpgt_epi8(step, _mm_set1_epi8(char(room)))) != 0) break;
-        alignas(16) signed char depth[16];
-        _mm_store_si128(reinterpret_cast<__m128i*>(depth), step);
+        const int onTop = arrays[depth];
+        if (onTop <= 16 && _mm_movemask_epi8(_mm_cmplt_epi8(step, _mm_set1_epi8(char(1 - onTop)))) != 0) return;
+        const int room = JsonScanner::kMaxDepth - depth;
+        if (room < 16 && _mm_movemask_epi8(_mm_cmpgt_epi8(step, _mm_set1_epi8(char(room)))) != 0) return;
+        alignas(16) signed char level[16];
+        _mm_store_si128(reinterpret_cast<__m128i*>(level), step);
         const int last = 31 - __builtin_clz(unsigned(commas));
-        for (int change = depth[last]; change > 0; --change) {
-            objects_.push_back(false);
-            arraysOnTop_.push_back(uint16_t(arraysOnTop_.back() + 1));
+        // Closing brackets come first where the stretch goes down and then up again; the
+        // net change at its last comma leaves arrays (only arrays) opened or closed.
+        const int lowest = [&] {
+            int low = 0;
+            for (int i = 0; i <= last; ++i) low = level[i] < low ? level[i] : low;
+            return low;
+        }();
+        depth += lowest;
+        for (int d = lowest; d < level[last]; ++d) {
+            ++depth;
+            isObject[depth] = 0;
+            arrays[depth] = uint16_t(arrays[depth - 1] + 1);
         }
-        for (int change = depth[last]; change < 0; ++change) {
-            objects_.pop_back();
-            arraysOnTop_.pop_back();
-        }
-        p_ += last + 1;
-        took = true;
+        p += last + 1;
     }
-    return took;
 #else
-    return false;
+    (void)p, (void)end, (void)depth, (void)isObject, (void)arrays;
 #endif
 }
 
+}  // namespace
+
+// One loop over the value with the position in a local variable: a save's
+// records are mostly short tokens, so the cost per token is what counts.
 bool JsonScanner::SkipValue() {
     if (failed_) return false;
-    const size_t base = objects_.size();
+    const int base = depth_;
+    const char* p = p_;
+    const char* const end = end_;
+    int depth = depth_;
+    const char* error = nullptr;
+    auto space = [&] {
+        while (p < end && IsSpace(*p)) ++p;
+    };
+    auto key = [&]() -> bool {
+        space();
+        std::string_view ignored;
+        if ((error = ScanString(p, end, ignored))) return false;
+        space();
+        if (p >= end || *p != ':') return error = "expected ':'", false;
+        ++p;
+        return true;
+    };
     for (;;) {
         // A value is expected here.
-        SkipSpace();
-        if (p_ >= end_) return Fail("a value is missing");
-        const char c = *p_;
+        space();
+        if (p >= end) {
+            error = "a value is missing";
+            break;
+        }
+        const char c = *p;
         if (c == '{' || c == '[') {
-            if (!Open(c == '{')) return false;
-            SkipSpace();
-            if (p_ < end_ && *p_ == (c == '{' ? '}' : ']')) {
-                ++p_;
-                objects_.pop_back();
-                arraysOnTop_.pop_back();
-                if (!CloseAfterValue(base)) return false;
-                if (objects_.size() == base) break;
+            if (depth >= kMaxDepth) {
+                error = "nested too deep";
+                break;
+            }
+            ++depth;
+            isObject_[depth] = c == '{';
+            arrays_[depth] = c == '{' ? 0 : uint16_t(arrays_[depth - 1] + 1);
+            ++p;
+            space();
+            if (p < end && *p == (c == '{' ? '}' : ']')) {
+                ++p;
+                --depth;
+            } else {
+                if (c == '{' && !key()) break;
                 continue;
             }
-            if (c == '{') {
-                std::string_view key;
-                if (!ScanString(key)) return false;
-                SkipSpace();
-                if (p_ >= end_ || *p_ != ':') return Fail("expected ':'");
-                ++p_;
+        } else if (c == '"') {
+            std::string_view ignored;
+            if ((error = ScanString(p, end, ignored))) break;
+        } else if (c == 't' || c == 'n') {
+            // Four bytes compared at once: "true" and "null" (and "false" below) are most of a save's flags.
+            uint32_t word = 0;
+            if (end - p >= 4) std::memcpy(&word, p, 4);
+            uint32_t expected = 0;
+            std::memcpy(&expected, c == 't' ? "true" : "null", 4);
+            if (word != expected) {
+                error = "an unknown word";
+                break;
             }
-            continue;
+            p += 4;
+        } else if (c == 'f') {
+            uint32_t word = 0, expected = 0;
+            if (end - p >= 5) std::memcpy(&word, p + 1, 4);
+            std::memcpy(&expected, "alse", 4);
+            if (word != expected) {
+                error = "an unknown word";
+                break;
+            }
+            p += 5;
+        } else {
+            if (depth > 0 && !isObject_[depth] && IsDigit(c)) {
+                const char* before = p;
+                SkipNumberRun(p, end, depth, isObject_, arrays_);
+                if (p != before) continue;
+            }
+            if ((error = ScanNumber(p, end))) break;
         }
-        if (IsDigit(c) && !objects_.empty() && !objects_.back() && SkipNumberRun()) continue;
-        if (!SkipScalar()) return false;
-        if (!CloseAfterValue(base)) return false;
-        if (objects_.size() == base) break;
+        // After a value: close what ends here, then pass the comma (and an object's next key).
+        for (;;) {
+            if (depth == base) {
+                p_ = p;
+                depth_ = depth;
+                first_ = false;
+                return true;
+            }
+            space();
+            if (p >= end) {
+                error = "an array or object is not closed";
+                break;
+            }
+            if (*p == (isObject_[depth] ? '}' : ']')) {
+                ++p;
+                --depth;
+                continue;
+            }
+            if (*p != ',') {
+                error = isObject_[depth] ? "expected ',' or '}'" : "expected ',' or ']'";
+                break;
+            }
+            ++p;
+            if (isObject_[depth] && !key()) break;
+            break;
+        }
+        if (error) break;
     }
-    first_ = false;
-    return true;
-}
-
-// After a value inside SkipValue: closes every container that ends here and
-// passes the comma (and, in an object, the next key and colon) before the
-// next value. Stops when the containers SkipValue opened are all closed.
-bool JsonScanner::CloseAfterValue(size_t base) {
-    while (objects_.size() > base) {
-        SkipSpace();
-        if (p_ >= end_) return Fail("an array or object is not closed");
-        const bool inObject = objects_.back();
-        if (*p_ == (inObject ? '}' : ']')) {
-            ++p_;
-            objects_.pop_back();
-            arraysOnTop_.pop_back();
-            continue;
-        }
-        if (*p_ != ',') return Fail(inObject ? "expected ',' or '}'" : "expected ',' or ']'");
-        ++p_;
-        if (inObject) {
-            SkipSpace();
-            std::string_view key;
-            if (!ScanString(key)) return false;
-            SkipSpace();
-            if (p_ >= end_ || *p_ != ':') return Fail("expected ':'");
-            ++p_;
-        }
-        return true;
-    }
-    return true;
+    depth_ = depth;
+    return FailAt(p, error);
 }
 
 std::string JsonScanner::Unescape(std::string_view raw) {

@@ -22,7 +22,6 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace Platform {
 
@@ -66,26 +65,28 @@ public:
     // undone; raw texts come out of the scanner checked.
     static std::string Unescape(std::string_view raw);
 
+    // The deepest nesting accepted; the same as JsonReader::MaxDepth.
+    static constexpr int kMaxDepth = 512;
+
 private:
     bool Fail(const char* what);
+    bool FailAt(const char* p, const char* what);
     void SkipSpace();
     bool Open(bool isObject);
-    bool ScanString(std::string_view& raw);
-    bool ScanNumber();
-    bool ScanLiteral(std::string_view word);
-    bool SkipScalar();
-    bool SkipNumberRun();
-    bool CloseAfterValue(size_t depth);
+    void Close();
 
     const char* begin_;
     const char* p_;
     const char* end_;
-    // The open containers, innermost last: true for an object. `arraysOnTop_`
-    // counts, for each, the arrays at the top of the stack down to it.
-    std::vector<bool> objects_;
-    std::vector<uint16_t> arraysOnTop_;
+    // The open containers: isObject_[d] for the container at depth d (1 is
+    // the outermost), and arrays_[d] the number of arrays on top of the
+    // stack down to it (0 for an object), which tells how many brackets may
+    // close before an object's context is reached.
+    int depth_ = 0;
     bool first_ = false;  // the container just opened has had no item yet
     bool failed_ = false;
+    uint8_t isObject_[kMaxDepth + 1] = {};
+    uint16_t arrays_[kMaxDepth + 1] = {};
     std::string error_;
 };
 
