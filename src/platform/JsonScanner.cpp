@@ -4,6 +4,7 @@
 #include <cstring>
 #include <system_error>
 
+#include "engine/core/Log.h"
 #include "platform/JsonReader.h"
 
 #if defined(__SSE2__)
@@ -102,6 +103,11 @@ bool FitsInDouble(std::string_view number) {
 inline __attribute__((always_inline)) const char* ScanString(const char*& p, const char* end, std::string_view& raw) {
     if (p >= end || *p != '"') return "expected a text";
     const char* start = ++p;
+    // A text that never closes is reported where it opens.
+    auto unclosed = [&] {
+        p = start - 1;
+        return "a text is not closed";
+    };
     for (;;) {
 #if defined(__SSE2__)
         // Sixteen bytes at a time while none is a quote, a backslash, a control character or non-ASCII.
@@ -122,7 +128,7 @@ inline __attribute__((always_inline)) const char* ScanString(const char*& p, con
         while (p < end && static_cast<unsigned char>(*p) >= 0x20 && static_cast<unsigned char>(*p) < 0x80 && *p != '"' &&
                *p != '\\')
             ++p;
-        if (p >= end) return "a text is not closed";
+        if (p >= end) return unclosed();
         const unsigned char c = static_cast<unsigned char>(*p);
         if (c == '"') {
             raw = std::string_view(start, size_t(p - start));
@@ -130,10 +136,10 @@ inline __attribute__((always_inline)) const char* ScanString(const char*& p, con
             return nullptr;
         }
         if (c == '\\') {
-            if (end - p < 2) return "a text is not closed";
+            if (end - p < 2) return unclosed();
             const char e = p[1];
             if (e == 'u') {
-                if (end - p < 6) return "a text is not closed";
+                if (end - p < 6) return unclosed();
                 const int unit = Hex4(p + 2);
                 if (unit < 0) return "a \\u escape needs four hex digits";
                 if (unit >= 0xDC00 && unit <= 0xDFFF) return "a low surrogate without a high one";
@@ -208,7 +214,10 @@ bool JsonScanner::FailAt(const char* p, const char* what) {
     if (!failed_) {
         p_ = p;
         failed_ = true;
-        error_ = std::string(what) + " at byte " + std::to_string(Offset());
+        // The text from there, cut short, so that a log line shows what was wrong.
+        const std::string_view rest(p, size_t(end_ - p));
+        error_ = std::string(what) + " at byte " + std::to_string(Offset()) +
+                 (rest.empty() ? std::string(" (the end)") : ": " + Engine::Log::Echo(rest.substr(0, Engine::Log::kMaxEchoed + 1)));
     }
     return false;
 }
@@ -223,7 +232,7 @@ char JsonScanner::Peek() {
 }
 
 bool JsonScanner::Open(bool isObject) {
-    if (depth_ >= kMaxDepth) return Fail("nested too deep");
+    if (depth_ >= kMaxDepth) return Fail("nested deeper than 512 levels");
     ++depth_;
     isObject_[depth_] = isObject;
     arrays_[depth_] = isObject ? 0 : uint16_t(arrays_[depth_ - 1] + 1);
@@ -424,7 +433,7 @@ bool JsonScanner::SkipValue() {
         const char c = *p;
         if (c == '{' || c == '[') {
             if (depth >= kMaxDepth) {
-                error = "nested too deep";
+                error = "nested deeper than 512 levels";
                 break;
             }
             ++depth;

@@ -64,35 +64,69 @@ Engine::DataFile& SaveManager::File() {
     return *file_;
 }
 
-void SaveManager::EnsureLoaded() {
-    if (loaded_) return;
+void SaveManager::Forget() {
+    text_.reset();
+    members_.clear();
+    memberIndex_.clear();
+}
+
+bool SaveManager::EnsureLoaded(const std::string* readId, const MemberReader* read) {
+    if (loaded_) return false;
     std::optional<std::string> text = File().Load();
     if (!text) {
         // No file yet: a later request looks again. One that cannot be read is
         // settled for this run: the game plays on without it and never writes over it.
         loaded_ = File().Held();
-        return;
+        return false;
     }
     loaded_ = true;
     std::string error;
-    root_ = JsonReader::Parse(*text, &error);
-    if (root_ && !root_->IsObject()) {
-        error = "the top level is not an object";
-        root_.reset();
-    }
-    if (!root_) {
-        Engine::Log::Error("[SaveManager] The save file " + fileName_ + " cannot be read (" + error +
-                           "); it is kept as " + fileName_ + ".corrupt and this run starts afresh");
+    std::optional<SavedFile> file = SavedFile::Scan(std::make_shared<const std::string>(std::move(*text)), error,
+                                                    readId ? *readId : std::string(), read);
+    if (!file) {
+        Engine::Log::Error("[SaveManager] The save file " + fileName_ + " cannot be read (" + error + "); it is kept as " +
+                           fileName_ + ".corrupt and this run starts afresh");
         File().Reject(error);
+        return false;
     }
+    text_ = std::move(file->text);
+    readValue_ = file->readAt;
+    members_.reserve(file->members.size());
+    for (auto& [key, value] : file->members) {
+        memberIndex_.emplace(key, members_.size());
+        members_.push_back({std::move(key), value, std::nullopt});
+    }
+    return readValue_ != nullptr;
+}
+
+const JsonNode* SaveManager::MemberTree(size_t index) {
+    Member& member = members_[index];
+    if (!member.tree) {
+        // Checked when the file was read, so it parses; a text that somehow does not reads as missing.
+        member.tree = JsonReader::Parse(member.value);
+        if (!member.tree) member.tree = JsonNode();
+    }
+    return &*member.tree;
 }
 
 std::optional<JsonNode> SaveManager::GetSaveData(const std::string& saveId) {
     EnsureLoaded();
-    if (!root_) return std::nullopt;
-    JsonNode member = (*root_)[saveId];
-    if (member.IsMissing()) return std::nullopt;
-    return member;
+    auto it = memberIndex_.find(saveId);
+    if (it == memberIndex_.end()) return std::nullopt;
+    return *MemberTree(it->second);
+}
+
+bool SaveManager::ReadSaveData(const std::string& saveId, const MemberReader& read) {
+    const bool firstRead = !loaded_;
+    const bool gaveRead = EnsureLoaded(&saveId, &read);
+    auto it = memberIndex_.find(saveId);
+    if (it == memberIndex_.end()) return false;
+    const std::string_view value = members_[it->second].value;
+    // Read in the checking pass, unless the key came again later (then its last value counts).
+    if (firstRead && gaveRead && value.data() == readValue_) return true;
+    JsonScanner scan(value);
+    read(scan, text_);
+    return !scan.Failed();
 }
 
 bool SaveManager::Write() {
@@ -132,24 +166,26 @@ std::string SaveManager::FileText() {
             out += e.kept;
         }
     }
-    if (root_) {
-        // Members nobody claimed this run (another part of the game, an older version) stay as they were.
-        for (const auto& [key, value] : root_->Members()) {
-            bool claimed = false;
-            for (Entry& e : entries_) claimed = claimed || e.id == key;
-            if (claimed) continue;
-            member(key);
-            out += value.Dump();
-        }
+    // Members nobody claimed this run (another part of the game, an older version) stay as they were.
+    for (size_t i = 0; i < members_.size(); ++i) {
+        bool claimed = false;
+        for (Entry& e : entries_) claimed = claimed || e.id == members_[i].key;
+        if (claimed) continue;
+        member(members_[i].key);
+        out += MemberTree(i)->Dump();
     }
     out += '}';
     return out;
 }
 
-std::optional<JsonNode> SaveManager::OwnFileTopLevel(const std::string& fileName) {
+std::optional<SavedFile> SaveManager::OwnFileTopLevel(const std::string& fileName) {
     if (fileName != fileName_) return std::nullopt;
     EnsureLoaded();
-    return root_ ? *root_ : JsonNode();
+    SavedFile file;
+    file.text = text_;
+    file.members.reserve(members_.size());
+    for (const Member& m : members_) file.members.emplace_back(m.key, m.value);
+    return file;
 }
 
 bool SaveManager::WriteInPlaceOfImported(const std::string& importedName) {
@@ -158,7 +194,7 @@ bool SaveManager::WriteInPlaceOfImported(const std::string& importedName) {
         // over by the saveable that imported it, and the write replacing it
         // (atomically) is its deletion.
         loaded_ = true;
-        root_.reset();
+        Forget();
         return Write();
     }
     if (!Write()) return false;  // the older file stays until its progress is safely elsewhere

@@ -16,6 +16,7 @@
 
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -34,6 +35,7 @@ public:
     void Unregister(Saveable& saveable) override;
     void Release(Saveable& saveable) override;
     std::optional<JsonNode> GetSaveData(const std::string& saveId) override;
+    bool ReadSaveData(const std::string& saveId, const MemberReader& read) override;
     bool Write() override;
     void RequestWrite() override { writeRequested_ = true; }
 
@@ -41,7 +43,8 @@ public:
     uint64_t SavePointsWritten() const { return savePoints_; }
     void WaitForSavePoints() { writer_.WaitUntilIdle(); }
     bool WriteInPlaceOfImported(const std::string& importedName) override;
-    std::optional<JsonNode> OwnFileTopLevel(const std::string& fileName) override;
+    bool IsOwnFile(const std::string& fileName) const override { return fileName == fileName_; }
+    std::optional<SavedFile> OwnFileTopLevel(const std::string& fileName) override;
 
     // The file this registry reads and writes.
     const std::string& FileName() const { return fileName_; }
@@ -58,7 +61,11 @@ private:
         SaveManager* owner = nullptr;
         void AfterUpdate() override { owner->WriteSavePoint(); }
     };
-    void EnsureLoaded();
+    // Reads and checks the file once; `readId`'s member, if it is there, goes
+    // to `read` in the same pass. Whether `read` was given that member.
+    bool EnsureLoaded(const std::string* readId = nullptr, const MemberReader* read = nullptr);
+    void Forget();
+    const JsonNode* MemberTree(size_t index);
     std::string FileText();
     void WriteSavePoint();
     Engine::DataFile& File();
@@ -70,7 +77,17 @@ private:
     std::vector<Entry> entries_;
     std::string fileName_ = "save.json";
     bool loaded_ = false;
-    std::optional<JsonNode> root_;
+    // The file's text and its top-level members (see SavedFile); each
+    // member's tree is made when first asked for.
+    std::shared_ptr<const std::string> text_;
+    struct Member {
+        std::string key;
+        std::string_view value;
+        std::optional<JsonNode> tree;
+    };
+    std::vector<Member> members_;
+    std::unordered_map<std::string, size_t> memberIndex_;
+    const char* readValue_ = nullptr;  // where the value handed to EnsureLoaded's reader starts
     bool writeRequested_ = false;
     uint64_t savePoints_ = 0;
     EndOfFrame endOfFrame_;

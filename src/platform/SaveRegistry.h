@@ -7,10 +7,16 @@
 // for it (RequestWrite). The file is "save.json" in the scene "Main_Grid" and
 // "<scene name>.json" in any other scene, in the data folder.
 
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include "platform/JsonReader.h"
+#include "platform/SavedFile.h"
 #include "platform/Record.h"
 #include "platform/ServiceSlot.h"
 
@@ -37,6 +43,15 @@ public:
     virtual void Release(Saveable& saveable) = 0;
     // The stored member for `saveId`; none when there is no file or no such member.
     virtual std::optional<JsonNode> GetSaveData(const std::string& saveId) = 0;
+    // For a member too large to make a tree of: `read` is handed a checking
+    // scanner at the member's value (and the file's text, which the views it
+    // takes of it may keep) and reads or skips exactly that one value. On the
+    // first request of the run this is the same pass that checks the file, so
+    // the member is scanned once. False when there is no file or no such
+    // member, or when the file turned out not to parse: then whatever `read`
+    // took must be dropped, as the file has been moved aside.
+    using MemberReader = SavedFile::MemberReader;
+    virtual bool ReadSaveData(const std::string& saveId, const MemberReader& read) = 0;
     // Writes every registered record now.
     virtual bool Write() = 0;
     // Progress that must survive a crash changed: the file is written at the
@@ -49,11 +64,13 @@ public:
     // that replaces it is its deletion. False when nothing was written (the
     // older file then stays).
     virtual bool WriteInPlaceOfImported(const std::string& importedName) = 0;
-    // When `fileName` (in the data folder) is this registry's own file, its
-    // top level as the registry read it (an empty node when there is no file
-    // or it cannot be parsed), so that a saveable can look at the whole file
-    // without reading and parsing it a second time. None for any other file.
-    virtual std::optional<JsonNode> OwnFileTopLevel(const std::string& fileName) = 0;
+    // Whether `fileName` (in the data folder) is this registry's own file.
+    virtual bool IsOwnFile(const std::string& fileName) const = 0;
+    // When it is, the file as the registry read it (no members when there is
+    // no file or it cannot be parsed), so that a saveable can look at the
+    // whole file without reading and checking it a second time. None for any
+    // other file.
+    virtual std::optional<SavedFile> OwnFileTopLevel(const std::string& fileName) = 0;
 };
 
 }  // namespace Platform

@@ -157,19 +157,10 @@ LevelData* GameController::GetLevelData(int packIndex, int categoryIndex, int le
     return category.LevelDatas[size_t(levelIndex)].get();
 }
 
-LevelSaveData* GameController::GetLevelSaveData(const std::string& levelId) const {
-    auto it = levelSaveIndex_.find(levelId);
-    return it == levelSaveIndex_.end() ? nullptr : levelSaveDatas_[it->second].second.get();
-}
+LevelSaveData* GameController::GetLevelSaveData(const std::string& levelId) const { return levelRecords_.Find(levelId); }
 
 void GameController::StoreLevelSaveData(const std::string& levelId, std::unique_ptr<LevelSaveData> record) {
-    auto it = levelSaveIndex_.find(levelId);
-    if (it != levelSaveIndex_.end()) {
-        levelSaveDatas_[it->second].second = std::move(record);
-        return;
-    }
-    levelSaveIndex_[levelId] = levelSaveDatas_.size();
-    levelSaveDatas_.emplace_back(levelId, std::move(record));
+    levelRecords_.Store(levelId, std::move(record));
 }
 
 void GameController::SetNextLevelIndices() {
@@ -182,11 +173,10 @@ void GameController::SetNextLevelIndices() {
             CategoryInfo& category = pack.categoryInfos[c];
             for (size_t l = 0; l < category.LevelDatas.size(); ++l) {
                 LevelData& level = *category.LevelDatas[l];
-                LevelSaveData* record = GetLevelSaveData(level.ProgressId());
                 nextLevelIndex_ = int(l);
                 // A level found to be unwinnable would stay the next level forever. Whether
                 // it is is learnt when its file is first needed (at its start, say), not here.
-                if ((!record || !record->completed) && (!level.isLoaded || IsPlayable(level))) return;
+                if (!levelRecords_.IsCompleted(level.ProgressId()) && (!level.isLoaded || IsPlayable(level))) return;
             }
         }
     }
@@ -375,10 +365,8 @@ bool GameController::IsLastLevel(const LevelData& levelData) const {
 }
 
 bool GameController::IsCategoryCompleted(const CategoryInfo& categoryInfo) const {
-    for (const auto& level : categoryInfo.LevelDatas) {
-        LevelSaveData* record = GetLevelSaveData(level->ProgressId());
-        if (!record || !record->completed) return false;
-    }
+    for (const auto& level : categoryInfo.LevelDatas)
+        if (!levelRecords_.IsCompleted(level->ProgressId())) return false;
     return true;
 }
 

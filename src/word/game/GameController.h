@@ -32,6 +32,7 @@
 #include "platform/PopupService.h"
 #include "platform/SaveRegistry.h"
 #include "word/model/CatalogueRecords.h"
+#include "word/model/LevelRecords.h"
 
 namespace Lexiweave {
 
@@ -165,8 +166,10 @@ public:
     std::string SaveFilePath() const;
     Platform::Record Save() override;
     bool LoadSave();
-    std::optional<Platform::JsonNode> OlderSaveFile(const std::string& name) const;
-    void ParseSaveData(const Platform::JsonNode& json);
+    // The older stand-alone save file `name`, checked and listed, when it is there and has that layout.
+    std::optional<Platform::SavedFile> OlderSaveFile(const std::string& name) const;
+    // The controller's saved record, from the scanner at its value.
+    void ReadSaveData(Platform::JsonScanner& scan, const std::shared_ptr<const std::string>& text);
 
     // ---- dictionary -------------------------------------------------------------
     void LoadWordFile();
@@ -186,8 +189,7 @@ private:
     Engine::Routine ShowLevelCompletePopup(Platform::PopupValues popupInData);
 
     // Saved records by level id, in insertion order.
-    std::vector<std::pair<std::string, std::unique_ptr<LevelSaveData>>> levelSaveDatas_;
-    std::unordered_map<std::string, size_t> levelSaveIndex_;
+    LevelRecords levelRecords_;
     std::unique_ptr<LoadExtraWordsWorker> loadExtraWordsWorker_;
     std::thread loaderThread_;
     std::unique_ptr<WordSet> allWords_;  // the finished dictionary, none while it loads

@@ -1,6 +1,8 @@
 // GameController: saved progress and the extra-word dictionary's loading.
 
+#include <charconv>
 #include <limits>
+#include <system_error>
 
 #include "engine/core/Log.h"
 #include "engine/io/DataFolder.h"
@@ -24,14 +26,32 @@ const std::initializer_list<std::string_view> kStandAloneKeys = {"levels", "coin
                                                                   "num_levels_till_ad_shown"};
 // The registry's file has this controller's record under its save id; the
 // older file is that record itself, with its list of levels at the top.
-bool LooksLikeStandAloneSave(const Platform::JsonNode& root, const std::string& saveId) {
-    if (root.HasKey(saveId)) return false;
-    if (root.HasKey("levels")) return root["levels"].IsArray();
+bool LooksLikeStandAloneSave(const Platform::SavedFile& file, const std::string& saveId) {
+    auto isNumber = [](std::string_view v) { return !v.empty() && (v[0] == '-' || (v[0] >= '0' && v[0] <= '9')); };
+    if (file.Find(saveId)) return false;
+    if (const std::string_view* levels = file.Find("levels")) return !levels->empty() && (*levels)[0] == '[';
     for (std::string_view key : kStandAloneKeys)
-        if (root.HasKey(key) && !root[key].IsNumber()) return false;
+        if (const std::string_view* value = file.Find(key); value && !isNumber(*value)) return false;
     for (std::string_view key : kStandAloneKeys)
-        if (root.HasKey(key)) return true;
+        if (file.Find(key)) return true;
     return false;
+}
+
+// What JsonNode::Int gives for the value here, clamped to an int.
+int IntValue(Platform::JsonScanner& scan) {
+    const char c = scan.Peek();
+    if (c != '-' && (c < '0' || c > '9')) {
+        scan.SkipValue();
+        return 0;
+    }
+    std::string_view number;
+    if (!scan.ReadNumber(number)) return 0;
+    int64_t value = 0;
+    auto [end, ec] = std::from_chars(number.data(), number.data() + number.size(), value);
+    if (ec == std::errc() && end == number.data() + number.size()) return ClampToInt(value);
+    // Fractions, exponents and integers beyond 64 bits: as the tree reader reads them.
+    std::optional<Platform::JsonNode> node = Platform::JsonReader::Parse(number);
+    return node ? ClampToInt(node->Int()) : 0;
 }
 }  // namespace
 
@@ -41,16 +61,8 @@ Platform::Record GameController::Save() {
     // The list of levels is written straight to its JSON text, the same bytes
     // as a tree of records would give: with thousands of levels, building the
     // tree cost more than writing the text.
-    std::string levels = "[";
-    for (size_t i = 0; i < levelSaveDatas_.size(); ++i) {
-        const auto& [id, data] = levelSaveDatas_[i];
-        levels += i ? ",{\"id\":" : "{\"id\":";
-        Platform::AppendJsonString(levels, id);
-        levels += ",\"data\":";
-        data->AppendJson(levels);
-        levels += '}';
-    }
-    levels += ']';
+    std::string levels;
+    levelRecords_.AppendJson(levels);
     Platform::Record record = Platform::Record::MakeDictionary();
     record.Add("levels", Platform::Record::Json(std::move(levels)));
     record.Add("coins", coins_);
@@ -59,29 +71,42 @@ Platform::Record GameController::Save() {
     return record;
 }
 
-// The older stand-alone file's top level, when it is there and has that layout.
-std::optional<Platform::JsonNode> GameController::OlderSaveFile(const std::string& name) const {
-    std::optional<Platform::JsonNode> root;
+std::optional<Platform::SavedFile> GameController::OlderSaveFile(const std::string& name) const {
     Platform::SaveRegistry* registry = Platform::SaveRegistry::Instance();
-    if (registry) root = registry->OwnFileTopLevel(name);
-    // In the scene "Main_Grid" it is the registry's own file, which the
-    // registry has parsed anyway; any other file is read here, and a scan of
-    // its top-level keys spares parsing one that cannot be an older save.
-    if (!root && Engine::DataFolder::Exists(name)) {
+    std::optional<Platform::SavedFile> file;
+    if (registry && registry->IsOwnFile(name)) {
+        // The registry's own file, which the registry has read and checked anyway.
+        file = registry->OwnFileTopLevel(name);
+    } else if (Engine::DataFolder::Exists(name)) {
+        // Any other file is read here; a scan of its top-level keys spares checking one that cannot be an older save.
         auto text = Engine::DataFolder::ReadAllText(name);
-        if (text && MayHaveTopLevelKey(*text, kStandAloneKeys)) root = Platform::JsonReader::Parse(*text);
+        std::string error;
+        if (text && MayHaveTopLevelKey(*text, kStandAloneKeys))
+            file = Platform::SavedFile::Scan(std::make_shared<const std::string>(std::move(*text)), error);
     }
-    if (root && root->IsObject() && LooksLikeStandAloneSave(*root, SaveId())) return root;
+    if (file && LooksLikeStandAloneSave(*file, SaveId())) return file;
     return std::nullopt;
 }
 
 bool GameController::LoadSave() {
-    levelSaveDatas_.clear();
-    levelSaveIndex_.clear();
+    levelRecords_.Clear();
     std::string legacyName = saveFileName + ".json";
     Platform::SaveRegistry* registry = Platform::SaveRegistry::Instance();
-    if (std::optional<Platform::JsonNode> older = OlderSaveFile(legacyName)) {
-        ParseSaveData(*older);
+    const bool legacyIsOwn = registry && registry->IsOwnFile(legacyName);
+    // The controller's member is by far the largest of the file: read in the pass that checks the file.
+    auto read = [this](Platform::JsonScanner& scan, const std::shared_ptr<const std::string>& text) {
+        ReadSaveData(scan, text);
+    };
+    // What a file that did not parse (or had no member) gave is dropped.
+    auto forget = [this] {
+        levelRecords_.Clear();
+        gamePoints_ = numLevelsTillAdShows_ = coins_ = 0;
+    };
+    if (legacyIsOwn && registry->ReadSaveData(SaveId(), read)) return true;
+    forget();
+    if (std::optional<Platform::SavedFile> older = OlderSaveFile(legacyName)) {
+        Platform::JsonScanner scan(*older->text);
+        ReadSaveData(scan, older->text);
         older.reset();  // the registry lets go of the older layout once it has written its own
         // The older file goes only once the registry's file holds its progress.
         if (registry && registry->WriteInPlaceOfImported(legacyName))
@@ -91,19 +116,37 @@ bool GameController::LoadSave() {
                                  "; it stays until its progress can be written to the save file");
         return true;
     }
-    if (!registry) return false;
-    std::optional<Platform::JsonNode> member = registry->GetSaveData(SaveId());
-    if (!member) return false;
-    ParseSaveData(*member);
-    return true;
+    if (!registry || legacyIsOwn) return false;
+    if (registry->ReadSaveData(SaveId(), read)) return true;
+    forget();
+    return false;
 }
 
-void GameController::ParseSaveData(const Platform::JsonNode& json) {
-    gamePoints_ = ClampToInt(json["game_points"].Int());
-    numLevelsTillAdShows_ = ClampToInt(json["num_levels_till_ad_shown"].Int());
-    coins_ = ClampToInt(json["coins"].Int());
-    for (Platform::JsonNode entry : json["levels"].Array())
-        StoreLevelSaveData(entry["id"].Text(), std::make_unique<LevelSaveData>(entry["data"]));
+void GameController::ReadSaveData(Platform::JsonScanner& scan, const std::shared_ptr<const std::string>& text) {
+    // As the tree reader's json["…"] would: a missing key or another kind reads as 0 or no levels,
+    // a repeated key's last value counts.
+    gamePoints_ = numLevelsTillAdShows_ = coins_ = 0;
+    levelRecords_.Clear();
+    if (scan.Peek() != '{') {
+        scan.SkipValue();
+        return;
+    }
+    scan.BeginObject();
+    std::string_view key;
+    while (scan.NextKey(key)) {
+        if (key == "game_points") {
+            gamePoints_ = IntValue(scan);
+        } else if (key == "num_levels_till_ad_shown") {
+            numLevelsTillAdShows_ = IntValue(scan);
+        } else if (key == "coins") {
+            coins_ = IntValue(scan);
+        } else if (key == "levels") {
+            levelRecords_.Clear();
+            levelRecords_.Read(scan, text);
+        } else {
+            scan.SkipValue();
+        }
+    }
 }
 
 void GameController::LoadWordFile() {

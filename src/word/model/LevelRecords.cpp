@@ -1,0 +1,171 @@
+#include "word/model/LevelRecords.h"
+
+#include "platform/JsonReader.h"
+#include "platform/Record.h"
+#include "word/model/LevelSaveData.h"
+
+namespace Lexiweave {
+namespace {
+
+// What JsonNode::Text gives for the value here (the id of an entry): a text
+// as it is, a number or boolean as its text, anything else as "".
+std::string IdText(Platform::JsonScanner& scan) {
+    const char c = scan.Peek();
+    std::string id;
+    if (c == '"') {
+        scan.ReadString(id);
+        return id;
+    }
+    if (c == '-' || (c >= '0' && c <= '9') || c == 't' || c == 'f') {
+        // Rare enough to go through the tree reader, which knows how numbers read as text.
+        const size_t start = scan.Offset();
+        if (!scan.SkipValue()) return id;
+        if (auto node = Platform::JsonReader::Parse(scan.Since(start))) id = node->Text();
+        return id;
+    }
+    scan.SkipValue();
+    return id;
+}
+
+}  // namespace
+
+LevelRecords::LevelRecords() = default;
+LevelRecords::~LevelRecords() = default;
+LevelRecords::LevelRecords(LevelRecords&&) noexcept = default;
+LevelRecords& LevelRecords::operator=(LevelRecords&&) noexcept = default;
+
+LevelSaveData* LevelRecords::Find(const std::string& levelId) const {
+    auto it = index_.find(levelId);
+    if (it == index_.end()) return nullptr;
+    const Entry& entry = entries_[it->second];
+    if (!entry.record) {
+        // Checked when the save was read, so it parses.
+        std::optional<Platform::JsonNode> data = Platform::JsonReader::Parse(entry.saved);
+        entry.record = std::make_unique<LevelSaveData>(data ? *data : Platform::JsonNode());
+    }
+    return entry.record.get();
+}
+
+bool LevelRecords::IsCompleted(const std::string& levelId) const {
+    auto it = index_.find(levelId);
+    if (it == index_.end()) return false;
+    const Entry& entry = entries_[it->second];
+    return entry.record ? entry.record->completed : entry.completed;
+}
+
+void LevelRecords::Put(std::string id, Entry entry) {
+    auto it = index_.find(id);
+    if (it != index_.end()) {
+        entry.id = std::move(id);
+        entries_[it->second] = std::move(entry);
+        return;
+    }
+    index_.emplace(id, entries_.size());
+    entry.id = std::move(id);
+    entries_.push_back(std::move(entry));
+}
+
+void LevelRecords::Store(const std::string& levelId, std::unique_ptr<LevelSaveData> record) {
+    Entry entry;
+    entry.record = std::move(record);
+    Put(levelId, std::move(entry));
+}
+
+void LevelRecords::Clear() {
+    entries_.clear();
+    index_.clear();
+    texts_.clear();
+}
+
+void LevelRecords::Read(Platform::JsonScanner& scan, std::shared_ptr<const std::string> text) {
+    if (scan.Peek() != '[') {
+        scan.SkipValue();
+        return;
+    }
+    texts_.push_back(std::move(text));
+    scan.BeginArray();
+    while (scan.NextItem()) ReadEntry(scan);
+}
+
+// One entry, read the way the tree reader's entry["id"].Text() and
+// LevelSaveData(entry["data"]) take it (a repeated key's last value counts),
+// the record kept as its text. A key written with escapes might spell one of
+// these names; such an entry or record is made through the tree reader.
+void LevelRecords::ReadEntry(Platform::JsonScanner& scan) {
+    const size_t start = scan.Offset();
+    std::string id;
+    Entry entry;
+    bool hasData = false, escapedKey = false, escapedMember = false;
+    if (scan.Peek() != '{') {
+        scan.SkipValue();
+    } else {
+        scan.BeginObject();
+        std::string_view key;
+        while (scan.NextKey(key)) {
+            if (key == "id") {
+                id = IdText(scan);
+            } else if (key == "data") {
+                hasData = true;
+                entry.completed = false;
+                escapedMember = false;
+                scan.Peek();
+                const size_t dataStart = scan.Offset();
+                if (scan.Peek() == '{') {
+                    scan.BeginObject();
+                    std::string_view member;
+                    while (scan.NextKey(member)) {
+                        if (member == "completed") {
+                            const char v = scan.Peek();
+                            entry.completed = false;
+                            if (v == 't' || v == 'f')
+                                scan.ReadBool(entry.completed);
+                            else
+                                scan.SkipValue();
+                        } else {
+                            escapedMember = escapedMember || member.find('\\') != std::string_view::npos;
+                            scan.SkipValue();
+                        }
+                    }
+                } else {
+                    scan.SkipValue();
+                }
+                entry.saved = scan.Since(dataStart);
+            } else {
+                escapedKey = escapedKey || key.find('\\') != std::string_view::npos;
+                scan.SkipValue();
+            }
+        }
+    }
+    if (scan.Failed()) return;
+    if (escapedKey) {
+        std::optional<Platform::JsonNode> node = Platform::JsonReader::Parse(scan.Since(start));
+        id = node ? (*node)["id"].Text() : std::string();
+        entry = Entry();
+        entry.record = std::make_unique<LevelSaveData>(node ? (*node)["data"] : Platform::JsonNode());
+    } else if (!hasData) {
+        entry.record = std::make_unique<LevelSaveData>(Platform::JsonNode());
+    } else if (escapedMember) {
+        std::optional<Platform::JsonNode> data = Platform::JsonReader::Parse(entry.saved);
+        entry.record = std::make_unique<LevelSaveData>(data ? *data : Platform::JsonNode());
+        entry.saved = {};
+    }
+    Put(std::move(id), std::move(entry));
+}
+
+void LevelRecords::AppendJson(std::string& out) const {
+    out += '[';
+    for (size_t i = 0; i < entries_.size(); ++i) {
+        const Entry& entry = entries_[i];
+        out += i ? ",{\"id\":" : "{\"id\":";
+        Platform::AppendJsonString(out, entry.id);
+        out += ",\"data\":";
+        if (entry.record)
+            entry.record->AppendJson(out);
+        else
+            out.append(entry.saved);
+        out += '}';
+    }
+    out += ']';
+}
+
+}  // namespace Lexiweave

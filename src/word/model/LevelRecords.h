@@ -1,0 +1,58 @@
+#pragma once
+// The player's saved records of levels, by level id, in the order they were
+// first stored. A save can hold thousands; reading one keeps each record as
+// its saved JSON text with only its completion taken out, and makes the
+// record itself when it is first asked for. A record never asked for is
+// written back as the text it was read as (the same bytes the record would
+// give, for a file this game wrote).
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/JsonScanner.h"
+
+namespace Lexiweave {
+
+class LevelSaveData;
+
+class LevelRecords {
+public:
+    LevelRecords();
+    ~LevelRecords();
+    LevelRecords(LevelRecords&&) noexcept;
+    LevelRecords& operator=(LevelRecords&&) noexcept;
+
+    // The record of `levelId` (made from its saved text on first use), or null.
+    LevelSaveData* Find(const std::string& levelId) const;
+    // Whether `levelId` has a record and it is completed; makes no record.
+    bool IsCompleted(const std::string& levelId) const;
+    // Replaces the record of `levelId` in its place, or adds it at the end.
+    void Store(const std::string& levelId, std::unique_ptr<LevelSaveData> record);
+    void Clear();
+    size_t Size() const { return entries_.size(); }
+
+    // Reads a saved list of {"id": …, "data": record} entries from `scan`
+    // (any other value reads as no entries), adding them as Store would;
+    // `text` holds the views of records not made yet.
+    void Read(Platform::JsonScanner& scan, std::shared_ptr<const std::string> text);
+    // Appends the list as the save writes it: [{"id":…,"data":…},…].
+    void AppendJson(std::string& out) const;
+
+private:
+    struct Entry {
+        std::string id;
+        mutable std::unique_ptr<LevelSaveData> record;  // null while only `saved` holds it
+        std::string_view saved;                         // its JSON text in `texts_`, until made
+        bool completed = false;                         // as saved, until made
+    };
+    void ReadEntry(Platform::JsonScanner& scan);
+    void Put(std::string id, Entry entry);
+    std::vector<Entry> entries_;
+    std::unordered_map<std::string, size_t> index_;
+    std::vector<std::shared_ptr<const std::string>> texts_;
+};
+
+}  // namespace Lexiweave
