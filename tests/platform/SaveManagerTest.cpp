@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "engine/core/World.h"
 #include "engine/io/DataFolder.h"
 #include "platform/SaveManager.h"
@@ -140,4 +142,72 @@ TEST_F(SaveManagerTest, NothingSavedIsDroppedByALaterWrite) {
     game.record_ = Record::MakeDictionary();
     EXPECT_TRUE(saves.Write());
     EXPECT_EQ(dir.Read("save.json"), R"({"save":{"coins":9},"ads":{"shown":3}})");
+}
+
+namespace {
+
+// Reads the member's "coins" through the scanner, as a large member's reader does.
+struct CoinReader {
+    int calls = 0;
+    std::string coins;
+    SaveRegistry::MemberReader Reader() {
+        return [this](JsonScanner& scan, const std::shared_ptr<const std::string>&) {
+            ++calls;
+            coins.clear();
+            std::string_view key, number;
+            if (!scan.BeginObject()) return;
+            while (scan.NextKey(key))
+                if (key == "coins" && scan.ReadNumber(number))
+                    coins = std::string(number);
+                else
+                    scan.SkipValue();
+        };
+    }
+};
+
+}  // namespace
+
+// A member read through the scanner, whether the file is read for it or was
+// read before: what it gives, and how a file that does not parse (after the
+// member, or in it) and a repeated key come out.
+TEST_F(SaveManagerTest, AMemberReadThroughTheScannerIsTheMemberTheTreeWouldGive) {
+    struct Case {
+        const char* file;
+        bool found;
+        const char* coins;  // what the reader was left with, when found
+        bool movedAside = false;
+    };
+    const Case cases[] = {
+        {R"({"save":{"coins":77},"ads":{"x":1}})", true, "77"},
+        {R"({"ads":{"x":1},"save":{"coins":5,"coins":6}})", true, "6"},
+        // a repeated member: its last value counts, in its first place
+        {R"({"save":{"coins":1},"ads":{},"save":{"coins":2}})", true, "2"},
+        {R"({"ads":{}})", false, ""},
+        // the member reads, but the file does not parse after it: moved aside, nothing found
+        {R"({"save":{"coins":77},"ads":{"x":)", false, "", true},
+        {R"({"save":{"coins":77,}})", false, "", true},
+        {R"([{"save":{"coins":77}}])", false, "", true},
+    };
+    for (bool treeFirst : {false, true}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.file) + (treeFirst ? " (another member asked first)" : ""));
+            TestSupport::TempDir folder;
+            Engine::DataFolder::SetRoot(folder.Path());
+            folder.Write("save.json", c.file);
+            SaveManager& saves = MakeManager();
+            if (treeFirst) saves.GetSaveData("ads");
+            CoinReader reader;
+            EXPECT_EQ(saves.ReadSaveData("save", reader.Reader()), c.found);
+            if (c.found) {
+                EXPECT_EQ(reader.coins, c.coins);
+            }
+            EXPECT_EQ(std::filesystem::exists(folder / "save.json.corrupt"), c.movedAside);
+            auto tree = saves.GetSaveData("save");
+            EXPECT_EQ(tree.has_value(), c.found);
+            if (tree) {
+                EXPECT_EQ(std::to_string((*tree)["coins"].Int()), c.coins);
+            }
+        }
+    }
+    Engine::DataFolder::SetRoot(dir.Path());
 }

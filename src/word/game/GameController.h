@@ -167,7 +167,7 @@ public:
     Platform::Record Save() override;
     bool LoadSave();
     // The older stand-alone save file `name`, checked and listed, when it is there and has that layout.
-    std::optional<Platform::SavedFile> OlderSaveFile(const std::string& name) const;
+    bool OlderSaveFile(const std::string& name, Platform::SavedFile& file) const;
     // The controller's saved record, from the scanner at its value.
     void ReadSaveData(Platform::JsonScanner& scan, const std::shared_ptr<const std::string>& text);
 

@@ -71,21 +71,22 @@ Platform::Record GameController::Save() {
     return record;
 }
 
-std::optional<Platform::SavedFile> GameController::OlderSaveFile(const std::string& name) const {
+bool GameController::OlderSaveFile(const std::string& name, Platform::SavedFile& file) const {
     Platform::SaveRegistry* registry = Platform::SaveRegistry::Instance();
-    std::optional<Platform::SavedFile> file;
+    std::optional<Platform::SavedFile> found;
     if (registry && registry->IsOwnFile(name)) {
         // The registry's own file, which the registry has read and checked anyway.
-        file = registry->OwnFileTopLevel(name);
+        found = registry->OwnFileTopLevel(name);
     } else if (Engine::DataFolder::Exists(name)) {
         // Any other file is read here; a scan of its top-level keys spares checking one that cannot be an older save.
         auto text = Engine::DataFolder::ReadAllText(name);
         std::string error;
         if (text && MayHaveTopLevelKey(*text, kStandAloneKeys))
-            file = Platform::SavedFile::Scan(std::make_shared<const std::string>(std::move(*text)), error);
+            found = Platform::SavedFile::Scan(std::make_shared<const std::string>(std::move(*text)), error);
     }
-    if (file && LooksLikeStandAloneSave(*file, SaveId())) return file;
-    return std::nullopt;
+    if (!found || !LooksLikeStandAloneSave(*found, SaveId())) return false;
+    file = std::move(*found);
+    return true;
 }
 
 bool GameController::LoadSave() {
@@ -104,10 +105,10 @@ bool GameController::LoadSave() {
     };
     if (legacyIsOwn && registry->ReadSaveData(SaveId(), read)) return true;
     forget();
-    if (std::optional<Platform::SavedFile> older = OlderSaveFile(legacyName)) {
-        Platform::JsonScanner scan(*older->text);
-        ReadSaveData(scan, older->text);
-        older.reset();  // the registry lets go of the older layout once it has written its own
+    if (Platform::SavedFile older; OlderSaveFile(legacyName, older)) {
+        Platform::JsonScanner scan(*older.text);
+        ReadSaveData(scan, older.text);
+        older = {};  // the registry lets go of the older layout once it has written its own
         // The older file goes only once the registry's file holds its progress.
         if (registry && registry->WriteInPlaceOfImported(legacyName))
             Engine::Log::Info("[GameController] Imported the older save file " + legacyName);

@@ -1,5 +1,7 @@
 #include "word/model/LevelRecords.h"
 
+#include <functional>
+
 #include "platform/JsonReader.h"
 #include "platform/Record.h"
 #include "word/model/LevelSaveData.h"
@@ -34,10 +36,31 @@ LevelRecords::~LevelRecords() = default;
 LevelRecords::LevelRecords(LevelRecords&&) noexcept = default;
 LevelRecords& LevelRecords::operator=(LevelRecords&&) noexcept = default;
 
+size_t LevelRecords::IndexOf(std::string_view id) const {
+    if (slots_.empty()) return npos;
+    const size_t mask = slots_.size() - 1;
+    for (size_t slot = std::hash<std::string_view>()(id) & mask;; slot = (slot + 1) & mask) {
+        const uint32_t held = slots_[slot];
+        if (held == 0) return npos;
+        if (entries_[held - 1].id == id) return held - 1;
+    }
+}
+
+void LevelRecords::Grow() {
+    std::vector<uint32_t> slots(slots_.empty() ? 64 : slots_.size() * 2, 0);
+    const size_t mask = slots.size() - 1;
+    for (size_t i = 0; i < entries_.size(); ++i) {
+        size_t slot = std::hash<std::string_view>()(entries_[i].id) & mask;
+        while (slots[slot] != 0) slot = (slot + 1) & mask;
+        slots[slot] = uint32_t(i + 1);
+    }
+    slots_ = std::move(slots);
+}
+
 LevelSaveData* LevelRecords::Find(const std::string& levelId) const {
-    auto it = index_.find(levelId);
-    if (it == index_.end()) return nullptr;
-    const Entry& entry = entries_[it->second];
+    const size_t index = IndexOf(levelId);
+    if (index == npos) return nullptr;
+    const Entry& entry = entries_[index];
     if (!entry.record) {
         // Checked when the save was read, so it parses.
         std::optional<Platform::JsonNode> data = Platform::JsonReader::Parse(entry.saved);
@@ -47,22 +70,28 @@ LevelSaveData* LevelRecords::Find(const std::string& levelId) const {
 }
 
 bool LevelRecords::IsCompleted(const std::string& levelId) const {
-    auto it = index_.find(levelId);
-    if (it == index_.end()) return false;
-    const Entry& entry = entries_[it->second];
+    const size_t index = IndexOf(levelId);
+    if (index == npos) return false;
+    const Entry& entry = entries_[index];
     return entry.record ? entry.record->completed : entry.completed;
 }
 
 void LevelRecords::Put(std::string id, Entry entry) {
-    auto it = index_.find(id);
-    if (it != index_.end()) {
+    if (const size_t index = IndexOf(id); index != npos) {
         entry.id = std::move(id);
-        entries_[it->second] = std::move(entry);
+        entries_[index] = std::move(entry);
         return;
     }
-    index_.emplace(id, entries_.size());
     entry.id = std::move(id);
     entries_.push_back(std::move(entry));
+    if (entries_.size() * 2 > slots_.size()) {
+        Grow();  // places every entry, this one too
+        return;
+    }
+    const size_t mask = slots_.size() - 1;
+    size_t slot = std::hash<std::string_view>()(entries_.back().id) & mask;
+    while (slots_[slot] != 0) slot = (slot + 1) & mask;
+    slots_[slot] = uint32_t(entries_.size());
 }
 
 void LevelRecords::Store(const std::string& levelId, std::unique_ptr<LevelSaveData> record) {
@@ -73,7 +102,7 @@ void LevelRecords::Store(const std::string& levelId, std::unique_ptr<LevelSaveDa
 
 void LevelRecords::Clear() {
     entries_.clear();
-    index_.clear();
+    slots_.clear();
     texts_.clear();
 }
 

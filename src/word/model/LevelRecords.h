@@ -9,7 +9,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <unordered_map>
+#include <cstdint>
 #include <vector>
 
 #include "platform/JsonScanner.h"
@@ -50,8 +50,15 @@ private:
     };
     void ReadEntry(Platform::JsonScanner& scan);
     void Put(std::string id, Entry entry);
+    // The entry of `id`, or npos.
+    size_t IndexOf(std::string_view id) const;
+    void Grow();
+    static constexpr size_t npos = size_t(-1);
     std::vector<Entry> entries_;
-    std::unordered_map<std::string, size_t> index_;
+    // An open-addressing table of entry numbers (plus one; 0 is a free slot),
+    // at most half full: a save of 100,000 levels is indexed in a few
+    // milliseconds, where a node per id took several times that.
+    std::vector<uint32_t> slots_;
     std::vector<std::shared_ptr<const std::string>> texts_;
 };
 
