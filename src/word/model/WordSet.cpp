@@ -10,6 +10,33 @@ namespace {
 
 uint32_t TagOf(uint64_t hash) { return uint32_t(hash); }
 
+// The line feeds in `text`, eight bytes at a time: a byte of v is zero
+// where the text has a line feed, and `lanes` collects a one for each in
+// every byte lane, added up (in 16-bit lanes, as eight bytes of up to 255
+// exceed one byte) before a lane could overflow.
+size_t CountLineFeeds(const std::string& text) {
+    constexpr uint64_t kOnes = 0x0101010101010101, kLow7 = 0x7F7F7F7F7F7F7F7F;
+    const char* data = text.data();
+    const size_t n = text.size();
+    size_t count = 0, i = 0;
+    while (n - i >= 8) {
+        uint64_t lanes = 0;
+        for (size_t round = 0; round < 255 && n - i >= 8; ++round, i += 8) {
+            uint64_t v;
+            std::memcpy(&v, data + i, 8);
+            v ^= kOnes * '\n';
+            // High bit of each byte: set unless the byte is zero.
+            const uint64_t nonZero = ((v & kLow7) + kLow7) | v;
+            lanes += (~nonZero >> 7) & kOnes;
+        }
+        constexpr uint64_t kEvenBytes = 0x00FF00FF00FF00FF, kShortOnes = 0x0001000100010001;
+        const uint64_t pairs = (lanes & kEvenBytes) + ((lanes >> 8) & kEvenBytes);
+        count += size_t((pairs * kShortOnes) >> 48);
+    }
+    for (; i < n; ++i) count += data[i] == '\n';
+    return count;
+}
+
 void LogTooLarge(size_t bytes) {
     Engine::Log::Error("[WordSet] A word list of " + std::to_string(bytes) + " bytes is too large; it is ignored");
 }
@@ -40,7 +67,7 @@ WordSet::Builder::Builder(std::string text) {
         refused_ = true;
         return;
     }
-    const size_t lines = 1 + size_t(std::count(set_.text_.begin(), set_.text_.end(), '\n'));
+    const size_t lines = 1 + CountLineFeeds(set_.text_);
     // At most two thirds full: probes stay within a cache line or two.
     set_.slots_.assign(lines + lines / 2 + 1, 0);
 }
