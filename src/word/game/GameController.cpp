@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <deque>
 #include <string_view>
 #include <unordered_map>
@@ -75,7 +76,7 @@ public:
     }
     // The level that had `id` before, or nullptr (and `level` is the first to have it).
     const LevelData* Add(std::string_view id, const LevelData* level) {
-        const size_t hash = std::hash<std::string_view>{}(id);
+        const uint64_t hash = Hash(id);
         const auto tag = uint32_t(hash >> 32);
         const size_t mask = slots_.size() - 1;
         for (size_t i = hash & mask;; i = (i + 1) & mask) {
@@ -91,6 +92,18 @@ public:
     }
 
 private:
+    // Ids are short: a few multiply-xor rounds over 8 bytes at a time.
+    static uint64_t Hash(std::string_view id) {
+        uint64_t hash = 0x9E3779B97F4A7C15ull ^ id.size();
+        for (size_t at = 0; at < id.size(); at += 8) {
+            uint64_t word = 0;
+            std::memcpy(&word, id.data() + at, std::min<size_t>(8, id.size() - at));
+            hash = (hash ^ word) * 0xBF58476D1CE4E5B9ull;
+            hash ^= hash >> 31;
+        }
+        hash *= 0x94D049BB133111EBull;
+        return hash ^ (hash >> 32);
+    }
     struct Slot {
         uint32_t tag = 0;
         uint32_t entry = 0;  // 1 + its index in entries_; 0 for a free slot
@@ -123,7 +136,7 @@ void GameController::CreateCategoryLevelDatas() {
                 const Engine::TextAsset& file = category.levelFiles[i];
                 if (file.IsEmpty()) Engine::Log::Info("Null level file in category: " + category.displayName);
                 // The file is read when the level is first needed, not here.
-                auto level = LevelData::FromFile(file, i < category.levelIds.size() ? category.levelIds[i] : std::string());
+                auto level = LevelData::FromCatalogue(file, i < category.levelIds.size() ? category.levelIds[i] : std::string());
                 level->LevelIndex = int(i);
                 level->GameLevelNumber = gameNumber + int(i);
                 level->PackLevelNumber = packNumber + int(i);

@@ -19,6 +19,14 @@ std::unique_ptr<LevelData> LevelData::FromFile(Engine::TextAsset file, std::stri
     return level;
 }
 
+std::unique_ptr<LevelData> LevelData::FromCatalogue(const Engine::TextAsset& file, std::string catalogueId) {
+    auto level = std::make_unique<LevelData>();
+    level->textPending = !file.IsEmpty();
+    level->catalogueFile_ = &file;
+    level->catalogueId = std::move(catalogueId);
+    return level;
+}
+
 std::string LevelData::Description() const {
     if (!description.empty() || !categoryName) return description;
     return "level " + std::to_string(LevelIndex) + " of category " + *categoryName;
@@ -35,11 +43,11 @@ std::string LogNameOf(const LevelData& level) {
 const std::string& LevelData::Text() {
     if (!textPending) return levelFileContents;
     textPending = false;
-    if (auto text = levelFile.Read(kMaxFileBytes)) {
+    if (auto text = File().Read(kMaxFileBytes)) {
         levelFileContents = std::move(*text);
     } else {
         parseError = "the file cannot be read";
-        Engine::Log::Error("[LevelData] The level file " + levelFile.Path() + " of " +
+        Engine::Log::Error("[LevelData] The level file " + File().Path() + " of " +
                            LogNameOf(*this) + " cannot be read");
     }
     return levelFileContents;

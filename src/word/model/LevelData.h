@@ -29,9 +29,12 @@ public:
     std::string levelFileContents;
     bool isLoaded = false;  // set before parsing, so a level is parsed at most once
     // Where the text comes from when it is not given: read on first use,
-    // when textPending is true, into levelFileContents.
+    // when textPending is true, into levelFileContents. A level of the
+    // catalogue leaves it empty and names the catalogue's own entry instead
+    // (see FromCatalogue); File() gives whichever it is.
     Engine::TextAsset levelFile;
     bool textPending = false;
+    const Engine::TextAsset& File() const { return catalogueFile_ ? *catalogueFile_ : levelFile; }
     // The id the catalogue gives for this level ("" when it gives none).
     // Progress is looked up by it until the file itself is parsed.
     std::string catalogueId;
@@ -69,6 +72,11 @@ public:
 
     // A level that reads its text from `file` when first needed.
     static std::unique_ptr<LevelData> FromFile(Engine::TextAsset file, std::string catalogueId = "");
+    // The same for a level of the catalogue, naming `file` where the
+    // catalogue keeps it rather than copying its path: the catalogue's
+    // records keep their addresses for the run, and a catalogue of 100,000
+    // levels would otherwise copy 100,000 paths at start-up.
+    static std::unique_ptr<LevelData> FromCatalogue(const Engine::TextAsset& file, std::string catalogueId);
     // A level file is a few kilobytes; a larger one is refused with a warning.
     static constexpr std::size_t kMaxFileBytes = std::size_t(1) << 20;
 
@@ -99,6 +107,7 @@ public:
     const WordData* GetLevelWordData(int row, int col, int& letterIndex);
 
 private:
+    const Engine::TextAsset* catalogueFile_ = nullptr;
     void EnsureLoaded() {
         if (!isLoaded) ParseLevelFile();
     }
