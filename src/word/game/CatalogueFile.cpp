@@ -1,23 +1,269 @@
 #include "word/game/CatalogueFile.h"
 
+#include <charconv>
+#include <optional>
+
 #include "engine/core/Log.h"
 #include "engine/ui/Texture.h"
 #include "platform/JsonReader.h"
+#include "platform/JsonScanner.h"
 #include "word/game/GameController.h"
 #include "word/model/LevelData.h"
 
 namespace Lexiweave {
 
-bool CatalogueFile::Apply(const Engine::TextAsset& catalogue, GameController& controller) {
-    std::optional<std::string> text = catalogue.Read(kMaxBytes);
-    if (!text) {
-        Engine::Log::Error("[CatalogueFile] The catalogue " + catalogue.Path() + " cannot be read");
+namespace {
+
+// The settings a catalogue gives: each one the last time its key appears
+// in the last "settings" object, when that value is of the kind it needs.
+struct Settings {
+    std::optional<int64_t> coinsToStart, coinsMultiplier, coinCostPerHint, coinCostPerTargetHint, coinCostPerMultiHint,
+        numToShowForMultiHint, numLevelsTillAd;
+    std::optional<std::string> saveFileName, wordFile;
+};
+
+// What one pass over a catalogue's text finds; handed to the controller only
+// once the whole text has been read and found to be JSON.
+struct Reading {
+    Settings settings;
+    std::vector<PackInfo> packs;
+    std::vector<std::string> colours;  // each pack's "color" text, checked when the reading is done
+    // A number written in a way this pass does not turn into text or an
+    // integer itself (a fraction, an exponent, more digits than 64 bits
+    // hold); the tree reader then reads the catalogue.
+    bool needsTree = false;
+};
+
+// One pass over the text into packs and settings, with no tree. Missing
+// keys and values of another kind read as JsonReader's nodes read them
+// ("" for text, 0 for numbers, nothing for lists), and a repeated key
+// takes its last value.
+class CatalogueScan {
+public:
+    CatalogueScan(std::string_view text, Reading& reading) : scan_(text), reading_(reading) {}
+
+    // False when the text is not JSON or needs the tree reader.
+    bool Read() {
+        if (scan_.Peek() == '{') {
+            scan_.BeginObject();
+            std::string_view key;
+            while (NextKey(key)) {
+                if (key == "settings") {
+                    ReadSettings();
+                } else if (key == "packs") {
+                    reading_.packs.clear();
+                    reading_.colours.clear();
+                    if (scan_.Peek() != '[') {
+                        scan_.SkipValue();
+                        continue;
+                    }
+                    scan_.BeginArray();
+                    while (scan_.NextItem()) ReadPack();
+                } else {
+                    scan_.SkipValue();
+                }
+            }
+        } else {
+            scan_.SkipValue();
+        }
+        return scan_.Finish() && !reading_.needsTree;
+    }
+
+private:
+    // The next key of the object being read, its escapes undone.
+    bool NextKey(std::string_view& key) {
+        if (!scan_.NextKey(key)) return false;
+        if (key.find('\\') != std::string_view::npos) {
+            unescapedKey_ = Platform::JsonScanner::Unescape(key);
+            key = unescapedKey_;
+        }
+        return true;
+    }
+
+    // An integer's value, or nullopt (and needsTree) for a number written otherwise.
+    std::optional<int64_t> Integer(std::string_view number) {
+        if (number.find_first_of(".eE") == std::string_view::npos) {
+            const char* first = number.data();
+            const char* last = first + number.size();
+            if (number[0] == '-') {
+                int64_t value = 0;
+                if (std::from_chars(first, last, value).ec == std::errc()) return value;
+            } else {
+                uint64_t value = 0;
+                if (std::from_chars(first, last, value).ec == std::errc())
+                    return value > uint64_t(INT64_MAX) ? INT64_MAX : int64_t(value);
+            }
+        }
+        reading_.needsTree = true;
+        return std::nullopt;
+    }
+
+    // A value read as text: a string, a whole number's digits, "true" or
+    // "false"; "" for anything else.
+    void ReadText(std::string& out) {
+        const char next = scan_.Peek();
+        if (next == '"') {
+            scan_.ReadString(out);
+        } else if (next == 't' || next == 'f') {
+            bool value = false;
+            scan_.ReadBool(value);
+            out = value ? "true" : "false";
+        } else if (next == '-' || (next >= '0' && next <= '9')) {
+            out.clear();
+            std::string_view number;
+            if (!scan_.ReadNumber(number) || number.find_first_of(".eE") != std::string_view::npos) {
+                reading_.needsTree = true;
+            } else if (number[0] == '-') {
+                // A negative one reads as the digits of its value ("-0" as "0").
+                int64_t value = 0;
+                if (std::from_chars(number.data(), number.data() + number.size(), value).ec == std::errc())
+                    out = std::to_string(value);
+                else
+                    reading_.needsTree = true;
+            } else {
+                // JSON writes no leading zeros, so the digits are the value's own.
+                uint64_t value = 0;
+                if (std::from_chars(number.data(), number.data() + number.size(), value).ec == std::errc())
+                    out.assign(number);
+                else
+                    reading_.needsTree = true;
+            }
+        } else {
+            out.clear();
+            scan_.SkipValue();
+        }
+    }
+
+    // A value read as an integer: 0 for anything but a number.
+    int64_t ReadInteger() {
+        std::optional<int64_t> value = ReadNumber();
+        return value ? *value : 0;
+    }
+    // A number's value, or nullopt for a value of another kind.
+    std::optional<int64_t> ReadNumber() {
+        const char next = scan_.Peek();
+        if (next != '-' && (next < '0' || next > '9')) {
+            scan_.SkipValue();
+            return std::nullopt;
+        }
+        std::string_view number;
+        if (!scan_.ReadNumber(number)) return std::nullopt;
+        return Integer(number);
+    }
+
+    void ReadSettings() {
+        Settings& settings = reading_.settings;
+        settings = {};
+        if (scan_.Peek() != '{') {
+            scan_.SkipValue();
+            return;
+        }
+        scan_.BeginObject();
+        std::string_view key;
+        while (NextKey(key)) {
+            if (key == "coinsToStart") settings.coinsToStart = ReadNumber();
+            else if (key == "coinsMultiplier") settings.coinsMultiplier = ReadNumber();
+            else if (key == "coinCostPerHint") settings.coinCostPerHint = ReadNumber();
+            else if (key == "coinCostPerTargetHint") settings.coinCostPerTargetHint = ReadNumber();
+            else if (key == "coinCostPerMultiHint") settings.coinCostPerMultiHint = ReadNumber();
+            else if (key == "numToShowForMultiHint") settings.numToShowForMultiHint = ReadNumber();
+            else if (key == "numLevelsTillAd") settings.numLevelsTillAd = ReadNumber();
+            else if (key == "saveFileName") settings.saveFileName = ReadString();
+            else if (key == "wordFile") settings.wordFile = ReadString();
+            else scan_.SkipValue();
+        }
+    }
+    // A string's text, or nullopt for a value of another kind.
+    std::optional<std::string> ReadString() {
+        if (scan_.Peek() != '"') {
+            scan_.SkipValue();
+            return std::nullopt;
+        }
+        std::string text;
+        scan_.ReadString(text);
+        return text;
+    }
+
+    void ReadPack() {
+        PackInfo& pack = reading_.packs.emplace_back();
+        std::string& colour = reading_.colours.emplace_back();
+        if (scan_.Peek() != '{') {
+            scan_.SkipValue();
+            return;
+        }
+        scan_.BeginObject();
+        std::string_view key;
+        while (NextKey(key)) {
+            if (key == "packName") {
+                ReadText(pack.packName);
+            } else if (key == "color") {
+                ReadText(colour);
+            } else if (key == "background") {
+                ReadText(pack.backgroundPath);
+            } else if (key == "categories") {
+                pack.categoryInfos.clear();
+                if (scan_.Peek() != '[') {
+                    scan_.SkipValue();
+                    continue;
+                }
+                scan_.BeginArray();
+                while (scan_.NextItem()) ReadCategory(pack.categoryInfos.emplace_back());
+            } else {
+                scan_.SkipValue();
+            }
+        }
+    }
+
+    void ReadCategory(CategoryInfo& category) {
+        if (scan_.Peek() != '{') {
+            scan_.SkipValue();
+            return;
+        }
+        scan_.BeginObject();
+        std::string_view key;
+        while (NextKey(key)) {
+            if (key == "displayName") {
+                ReadText(category.displayName);
+            } else if (key == "coinsAwarded") {
+                category.coinsAwarded = int(ReadInteger());
+            } else if (key == "levelFiles") {
+                category.levelFiles.clear();
+                if (!BeginList()) continue;
+                // Categories are mostly of one size: room for as many as the last one had.
+                category.levelFiles.reserve(lastCount_);
+                std::string path;
+                while (scan_.NextItem()) {
+                    ReadText(path);
+                    category.levelFiles.emplace_back(std::move(path));
+                }
+                lastCount_ = category.levelFiles.size();
+            } else if (key == "levelIds") {
+                category.levelIds.clear();
+                if (!BeginList()) continue;
+                category.levelIds.reserve(category.levelFiles.empty() ? lastCount_ : category.levelFiles.size());
+                while (scan_.NextItem()) ReadText(category.levelIds.emplace_back());
+            } else {
+                scan_.SkipValue();
+            }
+        }
+    }
+    // Opens a list; false (the value passed over) when the value is not one.
+    bool BeginList() {
+        if (scan_.Peek() == '[') return scan_.BeginArray();
+        scan_.SkipValue();
         return false;
     }
-    return ApplyText(*text, controller);
-}
 
-bool CatalogueFile::ApplyText(const std::string& text, GameController& controller) {
+    Platform::JsonScanner scan_;
+    Reading& reading_;
+    std::string unescapedKey_;
+    size_t lastCount_ = 0;
+};
+
+// The catalogue read through a tree, for what the pass above leaves to it:
+// a text that is not JSON (so that the log gives the parser's own account of
+// it) and numbers written as fractions or exponents.
+bool ApplyTree(const std::string& text, GameController& controller) {
     std::string error;
     std::optional<Platform::JsonNode> root = Platform::JsonReader::Parse(text, &error);
     if (!root) {
@@ -58,6 +304,46 @@ bool CatalogueFile::ApplyText(const std::string& text, GameController& controlle
         }
         controller.packInfos.push_back(std::move(pack));
     }
+    return true;
+}
+
+}  // namespace
+
+bool CatalogueFile::Apply(const Engine::TextAsset& catalogue, GameController& controller) {
+    std::optional<std::string> text = catalogue.Read(kMaxBytes);
+    if (!text) {
+        Engine::Log::Error("[CatalogueFile] The catalogue " + catalogue.Path() + " cannot be read");
+        return false;
+    }
+    return ApplyText(*text, controller);
+}
+
+bool CatalogueFile::ApplyText(const std::string& text, GameController& controller) {
+    Reading reading;
+    if (!CatalogueScan(text, reading).Read()) return ApplyTree(text, controller);
+
+    const Settings& settings = reading.settings;
+    auto setInt = [](const std::optional<int64_t>& value, int& field) {
+        if (value) field = int(*value);
+    };
+    setInt(settings.coinsToStart, controller.coinsToStart);
+    setInt(settings.coinsMultiplier, controller.coinsMultiplier);
+    setInt(settings.coinCostPerHint, controller.coinCostPerHint);
+    setInt(settings.coinCostPerTargetHint, controller.coinCostPerTargetHint);
+    setInt(settings.coinCostPerMultiHint, controller.coinCostPerMultiHint);
+    setInt(settings.numToShowForMultiHint, controller.numToShowForMultiHint);
+    setInt(settings.numLevelsTillAd, controller.numLevelsTillAd);
+    if (settings.saveFileName) controller.saveFileName = *settings.saveFileName;
+    if (settings.wordFile) controller.wordFile = Engine::TextAsset(*settings.wordFile);
+
+    for (size_t p = 0; p < reading.packs.size(); ++p) {
+        PackInfo& pack = reading.packs[p];
+        const std::string& colour = reading.colours[p];
+        if (!colour.empty() && !Engine::Color::FromHex(colour.c_str(), pack.color))
+            Engine::Log::Warning("[CatalogueFile] Pack " + Engine::Log::Echo(pack.packName) + " has an unreadable colour " +
+                                 Engine::Log::Echo(colour));
+    }
+    controller.packInfos = std::move(reading.packs);
     return true;
 }
 
