@@ -1,5 +1,7 @@
 #include "platform/SoundManager.h"
 
+#include <chrono>
+
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/io/SettingsStore.h"
@@ -19,10 +21,16 @@ void SoundManager::Awake() {
                          {"word-extra", SoundSynth::WordExtra},         {"hint-used", SoundSynth::HintUsed},
                          {"coins-awarded", SoundSynth::CoinsAwarded}};
     for (const Made& m : made) clips_[m.id] = Engine::AudioClip::FromSamples(m.id, m.make(), SoundSynth::SampleRate);
-    music_ = Engine::AudioClip::FromSamples("music", SoundSynth::BackgroundMusic(), SoundSynth::SampleRate);
+#if defined(__EMSCRIPTEN__)
+    // The page's thread pool is sized for the game's long-lived threads; the music is made here.
+    std::promise<std::vector<int16_t>> made;
+    made.set_value(SoundSynth::BackgroundMusic());
+    musicSamples_ = made.get_future();
+#else
+    musicSamples_ = std::async(std::launch::async, SoundSynth::BackgroundMusic);
+#endif
     effectsSource_ = &Owner().AddComponent<Engine::AudioSource>();
     Engine::AudioSource& music = Owner().AddComponent<Engine::AudioSource>();
-    music.clip = music_;
     music.loop = true;
     music.volume = musicVolume;
     musicSource_ = &music;
@@ -33,6 +41,14 @@ void SoundManager::Awake() {
 
 void SoundManager::Start() {
     BindToSaveRegistry();
+    TakeMusic(false);
+}
+
+void SoundManager::TakeMusic(bool wait) {
+    if (!musicSamples_.valid()) return;
+    if (!wait && musicSamples_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
+    music_ = Engine::AudioClip::FromSamples("music", musicSamples_.get(), SoundSynth::SampleRate);
+    if (Engine::AudioSource* music = musicSource_.Get()) music->clip = music_;
     UpdateMusic();
 }
 
@@ -77,7 +93,7 @@ bool SoundManager::IsSoundTypeOn(SoundType type) const { return type == SoundTyp
 
 void SoundManager::UpdateMusic() {
     Engine::AudioSource* music = musicSource_.Get();
-    if (!music || !IsActiveAndEnabled()) return;
+    if (!music || !music_ || !IsActiveAndEnabled()) return;
     if (musicOn_ && !music->IsPlaying()) music->Play();
     if (!musicOn_ && music->IsPlaying()) music->Stop();
 }

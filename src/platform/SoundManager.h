@@ -1,13 +1,18 @@
 #pragma once
 // The sound service: the game's clips by id (made in code at start, see
-// SoundSynth) and the background music. Music and sound effects switch on
+// SoundSynth) and the background music, which takes longer to make than a
+// frame and is made on a thread of its own: it starts playing on the first
+// frame after it is ready. Music and sound effects switch on
 // and off separately; both states are kept in the settings store (one truth
 // for every scene) and written as this service's member of the save file.
 // The app makes one and keeps it across scene loads.
 
+#include <cstdint>
+#include <future>
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "platform/SaveRegistry.h"
@@ -34,6 +39,8 @@ public:
     void SetClip(const std::string& soundId, std::shared_ptr<Engine::AudioClip> clip);
     // Registers with the save registry of the scene that just loaded.
     void BindToSaveRegistry();
+    // Waits until the music is made and plays it (if it is on) now, instead of at a later frame.
+    void WaitForMusic() { TakeMusic(true); }
 
     std::string SaveId() const override { return "sound"; }
     Record Save() override;
@@ -44,13 +51,17 @@ public:
 protected:
     void Awake() override;
     void Start() override;
+    void Update() override { TakeMusic(false); }
     void OnDestroy() override;
 
 private:
     void UpdateMusic();
+    // Gives the music source its clip once the music is made (`wait`: waiting for it).
+    void TakeMusic(bool wait);
 
     std::map<std::string, std::shared_ptr<Engine::AudioClip>> clips_;
-    std::shared_ptr<Engine::AudioClip> music_;
+    std::shared_ptr<Engine::AudioClip> music_;  // none until made
+    std::future<std::vector<int16_t>> musicSamples_;
     Engine::Handle<Engine::AudioSource> effectsSource_;
     Engine::Handle<Engine::AudioSource> musicSource_;
     bool effectsOn_ = true;

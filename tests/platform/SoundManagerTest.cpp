@@ -35,6 +35,7 @@ TEST_F(SoundTest, EveryGameSoundIdHasAnAudibleClipAndMusicLoops) {
     Engine::World world;
     SoundManager& sound = Engine::SceneObject::Create("sound").AddComponent<SoundManager>();
     world.Step(0.1f);
+    sound.WaitForMusic();  // made on a thread of its own; it plays once it is there
     for (const char* id : {"letter-selected", "word-correct", "word-already-found", "word-invalid", "word-extra",
                            "hint-used", "coins-awarded"})
         sound.Play(id);
