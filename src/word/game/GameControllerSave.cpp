@@ -152,9 +152,18 @@ void GameController::ReadSaveData(Platform::JsonScanner& scan, const std::shared
 
 void GameController::LoadWordFile() {
     loadExtraWordsWorker_ = std::make_unique<LoadExtraWordsWorker>();
-    if (auto text = wordFile.Read(kMaxWordFileBytes)) loadExtraWordsWorker_->wordFileContents = std::move(*text);
     LoadExtraWordsWorker* worker = loadExtraWordsWorker_.get();
+#if defined(__EMSCRIPTEN__)
+    // In the page, a thread's file reads go through the main thread; the list is read here.
+    if (auto text = wordFile.Read(kMaxWordFileBytes)) worker->wordFileContents = std::move(*text);
     loaderThread_ = std::thread([worker] { worker->Run(); });
+#else
+    // The list is megabytes: read on the loader thread too, off the frame that starts the scene.
+    loaderThread_ = std::thread([worker, file = wordFile] {
+        if (auto text = file.Read(kMaxWordFileBytes)) worker->wordFileContents = std::move(*text);
+        worker->Run();
+    });
+#endif
 }
 
 }  // namespace Lexiweave
