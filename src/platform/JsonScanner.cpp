@@ -15,7 +15,10 @@ namespace Platform {
 namespace {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-bool IsSpace(char c) { return c == ' ' || c == '\n' || c == '\r' || c == '\t'; }
+// Every byte above the space is not whitespace: one comparison for the usual case.
+bool IsSpace(char c) {
+    return static_cast<unsigned char>(c) <= ' ' && (c == ' ' || c == '\n' || c == '\r' || c == '\t');
+}
 
 int HexValue(char c) {
     if (c >= '0' && c <= '9') return c - '0';
@@ -492,12 +495,12 @@ bool JsonScanner::SkipValue() {
                 error = "an array or object is not closed";
                 break;
             }
-            if (*p == (isObject_[depth] ? '}' : ']')) {
-                ++p;
-                --depth;
-                continue;
-            }
             if (*p != ',') {
+                if (*p == (isObject_[depth] ? '}' : ']')) {
+                    ++p;
+                    --depth;
+                    continue;
+                }
                 error = isObject_[depth] ? "expected ',' or '}'" : "expected ',' or ']'";
                 break;
             }

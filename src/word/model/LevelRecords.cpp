@@ -37,12 +37,18 @@ LevelRecords::LevelRecords(LevelRecords&&) noexcept = default;
 LevelRecords& LevelRecords::operator=(LevelRecords&&) noexcept = default;
 
 size_t LevelRecords::IndexOf(std::string_view id) const {
+    // Levels are mostly asked for in catalogue order, and mostly stored in it
+    // (played in order): the entry after the last one found is tried first.
+    if (next_ < entries_.size() && entries_[next_].id == id) return next_++;
     if (slots_.empty()) return npos;
     const size_t mask = slots_.size() - 1;
     for (size_t slot = std::hash<std::string_view>()(id) & mask;; slot = (slot + 1) & mask) {
         const uint32_t held = slots_[slot];
         if (held == 0) return npos;
-        if (entries_[held - 1].id == id) return held - 1;
+        if (entries_[held - 1].id == id) {
+            next_ = held;
+            return held - 1;
+        }
     }
 }
 
@@ -103,6 +109,7 @@ void LevelRecords::Store(const std::string& levelId, std::unique_ptr<LevelSaveDa
 void LevelRecords::Clear() {
     entries_.clear();
     slots_.clear();
+    next_ = 0;
     texts_.clear();
 }
 

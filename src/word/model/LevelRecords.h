@@ -59,6 +59,7 @@ private:
     // at most half full: a save of 100,000 levels is indexed in a few
     // milliseconds, where a node per id took several times that.
     std::vector<uint32_t> slots_;
+    mutable size_t next_ = 0;  // the entry after the one last looked up
     std::vector<std::shared_ptr<const std::string>> texts_;
 };
 
