@@ -37,7 +37,7 @@ std::string CatalogueSolver::SpellFromLetters(const std::string& word, const std
 
 std::string CatalogueSolver::PlayLevel(GameController& game, PackInfo& pack, CategoryInfo& category, LevelData& level,
                                        std::set<int>& completedNumbers) {
-    if (!level.parseError.empty()) return "not a level file: " + level.parseError;
+    if (!level.ParseError().empty()) return "not a level file: " + level.ParseError();
     if (level.Words().empty()) return "no words";
     game.StartLevel(pack, category, level);
     const std::shared_ptr<ActiveLevel> active = game.CurrentActiveLevel();

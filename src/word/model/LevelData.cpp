@@ -9,12 +9,34 @@
 
 namespace Lexiweave {
 
-LevelData::LevelData(std::string contents) : levelFileContents(std::move(contents)) {}
+struct LevelData::Contents {
+    Engine::TextAsset file;  // a level made from a file of its own
+    std::string text;
+    std::string id;
+    Type levelType = Type::Grid;
+    std::string letters;
+    std::vector<WordData> words;
+    int boardRows = 0;
+    int boardCols = 0;
+    std::string parseError;
+};
+
+LevelData::LevelData(std::string contents) {
+    if (!contents.empty()) Own().text = std::move(contents);
+}
+LevelData::~LevelData() = default;
+LevelData::LevelData(LevelData&&) noexcept = default;
+LevelData& LevelData::operator=(LevelData&&) noexcept = default;
+
+LevelData::Contents& LevelData::Own() {
+    if (!contents_) contents_ = std::make_unique<Contents>();
+    return *contents_;
+}
 
 std::unique_ptr<LevelData> LevelData::FromFile(Engine::TextAsset file, std::string catalogueId) {
     auto level = std::make_unique<LevelData>();
     level->textPending = !file.IsEmpty();
-    level->levelFile = std::move(file);
+    if (level->textPending) level->Own().file = std::move(file);
     level->catalogueId = std::move(catalogueId);
     return level;
 }
@@ -25,6 +47,17 @@ std::unique_ptr<LevelData> LevelData::FromCatalogue(const Engine::TextAsset& fil
     level->catalogueFile_ = &file;
     level->catalogueId = std::move(catalogueId);
     return level;
+}
+
+const Engine::TextAsset& LevelData::File() const {
+    static const Engine::TextAsset none;
+    if (catalogueFile_) return *catalogueFile_;
+    return contents_ ? contents_->file : none;
+}
+
+const std::string& LevelData::ParseError() const {
+    static const std::string none;
+    return contents_ ? contents_->parseError : none;
 }
 
 std::string LevelData::Description() const {
@@ -41,21 +74,22 @@ std::string LogNameOf(const LevelData& level) {
 }  // namespace
 
 const std::string& LevelData::Text() {
-    if (!textPending) return levelFileContents;
+    Contents& contents = Own();
+    if (!textPending) return contents.text;
     textPending = false;
     if (auto text = File().Read(kMaxFileBytes)) {
-        levelFileContents = std::move(*text);
+        contents.text = std::move(*text);
     } else {
-        parseError = "the file cannot be read";
+        contents.parseError = "the file cannot be read";
         Engine::Log::Error("[LevelData] The level file " + File().Path() + " of " +
                            LogNameOf(*this) + " cannot be read");
     }
-    return levelFileContents;
+    return contents.text;
 }
 
 const std::string& LevelData::Id() {
     EnsureLoaded();
-    return id;
+    return Own().id;
 }
 
 const std::string& LevelData::ProgressId() {
@@ -65,59 +99,60 @@ const std::string& LevelData::ProgressId() {
 
 LevelData::Type LevelData::LevelType() {
     EnsureLoaded();
-    return levelType;
+    return Own().levelType;
 }
 
 const std::string& LevelData::Letters() {
     EnsureLoaded();
-    return letters;
+    return Own().letters;
 }
 
 const std::vector<WordData>& LevelData::Words() {
     EnsureLoaded();
-    return words;
+    return Own().words;
 }
 
 int LevelData::BoardRows() {
     EnsureLoaded();
-    return boardRows;
+    return Own().boardRows;
 }
 
 int LevelData::BoardCols() {
     EnsureLoaded();
-    return boardCols;
+    return Own().boardCols;
 }
 
 bool LevelData::ParseLevelFile() {
     isLoaded = true;
+    Contents& c = Own();
     if (textPending) {
         Text();
-        if (!parseError.empty()) return false;  // the file could not be read (logged)
+        if (!c.parseError.empty()) return false;  // the file could not be read (logged)
     }
     std::string error;
-    std::optional<Platform::JsonNode> root = Platform::JsonReader::Parse(levelFileContents, &error);
+    std::optional<Platform::JsonNode> root = Platform::JsonReader::Parse(c.text, &error);
     if (!root) {
-        parseError = error.empty() ? "not JSON" : error;
+        c.parseError = error.empty() ? "not JSON" : error;
         Engine::Log::Error("[LevelData] The level file of " + LogNameOf(*this) +
-                           " cannot be read: " + parseError);
+                           " cannot be read: " + c.parseError);
         return false;
     }
     const Platform::JsonNode& json = *root;
-    id = json["id"].Text();
-    if (!catalogueId.empty() && id != catalogueId)
+    c.id = json["id"].Text();
+    if (!catalogueId.empty() && c.id != catalogueId)
         Engine::Log::Warning("[LevelData] The level file of " + LogNameOf(*this) +
-                             " has the id \"" + Engine::Log::Echo(id) + "\" but the catalogue gives \"" +
+                             " has the id \"" + Engine::Log::Echo(c.id) + "\" but the catalogue gives \"" +
                              Engine::Log::Echo(catalogueId) + "\"");
     // Any other number is an authoring fault; it is kept as it is (no board is set up for it).
-    levelType = Type(int(std::clamp<int64_t>(json["type"].Int(), INT_MIN, INT_MAX)));
-    letters = json["letters"].Text();
-    words.clear();
-    for (const Platform::JsonNode& word : json["words"].Array()) words.emplace_back(word, levelType);
-    std::stable_sort(words.begin(), words.end(), [](const WordData& a, const WordData& b) {
+    c.levelType = Type(int(std::clamp<int64_t>(json["type"].Int(), INT_MIN, INT_MAX)));
+    c.letters = json["letters"].Text();
+    c.words.clear();
+    for (const Platform::JsonNode& word : json["words"].Array()) c.words.emplace_back(word, c.levelType);
+    std::stable_sort(c.words.begin(), c.words.end(), [](const WordData& a, const WordData& b) {
         if (a.Length() != b.Length()) return a.Length() < b.Length();
         return Platform::Culture::Compare(a.Word(), b.Word()) < 0;
     });
-    if (levelType == Type::Grid) {
+    if (c.levelType == Type::Grid) {
         // A board beyond what any screen can show is an authoring fault; taken
         // as it stands, it would ask for gigabytes of character grid.
         auto side = [&](const char* key) {
@@ -128,8 +163,8 @@ bool LevelData::ParseLevelFile() {
                                    std::to_string(kMaxBoardSide));
             return int(std::clamp<int64_t>(n, 0, kMaxBoardSide));
         };
-        boardRows = side("rowCount");
-        boardCols = side("colCount");
+        c.boardRows = side("rowCount");
+        c.boardCols = side("colCount");
     }
     return true;
 }

@@ -25,25 +25,16 @@ public:
     enum class Type { Grid = 0, List = 1 };
 
     explicit LevelData(std::string contents = "");
+    ~LevelData();
+    LevelData(LevelData&&) noexcept;
+    LevelData& operator=(LevelData&&) noexcept;
 
-    std::string levelFileContents;
     bool isLoaded = false;  // set before parsing, so a level is parsed at most once
-    // Where the text comes from when it is not given: read on first use,
-    // when textPending is true, into levelFileContents. A level of the
-    // catalogue leaves it empty and names the catalogue's own entry instead
-    // (see FromCatalogue); File() gives whichever it is.
-    Engine::TextAsset levelFile;
+    // The text is read on first use, when textPending is true, from File().
     bool textPending = false;
-    const Engine::TextAsset& File() const { return catalogueFile_ ? *catalogueFile_ : levelFile; }
     // The id the catalogue gives for this level ("" when it gives none).
     // Progress is looked up by it until the file itself is parsed.
     std::string catalogueId;
-    std::string id;
-    Type levelType = Type::Grid;
-    std::string letters;
-    std::vector<WordData> words;
-    int boardRows = 0;  // Grid levels only; 0 for List
-    int boardCols = 0;
     // The most rows or columns a board may have; a file asking for more gets
     // this many (and an error in the log). Shipped boards have at most 8.
     static constexpr int kMaxBoardSide = 64;
@@ -66,9 +57,6 @@ public:
     // catalogue level, "level <LevelIndex> of category <name>" (built only
     // when a line needs it), else "".
     std::string Description() const;
-    // The parser's message when the text is not JSON ("" otherwise); the
-    // fields then stay empty and the level counts as parsed.
-    std::string parseError;
 
     // A level that reads its text from `file` when first needed.
     static std::unique_ptr<LevelData> FromFile(Engine::TextAsset file, std::string catalogueId = "");
@@ -80,21 +68,28 @@ public:
     // A level file is a few kilobytes; a larger one is refused with a warning.
     static constexpr std::size_t kMaxFileBytes = std::size_t(1) << 20;
 
+    // Where the text comes from when it is not given (an empty asset then).
+    const Engine::TextAsset& File() const;
+
     const std::string& Id();
     // The id saved progress is kept under, without reading the file when the
     // catalogue gives it: the parsed id once the file is parsed, else the
     // catalogue's id, else (reading and parsing the file) the file's id.
     const std::string& ProgressId();
-    // The raw text, read from levelFile first if it has not been read; ""
+    // The raw text, read from File() first if it has not been read; ""
     // (with an error logged once naming Description()) when it cannot be read.
     const std::string& Text();
     Type LevelType();
     const std::string& Letters();
     const std::vector<WordData>& Words();
-    int BoardRows();
+    int BoardRows();  // Grid levels only; 0 for List
     int BoardCols();
+    // The parser's message when the text is not JSON, or why the file could
+    // not be read ("" otherwise); the fields then stay empty and the level
+    // counts as parsed.
+    const std::string& ParseError() const;
 
-    // Fills the fields from the text. False (with parseError set and an
+    // Fills the fields from the text. False (with ParseError() set and an
     // error logged naming Description()) when the text is not JSON.
     bool ParseLevelFile();
 
@@ -107,10 +102,16 @@ public:
     const WordData* GetLevelWordData(int row, int col, int& letterIndex);
 
 private:
-    const Engine::TextAsset* catalogueFile_ = nullptr;
+    // The text and what its parse gave, made when first needed: a catalogue
+    // of 100,000 levels holds 100,000 of these records, most never read, so
+    // an unread level keeps no room for them.
+    struct Contents;
+    Contents& Own();
     void EnsureLoaded() {
         if (!isLoaded) ParseLevelFile();
     }
+    std::unique_ptr<Contents> contents_;
+    const Engine::TextAsset* catalogueFile_ = nullptr;
 };
 
 }  // namespace Lexiweave

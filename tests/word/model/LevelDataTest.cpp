@@ -3,7 +3,9 @@
 #include <string>
 
 #include "platform/Culture.h"
+#include "engine/io/ContentFolder.h"
 #include "support/LogCapture.h"
+#include "support/TempDir.h"
 #include "word/model/LevelData.h"
 
 using Lexiweave::LevelData;
@@ -140,11 +142,15 @@ TEST(LevelData, ListLevelReadsNoBoardKeys) {
 }
 
 TEST(LevelData, ParsedOnceOnFirstRead) {
-    LevelData level(kDemo7);
-    EXPECT_EQ(level.Id(), "demo-7");
-    level.levelFileContents = R"({"id":"other"})";
-    EXPECT_EQ(level.Id(), "demo-7");
-    EXPECT_EQ(level.Words().size(), 2u);
+    TestSupport::TempDir content;
+    content.Write("word/l.json", kDemo7);
+    Engine::ContentFolder::SetRoot(content.Path());
+    auto level = LevelData::FromFile(Engine::TextAsset("word/l.json"));
+    EXPECT_EQ(level->Id(), "demo-7");
+    content.Write("word/l.json", R"({"id":"other"})");
+    EXPECT_EQ(level->Id(), "demo-7");
+    EXPECT_EQ(level->Words().size(), 2u);
+    Engine::ContentFolder::SetRoot({});
 }
 
 TEST(LevelData, TextThatIsNotJsonLeavesAnEmptyParsedLevelAndSaysWhy) {
@@ -155,7 +161,7 @@ TEST(LevelData, TextThatIsNotJsonLeavesAnEmptyParsedLevelAndSaysWhy) {
     EXPECT_TRUE(level.isLoaded);
     EXPECT_TRUE(level.Words().empty());
     EXPECT_EQ(level.BoardRows(), 0);
-    EXPECT_FALSE(level.parseError.empty());
+    EXPECT_FALSE(level.ParseError().empty());
     EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "level 2 of category Animale"));
     EXPECT_EQ(log.Count(Engine::LogLevel::Error), 1);  // later reads do not parse (or log) again
 }
