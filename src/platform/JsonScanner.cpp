@@ -213,6 +213,13 @@ JsonScanner::JsonScanner(std::string_view text)
 
 bool JsonScanner::Fail(const char* what) { return FailAt(p_, what); }
 
+JsonScanner JsonScanner::PartAt(size_t offset) const {
+    JsonScanner part = *this;
+    part.p_ = begin_ + offset;
+    part.first_ = true;
+    return part;
+}
+
 bool JsonScanner::FailAt(const char* p, const char* what) {
     if (!failed_) {
         p_ = p;

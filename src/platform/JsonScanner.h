@@ -58,6 +58,15 @@ public:
     // Only whitespace is left (a failure otherwise).
     bool Finish();
 
+    // For reading a long array in parts on several threads: a scanner over
+    // the same text at `offset`, where an item of the array this scanner is
+    // in starts (just after its comma), nested as this one is, so that it
+    // checks what it reads as this one would; NextItem reads its first item
+    // as if the array had just opened.
+    JsonScanner PartAt(size_t offset) const;
+    // Carries on from where `part` (one of this scanner's parts) stopped.
+    void ContinueFrom(const JsonScanner& part) { *this = part; }
+
     bool Failed() const { return failed_; }
     const std::string& Error() const { return error_; }
 

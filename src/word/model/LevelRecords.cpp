@@ -1,6 +1,8 @@
 #include "word/model/LevelRecords.h"
 
+#include <algorithm>
 #include <functional>
+#include <thread>
 
 #include "platform/JsonReader.h"
 #include "platform/Record.h"
@@ -120,17 +122,92 @@ void LevelRecords::Read(Platform::JsonScanner& scan, std::shared_ptr<const std::
     }
     texts_.push_back(std::move(text));
     scan.BeginArray();
-    while (scan.NextItem()) ReadEntry(scan);
+    if (ReadInParts(scan)) return;
+    while (scan.NextItem()) {
+        std::string id;
+        Entry entry;
+        ReadEntry(scan, id, entry);
+        if (scan.Failed()) return;
+        Put(std::move(id), std::move(entry));
+    }
+}
+
+// A list of thousands of records takes tens of milliseconds to check and
+// read, on the frame that starts the scene. Its entries are cut into parts
+// where the text reads "},{"id":" (in checked JSON always the start of an
+// object whose first key is "id", though not always an entry of this list),
+// and each part is read on a thread of its own, as a run of the list's
+// items. The first part starts where the list does, so it is read in the
+// right place; each part must end exactly where the next one starts, which
+// shows the next one was too, and the last must close the list. Otherwise
+// (a cut inside a record, an error anywhere) the parts are dropped and the
+// list is read from its start as one, which gives the same result or error.
+bool LevelRecords::ReadInParts(Platform::JsonScanner& scan) {
+#if defined(__EMSCRIPTEN__)
+    (void)scan;
+    return false;  // the page's thread pool is sized for the game's long-lived threads
+#else
+    constexpr size_t kPartBytes = size_t(4) << 20;
+    const std::string& text = *texts_.back();
+    const size_t from = scan.Offset();
+    const size_t hardware = std::max(1u, std::thread::hardware_concurrency());
+    const size_t parts = std::min<size_t>({4, hardware, (text.size() - from) / kPartBytes});
+    if (parts < 2) return false;
+    static constexpr std::string_view kCut = "},{\"id\":";
+    std::vector<size_t> starts = {from};
+    for (size_t i = 1; i < parts; ++i) {
+        const size_t near = std::max(from + (text.size() - from) * i / parts, starts.back() + 1);
+        const size_t cut = text.find(kCut, near);
+        if (cut == std::string::npos) break;
+        starts.push_back(cut + 2);  // the '{' after the comma
+    }
+    struct Part {
+        Platform::JsonScanner scan;
+        size_t stop = 0;  // where the next part starts (0: the list's end)
+        bool lined = false;
+        std::vector<std::pair<std::string, Entry>> entries;
+    };
+    std::vector<Part> read;
+    read.reserve(starts.size());
+    for (size_t i = 0; i < starts.size(); ++i)
+        read.push_back({scan.PartAt(starts[i]), i + 1 < starts.size() ? starts[i + 1] : 0, false, {}});
+    auto readPart = [](Part& part) {
+        Platform::JsonScanner& s = part.scan;
+        for (;;) {
+            if (!s.NextItem()) {
+                part.lined = !s.Failed() && part.stop == 0;  // the list closed: right for the last part only
+                return;
+            }
+            if (part.stop != 0 && s.Offset() >= part.stop) {
+                part.lined = s.Offset() == part.stop;
+                return;
+            }
+            std::string id;
+            Entry entry;
+            ReadEntry(s, id, entry);
+            if (s.Failed()) return;
+            part.entries.emplace_back(std::move(id), std::move(entry));
+        }
+    };
+    std::vector<std::thread> threads;
+    for (size_t i = 1; i < read.size(); ++i) threads.emplace_back(readPart, std::ref(read[i]));
+    readPart(read[0]);
+    for (std::thread& t : threads) t.join();
+    for (const Part& part : read)
+        if (!part.lined) return false;
+    for (Part& part : read)
+        for (auto& [id, entry] : part.entries) Put(std::move(id), std::move(entry));
+    scan.ContinueFrom(read.back().scan);
+    return true;
+#endif
 }
 
 // One entry, read the way the tree reader's entry["id"].Text() and
 // LevelSaveData(entry["data"]) take it (a repeated key's last value counts),
 // the record kept as its text. A key written with escapes might spell one of
 // these names; such an entry or record is made through the tree reader.
-void LevelRecords::ReadEntry(Platform::JsonScanner& scan) {
+void LevelRecords::ReadEntry(Platform::JsonScanner& scan, std::string& id, Entry& entry) {
     const size_t start = scan.Offset();
-    std::string id;
-    Entry entry;
     bool hasData = false, escapedKey = false, escapedMember = false;
     if (scan.Peek() != '{') {
         scan.SkipValue();
@@ -185,7 +262,6 @@ void LevelRecords::ReadEntry(Platform::JsonScanner& scan) {
         entry.record = std::make_unique<LevelSaveData>(data ? *data : Platform::JsonNode());
         entry.saved = {};
     }
-    Put(std::move(id), std::move(entry));
 }
 
 void LevelRecords::AppendJson(std::string& out) const {

@@ -36,7 +36,8 @@ public:
 
     // Reads a saved list of {"id": …, "data": record} entries from `scan`
     // (any other value reads as no entries), adding them as Store would;
-    // `text` holds the views of records not made yet.
+    // `text` holds the views of records not made yet. A long list is read
+    // in parts on several threads, each part checked as the whole would be.
     void Read(Platform::JsonScanner& scan, std::shared_ptr<const std::string> text);
     // Appends the list as the save writes it: [{"id":…,"data":…},…].
     void AppendJson(std::string& out) const;
@@ -48,7 +49,10 @@ private:
         std::string_view saved;                         // its JSON text in `texts_`, until made
         bool completed = false;                         // as saved, until made
     };
-    void ReadEntry(Platform::JsonScanner& scan);
+    // One entry of a saved list: its id and record (static: parts of a long list are read on threads).
+    static void ReadEntry(Platform::JsonScanner& scan, std::string& id, Entry& entry);
+    // Reads the list's items in parts on threads; false (nothing taken) when the parts do not line up.
+    bool ReadInParts(Platform::JsonScanner& scan);
     void Put(std::string id, Entry entry);
     // The entry of `id`, or npos.
     size_t IndexOf(std::string_view id) const;

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -128,3 +129,64 @@ TEST(LevelRecords, ListsReadAndLeftAloneAreWrittenBackByteForByte) {
 }
 
 }  // namespace
+
+namespace {
+
+// A list long enough to be read in parts: `count` entries in the writer's layout.
+std::string LongList(int count, const std::function<std::string(int)>& recordOf) {
+    std::string list = "[";
+    for (int i = 0; i < count; ++i) {
+        if (i) list += ',';
+        list += "{\"id\":\"lvl-" + std::to_string(i) + "\",\"data\":" + recordOf(i) + "}";
+    }
+    return list + "]";
+}
+
+}  // namespace
+
+// Lists of megabytes are read in parts on threads: the parts must give what
+// one pass gives, also where the cuts between parts fall inside a record
+// (an object with an "id" first nested in it), where an id repeats across
+// parts, and where the list is broken far into it.
+TEST(LevelRecords, LongListsReadInPartsAreReadAsOne) {
+    const int count = 60000;  // 10 MB and more: several parts
+    auto plain = [](int i) { return Record(i % 3 ? "true" : "false"); };
+    // Every record holds objects that look like entries, so that cuts land inside records.
+    auto nested = [](int i) {
+        std::string inner;
+        for (int k = 0; k < 6; ++k) inner += std::string(k ? "," : "") + "{\"id\":\"in\",\"data\":{\"completed\":true}}";
+        return "{\"found_words\":[" + inner + "],\"completed\":" + std::string(i % 2 ? "true" : "false") + "}";
+    };
+    for (const auto& recordOf : {std::function<std::string(int)>(plain), std::function<std::string(int)>(nested)}) {
+        const std::string list = LongList(count, recordOf);
+        ASSERT_GT(list.size(), size_t(8) << 20);
+        LevelRecords records = Read(list);
+        ASSERT_EQ(records.Size(), size_t(count));
+        std::string written;
+        records.AppendJson(written);
+        EXPECT_EQ(written, list);
+        for (int i : {0, 1, 2, count / 2, count / 2 + 1, count - 1}) {
+            const bool completed = Platform::JsonReader::Parse(recordOf(i))->operator[]("completed").Bool();
+            EXPECT_EQ(records.IsCompleted("lvl-" + std::to_string(i)), completed) << i;
+        }
+    }
+
+    // An id from the first part again near the end: its last record, in its first place.
+    std::string repeated = LongList(count, plain);
+    repeated.insert(repeated.size() - 1, ",{\"id\":\"lvl-1\",\"data\":" + Record("false", ",\"x\":1") + "}");
+    LevelRecords again = Read(repeated);
+    EXPECT_EQ(again.Size(), size_t(count));
+    EXPECT_FALSE(again.IsCompleted("lvl-1"));
+
+    // Broken late in the list: the scanner fails as one pass would, at the same place.
+    std::string broken = LongList(count, plain);
+    broken.replace(broken.size() - 40, 1, "#");
+    auto text = std::make_shared<const std::string>(broken);
+    Platform::JsonScanner scan(*text);
+    LevelRecords none;
+    none.Read(scan, text);
+    EXPECT_TRUE(scan.Failed());
+    Platform::JsonScanner whole(broken);
+    whole.SkipValue();
+    EXPECT_EQ(scan.Error(), whole.Error());
+}
