@@ -18,10 +18,11 @@
 //
 // MainGrid<N>: the real scene "Main_Grid" (every screen, the controller,
 // the menus) over the catalogue of N levels. SceneSwitch is the wall time
-// of loading the scene; FirstFrame is the main thread's CPU time from the
-// start of loading to the end of its first frame (World::Step and the draw
-// list), so the dictionary's loader thread does not count. Target at
-// 100,000 levels: at most 100 ms.
+// of loading the scene; FirstFrame the wall time from the start of loading
+// to the end of its first frame (World::Step and the draw list): the main
+// thread is busy or waiting for the threads that read the save's level
+// records all along, while the dictionary's loader thread runs beside it
+// without holding it up. Target at 100,000 levels: at most 100 ms.
 //
 // SaveText (10,000 levels): the controller's record turned into the save's
 // text (GameController::Save then Platform::WriteJson, what the save
@@ -38,7 +39,6 @@
 #include <fcntl.h>
 #include <stdlib.h>
 #include <sys/stat.h>
-#include <time.h>
 #include <unistd.h>
 
 #include <charconv>
@@ -103,12 +103,6 @@ size_t PosixRead(const fs::path& path, std::string& buffer) {
     }
     close(fd);
     return got;
-}
-
-double ThreadSeconds() {
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
 }
 
 double SecondsSince(std::chrono::steady_clock::time_point start) {
@@ -315,13 +309,12 @@ void MainGrid(benchmark::State& state, int levels, bool firstFrame) {
         Lexiweave::App::RegisterScenes(*world);
         Engine::DrawList list;
         auto wall = std::chrono::steady_clock::now();
-        double cpu = ThreadSeconds();
         world->Scenes().LoadImmediate("Main_Grid");
         if (firstFrame) {
             world->Step(1.0f / 60);
             Engine::DrawListBuilder::Build(*world, list);
         }
-        state.SetIterationTime(firstFrame ? ThreadSeconds() - cpu : SecondsSince(wall));
+        state.SetIterationTime(SecondsSince(wall));
         GameController* game = GameController::Instance();
         allCompleted = allCompleted && game && game->LastLevelCompleted();
         world->SendPause(true);
@@ -331,7 +324,7 @@ void MainGrid(benchmark::State& state, int levels, bool firstFrame) {
     }
     if (!allCompleted) state.SkipWithError("the controller did not read every level as completed");
     std::string label = std::to_string(levels) + " completed levels; ";
-    label += firstFrame ? "main-thread CPU time of loading the scene and its first frame" : "wall time of loading the scene";
+    label += firstFrame ? "wall time of loading the scene and its first frame" : "wall time of loading the scene";
     if (firstFrame && levels == 100000) label += " (target 100 ms)";
     state.SetLabel(label);
 }

@@ -147,7 +147,7 @@ bool LevelRecords::ReadInParts(Platform::JsonScanner& scan) {
     (void)scan;
     return false;  // the page's thread pool is sized for the game's long-lived threads
 #else
-    constexpr size_t kPartBytes = size_t(4) << 20;
+    constexpr size_t kPartBytes = size_t(1) << 20;
     const std::string& text = *texts_.back();
     const size_t from = scan.Offset();
     const size_t hardware = std::max(1u, std::thread::hardware_concurrency());
