@@ -335,6 +335,13 @@ TEST_F(CatalogueFileTest, ReadsEveryKindOfCatalogueTextAsBefore) {
          "applied\n"
          "settings 1 4 10 25 50 5 3 \"old\" \"\"\n"
          "pack \"second list\" #abcdefff \"\"\n"},
+        {"keys written with escapes",
+         R"({"\u0070acks":[{"packName":"plain","pack\u004Eame":"escaped","categories":[{"display\u004eame":"C",
+              "levelFiles":["a.json"],"level\u0049ds":["a"]}]}],"settings":{"coins\u0054oStart":9}})",
+         "applied\n"
+         "settings 9 1 10 25 50 5 3 \"old\" \"\"\n"
+         "pack \"escaped\" #ffffffff \"\"\n"
+         "  category \"C\" 0 files \"a.json\" ids \"a\"\n"},
         {"a repeated colour is checked only as it ends", R"({"packs":[{"packName":"P","color":"#010203","color":"oops"}]})",
          "applied\n"
          "settings 1 1 10 25 50 5 3 \"old\" \"\"\n"
