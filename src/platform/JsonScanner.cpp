@@ -338,7 +338,9 @@ bool JsonScanner::ReadBool(bool& out) {
 bool JsonScanner::Finish() {
     if (failed_) return false;
     SkipSpace();
-    if (p_ != end_) return Fail("text after the end of the value");
+    // A zero byte ends the text for the tree reader too (a file padded with
+    // zeros after a crash still reads); anything else after the value does not.
+    if (p_ != end_ && *p_ != '\0') return Fail("text after the end of the value");
     return true;
 }
 

@@ -3,8 +3,8 @@
 // files too large to turn into a tree first (a save with thousands of level
 // records, a catalogue of thousands of levels). It accepts exactly what
 // JsonReader::Parse accepts: strict JSON (no comments, no trailing commas,
-// nothing after the value but whitespace, a UTF-8 byte-order mark allowed at
-// the start), texts in valid UTF-8 with JSON's escapes and paired
+// nothing after the value but whitespace or a zero byte and whatever follows
+// it, a UTF-8 byte-order mark allowed at the start), texts in valid UTF-8 with JSON's escapes and paired
 // surrogates, and nesting at most JsonReader::MaxDepth deep. Long runs of
 // small integers in arrays (a board's character codes) and of plain text are
 // checked many bytes at a time.

@@ -60,7 +60,9 @@ TEST(JsonScanner, AcceptsWhatTheReaderAccepts) {
         "tru", "nul", "truex", "[1]x", "{} {}", "\"\\x\"", "\"\\u12\"", "\"\\ud83d\"", "\"\\ude00\"", "\"\\ud83d\\u0041\"",
         "\"a\tb\"", "\"\x01\"", "\"\xC3\"", "\"\xC0\xAF\"", "\"\xED\xA0\x80\"", "\"\xF4\x90\x80\x80\"", "\"\xFF\"",
         "\"abc", "[\"abc\\\"]", "/* c */ 1", "[1 2]", "[1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,-]",
-        std::string("[1,\0,2]", 7), std::string("\"a\0b\"", 5)};
+        std::string("[1,\0,2]", 7), std::string("\"a\0b\"", 5), std::string("\0", 1), std::string("[1 \0]", 6),
+        // accepted: a zero byte after the value ends the text, whatever follows
+        std::string("{\"a\":1}\0\0\0", 10), std::string("-1 \0\0\xfb\xfb", 8), std::string("\"x\"\0{\"a\":", 8)};
     for (const std::string& text : texts) {
         std::string error;
         EXPECT_EQ(ScannerAccepts(text, &error), ReaderAccepts(text)) << "text: " << text << "\nscanner: " << error;
