@@ -24,7 +24,7 @@ TEST(LevelFileBoard, AnAbsurdBoardSizeIsCappedWithAnErrorInsteadOfExhaustingMemo
         LevelData level(std::string(R"({"id":"g","type":0,"letters":"AB","rowCount":)") + c.rowCount +
                         R"(,"colCount":)" + c.colCount +
                         R"(,"words":[{"word":"AB","vertical":false,"rowIndex":0,"colIndex":1}]})");
-        level.description = "level 9";
+        level.SetDescription("level 9");
         TestSupport::LogCapture log;
         EXPECT_EQ(level.BoardRows(), c.rows);
         EXPECT_EQ(level.BoardCols(), c.cols);

@@ -148,7 +148,7 @@ bool DailyController::MakePuzzle(const Levels::CalendarDate& date) {
     auto data = std::make_unique<LevelData>(LevelText(*level));
     data->PackIndex = -1;  // outside the catalogue
     data->GameLevelNumber = 1;
-    data->description = "the puzzle of " + date.ToString();
+    data->SetDescription("the puzzle of " + date.ToString());
     std::unique_ptr<LevelSaveData> record;
     if (savedBoard_ && savedBoardId_ == data->Id()) record = std::make_unique<LevelSaveData>(*savedBoard_);
     else record = std::make_unique<LevelSaveData>(*data);

@@ -19,6 +19,7 @@ struct LevelData::Contents {
     int boardRows = 0;
     int boardCols = 0;
     std::string parseError;
+    std::string description;
 };
 
 LevelData::LevelData(std::string contents) {
@@ -61,9 +62,12 @@ const std::string& LevelData::ParseError() const {
 }
 
 std::string LevelData::Description() const {
-    if (!description.empty() || !categoryName) return description;
+    if (contents_ && !contents_->description.empty()) return contents_->description;
+    if (!categoryName) return "";
     return "level " + std::to_string(LevelIndex) + " of category " + *categoryName;
 }
+
+void LevelData::SetDescription(std::string description) { Own().description = std::move(description); }
 
 namespace {
 // How this file's log lines name a level.

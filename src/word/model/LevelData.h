@@ -47,16 +47,15 @@ public:
     int PackLevelNumber = 0;
     int CategoryLevelNumber = 0;
 
-    // How log lines name this level, when set (for example "the puzzle of
-    // 2024-05-01"). Read it through Description().
-    std::string description;
     // The name of the category holding this level, when the catalogue built
     // it (the catalogue's records keep their addresses for the run).
     const std::string* categoryName = nullptr;
-    // How log lines name this level: `description` when set, else, for a
+    // How log lines name this level: the description set, else, for a
     // catalogue level, "level <LevelIndex> of category <name>" (built only
     // when a line needs it), else "".
     std::string Description() const;
+    // Names the level for log lines (for example "the puzzle of 2024-05-01").
+    void SetDescription(std::string description);
 
     // A level that reads its text from `file` when first needed.
     static std::unique_ptr<LevelData> FromFile(Engine::TextAsset file, std::string catalogueId = "");

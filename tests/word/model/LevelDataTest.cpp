@@ -156,7 +156,7 @@ TEST(LevelData, ParsedOnceOnFirstRead) {
 TEST(LevelData, TextThatIsNotJsonLeavesAnEmptyParsedLevelAndSaysWhy) {
     TestSupport::LogCapture log;
     LevelData level(R"({"id":"broken","words":[)");
-    level.description = "level 2 of category Animale";
+    level.SetDescription("level 2 of category Animale");
     EXPECT_EQ(level.Id(), "");
     EXPECT_TRUE(level.isLoaded);
     EXPECT_TRUE(level.Words().empty());
