@@ -1,8 +1,9 @@
 #include "platform/JsonScanner.h"
 
-#include <charconv>
+#include <cmath>
 #include <cstring>
-#include <system_error>
+#include <locale>
+#include <sstream>
 
 #include "engine/core/Log.h"
 #include "platform/JsonReader.h"
@@ -74,33 +75,43 @@ void AppendUtf8(std::string& out, uint32_t cp) {
 }
 
 // Whether the (well-formed) number does not overflow a double; one too
-// small for a double reads as zero and is fine.
+// small for a double reads as zero and is fine. The decimal order of its
+// leading digit settles all but numbers from 1e308 to 1e309, which are
+// read (in the classic locale, whatever the device's) to see.
 bool FitsInDouble(std::string_view number) {
-    double value = 0;
-    const char* first = number.data() + (number[0] == '-' ? 1 : 0);
-    auto [end, ec] = std::from_chars(first, number.data() + number.size(), value);
-    if (ec != std::errc::result_out_of_range) return true;
-    // Out of range either way: the decimal exponent of the leading digit tells which.
-    long exponent = 0;
-    size_t i = size_t(first - number.data());
+    size_t i = number[0] == '-' ? 1 : 0;
     while (i < number.size() && number[i] == '0') ++i;
-    long integerDigits = 0;
-    while (i < number.size() && IsDigit(number[i])) ++i, ++integerDigits;
+    long order = 0;  // the value is below 10^order and, but for zero, at least 10^(order-1)
+    bool nonZero = false;
+    while (i < number.size() && IsDigit(number[i])) ++i, ++order, nonZero = true;
     if (i < number.size() && number[i] == '.') {
         ++i;
-        if (integerDigits == 0)
-            while (i < number.size() && number[i] == '0') ++i, --integerDigits;
-        while (i < number.size() && IsDigit(number[i])) ++i;
+        if (!nonZero)
+            while (i < number.size() && number[i] == '0') ++i, --order;
+        while (i < number.size() && IsDigit(number[i])) nonZero = nonZero || number[i] != '0', ++i;
     }
+    if (!nonZero) return true;
+    long exponent = 0;
     if (i < number.size() && (number[i] == 'e' || number[i] == 'E')) {
         ++i;
         const bool negative = number[i] == '-';
         if (number[i] == '+' || number[i] == '-') ++i;
-        while (i < number.size() && IsDigit(number[i]) && exponent < 100000) exponent = exponent * 10 + (number[i++] - '0');
+        while (i < number.size() && IsDigit(number[i])) {
+            if (exponent < 100000) exponent = exponent * 10 + (number[i] - '0');
+            ++i;
+        }
         if (negative) exponent = -exponent;
     }
-    return integerDigits + exponent <= 0;
+    order += exponent;
+    if (order <= 308) return true;
+    if (order >= 310) return false;
+    std::istringstream in{std::string(number)};
+    in.imbue(std::locale::classic());
+    double value = 0;
+    in >> value;
+    return !in.fail() && std::isfinite(value);
 }
+
 
 // A text from the quote at `p`; `p` ends after the closing quote. The error, or null.
 inline __attribute__((always_inline)) const char* ScanString(const char*& p, const char* end, std::string_view& raw) {
