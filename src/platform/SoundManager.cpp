@@ -23,9 +23,9 @@ void SoundManager::Awake() {
     for (const Made& m : made) clips_[m.id] = Engine::AudioClip::FromSamples(m.id, m.make(), SoundSynth::SampleRate);
 #if defined(__EMSCRIPTEN__)
     // The page's thread pool is sized for the game's long-lived threads; the music is made here.
-    std::promise<std::vector<int16_t>> music;
-    music.set_value(SoundSynth::BackgroundMusic());
-    musicSamples_ = music.get_future();
+    std::promise<std::vector<int16_t>> madeMusic;
+    madeMusic.set_value(SoundSynth::BackgroundMusic());
+    musicSamples_ = madeMusic.get_future();
 #else
     musicSamples_ = std::async(std::launch::async, SoundSynth::BackgroundMusic);
 #endif
