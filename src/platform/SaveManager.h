@@ -1,7 +1,10 @@
 #pragma once
 // The save registry of a scene. The file ("save.json" in the scene
-// "Main_Grid", "<scene>.json" elsewhere, in the data folder) is read on the
-// first request for a member and kept in memory; it is written, atomically,
+// "Main_Grid", "<scene>.json" elsewhere, in the data folder) is read and
+// checked on the first request for a member, in one pass (see SavedFile),
+// and kept in memory as its text; a member's tree is made when it is first
+// asked for, and a member read through ReadSaveData (the word game's, by
+// far the largest) is read in that same pass. It is written, atomically,
 // whenever the app pauses and when the manager goes away, and at the end of
 // any frame in which a saveable asked for a write (a save point: a level
 // completed, coins spent or earned). A save point's text is made on the
