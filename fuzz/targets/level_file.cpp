@@ -24,7 +24,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Fuzz::QuietLog();
     LevelData level(std::string(reinterpret_cast<const char*>(data), size));
     const std::vector<WordData>& words = level.Words();
-    if (!level.parseError.empty()) {
+    if (!level.ParseError().empty()) {
         LX_FUZZ_CHECK(words.empty() && level.Id().empty());
         return 0;
     }
