@@ -265,6 +265,10 @@ void LevelRecords::ReadEntry(Platform::JsonScanner& scan, std::string& id, Entry
 }
 
 void LevelRecords::AppendJson(std::string& out) const {
+    // Sized once: a save of thousands of records otherwise grows (and copies) its text a score of times.
+    size_t size = 2;
+    for (const Entry& entry : entries_) size += entry.id.size() + 20 + (entry.record ? 600 : entry.saved.size());
+    out.reserve(out.size() + size);
     out += '[';
     for (size_t i = 0; i < entries_.size(); ++i) {
         const Entry& entry = entries_[i];
