@@ -1,5 +1,6 @@
 // GameController: saved progress and the extra-word dictionary's loading.
 
+#include <array>
 #include <charconv>
 #include <limits>
 #include <system_error>
@@ -22,8 +23,9 @@ int ClampToInt(int64_t v) {
 
 // The older stand-alone file holds the controller's record itself; the save
 // registry's file (which may have the same name) holds one member per save id.
-const std::initializer_list<std::string_view> kStandAloneKeys = {"levels", "coins", "game_points",
-                                                                  "num_levels_till_ad_shown"};
+// Made at compile time: a scene may be built while the program's static objects
+// are still being made (a benchmark's child process does so).
+constexpr std::array<std::string_view, 4> kStandAloneKeys = {"levels", "coins", "game_points", "num_levels_till_ad_shown"};
 // The registry's file has this controller's record under its save id; the
 // older file is that record itself, with its list of levels at the top.
 bool LooksLikeStandAloneSave(const Platform::SavedFile& file, const std::string& saveId) {
@@ -84,7 +86,7 @@ bool GameController::OlderSaveFile(const std::string& name, Platform::SavedFile&
         if (text && MayHaveTopLevelKey(*text, kStandAloneKeys))
             found = Platform::SavedFile::Scan(std::make_shared<const std::string>(std::move(*text)), error);
     }
-    if (!found || !LooksLikeStandAloneSave(*found, SaveId())) return false;
+    if (!found || !found->text || !LooksLikeStandAloneSave(*found, SaveId())) return false;
     file = std::move(*found);
     return true;
 }

@@ -43,7 +43,7 @@ namespace {
 bool IsJsonSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 }  // namespace
 
-bool MayHaveTopLevelKey(std::string_view text, std::initializer_list<std::string_view> keys) {
+bool MayHaveTopLevelKey(std::string_view text, std::span<const std::string_view> keys) {
     size_t i = 0;
     if (text.starts_with("\xEF\xBB\xBF")) i = 3;  // the reader skips a byte-order mark too
     while (i < text.size() && IsJsonSpace(text[i])) ++i;

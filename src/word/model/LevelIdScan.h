@@ -4,6 +4,7 @@
 
 #include <initializer_list>
 #include <string>
+#include <span>
 #include <string_view>
 
 namespace Lexiweave {
@@ -18,6 +19,9 @@ std::string ScanLevelId(std::string_view levelFileText);
 // none of its top-level keys is one of them. A key written with escapes may
 // be any of them, so it answers true. Text that is not JSON may answer
 // either way; a parse then decides.
-bool MayHaveTopLevelKey(std::string_view text, std::initializer_list<std::string_view> keys);
+bool MayHaveTopLevelKey(std::string_view text, std::span<const std::string_view> keys);
+inline bool MayHaveTopLevelKey(std::string_view text, std::initializer_list<std::string_view> keys) {
+    return MayHaveTopLevelKey(text, std::span<const std::string_view>(keys.begin(), keys.size()));
+}
 
 }  // namespace Lexiweave
