@@ -1,6 +1,9 @@
 #include "platform/JsonScanner.h"
 
+#include <charconv>
 #include <cmath>
+#include <optional>
+#include <system_error>
 #include <cstring>
 #include <locale>
 #include <sstream>
@@ -344,6 +347,60 @@ bool JsonScanner::ReadBool(bool& out) {
     if (p_ < end_ && *p_ == 't' && !ScanLiteral(p_, end_, "true")) return out = true, true;
     if (p_ < end_ && *p_ == 'f' && !ScanLiteral(p_, end_, "false")) return out = false, true;
     return Fail("expected true or false");
+}
+
+bool JsonScanner::ReadAsText(std::string& out) {
+    out.clear();
+    const char c = Peek();
+    if (failed_) return false;
+    if (c == '"') return ReadString(out);
+    if (c == 't' || c == 'f') {
+        bool value = false;
+        if (!ReadBool(value)) return false;
+        out = value ? "true" : "false";
+        return true;
+    }
+    if (c != '-' && !IsDigit(c)) return SkipValue();
+    std::string_view number;
+    if (!ReadNumber(number)) return false;
+    if (number.find_first_of(".eE") == std::string_view::npos) {
+        const char* last = number.data() + number.size();
+        if (number[0] == '-') {
+            // A negative one reads as the digits of its value ("-0" as "0").
+            int64_t value = 0;
+            if (std::from_chars(number.data(), last, value).ec == std::errc()) return out = std::to_string(value), true;
+        } else {
+            // JSON writes no leading zeros, so the digits are the value's own.
+            uint64_t value = 0;
+            if (std::from_chars(number.data(), last, value).ec == std::errc()) return out.assign(number), true;
+        }
+    }
+    if (std::optional<JsonNode> node = JsonReader::Parse(number)) out = node->Text();
+    return true;
+}
+
+bool JsonScanner::ReadAsInt(int64_t& out) {
+    out = 0;
+    const char c = Peek();
+    if (failed_) return false;
+    if (c != '-' && !IsDigit(c)) return SkipValue();
+    std::string_view number;
+    if (!ReadNumber(number)) return false;
+    if (number.find_first_of(".eE") == std::string_view::npos) {
+        const char* last = number.data() + number.size();
+        if (number[0] == '-') {
+            if (std::from_chars(number.data(), last, out).ec == std::errc()) return true;
+        } else {
+            uint64_t value = 0;
+            if (std::from_chars(number.data(), last, value).ec == std::errc()) {
+                out = value > uint64_t(INT64_MAX) ? INT64_MAX : int64_t(value);
+                return true;
+            }
+        }
+    }
+    out = 0;
+    if (std::optional<JsonNode> node = JsonReader::Parse(number)) out = node->Int();
+    return true;
 }
 
 bool JsonScanner::Finish() {

@@ -53,6 +53,13 @@ public:
     // A number's text as written (checked).
     bool ReadNumber(std::string_view& raw);
     bool ReadBool(bool& out);
+    // The value here as the tree reader's JsonNode::Text() and Int() read
+    // it: a text as it is, true and false as those words (and 0), a number
+    // as its digits (and its value), anything else as "" (and 0). A number
+    // written with a fraction or an exponent, or beyond 64 bits, is read
+    // through the tree reader, so it comes out exactly as there.
+    bool ReadAsText(std::string& out);
+    bool ReadAsInt(int64_t& out);
     // Any value, checked and passed over.
     bool SkipValue();
     // Only whitespace is left (a failure otherwise).

@@ -128,6 +128,23 @@ TEST(JsonScanner, ReadsTextsAsTheReaderDoes) {
     }
 }
 
+TEST(JsonScanner, ReadsValuesAsTextAndIntegersAsTheTreeDoes) {
+    for (const std::string value :
+         {"\"a\"", "\"7\"", "12", "0", "-0", "-12", "9223372036854775807", "9223372036854775808", "18446744073709551615",
+          "18446744073709551616", "-9223372036854775808", "-9223372036854775809", "1.0", "1.5", "-2.75", "3e2", "1E300",
+          "-9.3e18", "123456789012345678901234567890", "true", "false", "null", "[1]", "{\"a\":1}"}) {
+        const auto node = Platform::JsonReader::Parse(value);
+        ASSERT_TRUE(node) << value;
+        JsonScanner text(value), integer(value);
+        std::string asText;
+        int64_t asInt = -1;
+        EXPECT_TRUE(text.ReadAsText(asText) && text.Finish()) << value;
+        EXPECT_TRUE(integer.ReadAsInt(asInt) && integer.Finish()) << value;
+        EXPECT_EQ(asText, node->Text()) << value;
+        EXPECT_EQ(asInt, node->Int()) << value;
+    }
+}
+
 TEST(JsonScanner, WalksObjectsAndArraysInOrder) {
     JsonScanner scan(R"( {"a": [1, "two", [3], {}], "b\"c": true, "d": {"e": null}, "f": [] } )");
     std::vector<std::string> seen;

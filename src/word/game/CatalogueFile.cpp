@@ -1,6 +1,5 @@
 #include "word/game/CatalogueFile.h"
 
-#include <charconv>
 #include <optional>
 
 #include "engine/core/Log.h"
@@ -28,10 +27,6 @@ struct Reading {
     Settings settings;
     std::vector<PackInfo> packs;
     std::vector<std::string> colours;  // each pack's "color" text, checked when the reading is done
-    // A number written in a way this pass does not turn into text or an
-    // integer itself (a fraction, an exponent, more digits than 64 bits
-    // hold); the tree reader then reads the catalogue.
-    bool needsTree = false;
 };
 
 // One pass over the text into packs and settings, with no tree. Missing
@@ -42,7 +37,7 @@ class CatalogueScan {
 public:
     CatalogueScan(std::string_view text, Reading& reading) : scan_(text), reading_(reading) {}
 
-    // False when the text is not JSON or needs the tree reader.
+    // False when the text is not JSON.
     bool Read() {
         if (scan_.Peek() == '{') {
             scan_.BeginObject();
@@ -66,7 +61,7 @@ public:
         } else {
             scan_.SkipValue();
         }
-        return scan_.Finish() && !reading_.needsTree;
+        return scan_.Finish();
     }
 
 private:
@@ -80,64 +75,14 @@ private:
         return true;
     }
 
-    // An integer's value, or nullopt (and needsTree) for a number written otherwise.
-    std::optional<int64_t> Integer(std::string_view number) {
-        if (number.find_first_of(".eE") == std::string_view::npos) {
-            const char* first = number.data();
-            const char* last = first + number.size();
-            if (number[0] == '-') {
-                int64_t value = 0;
-                if (std::from_chars(first, last, value).ec == std::errc()) return value;
-            } else {
-                uint64_t value = 0;
-                if (std::from_chars(first, last, value).ec == std::errc())
-                    return value > uint64_t(INT64_MAX) ? INT64_MAX : int64_t(value);
-            }
-        }
-        reading_.needsTree = true;
-        return std::nullopt;
-    }
-
-    // A value read as text: a string, a whole number's digits, "true" or
-    // "false"; "" for anything else.
-    void ReadText(std::string& out) {
-        const char next = scan_.Peek();
-        if (next == '"') {
-            scan_.ReadString(out);
-        } else if (next == 't' || next == 'f') {
-            bool value = false;
-            scan_.ReadBool(value);
-            out = value ? "true" : "false";
-        } else if (next == '-' || (next >= '0' && next <= '9')) {
-            out.clear();
-            std::string_view number;
-            if (!scan_.ReadNumber(number) || number.find_first_of(".eE") != std::string_view::npos) {
-                reading_.needsTree = true;
-            } else if (number[0] == '-') {
-                // A negative one reads as the digits of its value ("-0" as "0").
-                int64_t value = 0;
-                if (std::from_chars(number.data(), number.data() + number.size(), value).ec == std::errc())
-                    out = std::to_string(value);
-                else
-                    reading_.needsTree = true;
-            } else {
-                // JSON writes no leading zeros, so the digits are the value's own.
-                uint64_t value = 0;
-                if (std::from_chars(number.data(), number.data() + number.size(), value).ec == std::errc())
-                    out.assign(number);
-                else
-                    reading_.needsTree = true;
-            }
-        } else {
-            out.clear();
-            scan_.SkipValue();
-        }
-    }
+    // A value read as text, as JsonNode::Text() reads it.
+    void ReadText(std::string& out) { scan_.ReadAsText(out); }
 
     // A value read as an integer: 0 for anything but a number.
     int64_t ReadInteger() {
-        std::optional<int64_t> value = ReadNumber();
-        return value ? *value : 0;
+        int64_t value = 0;
+        scan_.ReadAsInt(value);
+        return value;
     }
     // A number's value, or nullopt for a value of another kind.
     std::optional<int64_t> ReadNumber() {
@@ -146,9 +91,7 @@ private:
             scan_.SkipValue();
             return std::nullopt;
         }
-        std::string_view number;
-        if (!scan_.ReadNumber(number)) return std::nullopt;
-        return Integer(number);
+        return ReadInteger();
     }
 
     void ReadSettings() {
@@ -261,8 +204,7 @@ private:
 };
 
 // The catalogue read through a tree, for what the pass above leaves to it:
-// a text that is not JSON (so that the log gives the parser's own account of
-// it) and numbers written as fractions or exponents.
+// a text that is not JSON, so that the log gives the parser's own account of it.
 bool ApplyTree(const std::string& text, GameController& controller) {
     std::string error;
     std::optional<Platform::JsonNode> root = Platform::JsonReader::Parse(text, &error);

@@ -1,9 +1,7 @@
 // GameController: saved progress and the extra-word dictionary's loading.
 
 #include <array>
-#include <charconv>
 #include <limits>
-#include <system_error>
 
 #include "engine/core/Log.h"
 #include "engine/io/DataFolder.h"
@@ -41,19 +39,9 @@ bool LooksLikeStandAloneSave(const Platform::SavedFile& file, const std::string&
 
 // What JsonNode::Int gives for the value here, clamped to an int.
 int IntValue(Platform::JsonScanner& scan) {
-    const char c = scan.Peek();
-    if (c != '-' && (c < '0' || c > '9')) {
-        scan.SkipValue();
-        return 0;
-    }
-    std::string_view number;
-    if (!scan.ReadNumber(number)) return 0;
     int64_t value = 0;
-    auto [end, ec] = std::from_chars(number.data(), number.data() + number.size(), value);
-    if (ec == std::errc() && end == number.data() + number.size()) return ClampToInt(value);
-    // Fractions, exponents and integers beyond 64 bits: as the tree reader reads them.
-    std::optional<Platform::JsonNode> node = Platform::JsonReader::Parse(number);
-    return node ? ClampToInt(node->Int()) : 0;
+    scan.ReadAsInt(value);
+    return ClampToInt(value);
 }
 }  // namespace
 

@@ -9,29 +9,6 @@
 #include "word/model/LevelSaveData.h"
 
 namespace Lexiweave {
-namespace {
-
-// What JsonNode::Text gives for the value here (the id of an entry): a text
-// as it is, a number or boolean as its text, anything else as "".
-std::string IdText(Platform::JsonScanner& scan) {
-    const char c = scan.Peek();
-    std::string id;
-    if (c == '"') {
-        scan.ReadString(id);
-        return id;
-    }
-    if (c == '-' || (c >= '0' && c <= '9') || c == 't' || c == 'f') {
-        // Rare enough to go through the tree reader, which knows how numbers read as text.
-        const size_t start = scan.Offset();
-        if (!scan.SkipValue()) return id;
-        if (auto node = Platform::JsonReader::Parse(scan.Since(start))) id = node->Text();
-        return id;
-    }
-    scan.SkipValue();
-    return id;
-}
-
-}  // namespace
 
 LevelRecords::LevelRecords() = default;
 LevelRecords::~LevelRecords() = default;
@@ -216,7 +193,7 @@ void LevelRecords::ReadEntry(Platform::JsonScanner& scan, std::string& id, Entry
         std::string_view key;
         while (scan.NextKey(key)) {
             if (key == "id") {
-                id = IdText(scan);
+                scan.ReadAsText(id);
             } else if (key == "data") {
                 hasData = true;
                 entry.completed = false;
