@@ -264,6 +264,18 @@ bool JsonScanner::BeginArray() {
     return Open(false);
 }
 
+bool JsonScanner::EnterObject() {
+    if (Peek() == '{') return Open(true);
+    SkipValue();
+    return false;
+}
+
+bool JsonScanner::EnterArray() {
+    if (Peek() == '[') return Open(false);
+    SkipValue();
+    return false;
+}
+
 bool JsonScanner::NextKey(std::string_view& rawKey) {
     if (failed_) return false;
     if (depth_ == 0 || !isObject_[depth_]) return Fail("not in an object");

@@ -42,6 +42,11 @@ public:
     // (consumed) or on a failure. The caller then reads or skips the value.
     bool NextKey(std::string_view& rawKey);
     bool BeginArray();
+    // Opens the object (the array) here; any other value is passed over
+    // instead and the answer is false, for readers to whom a value of
+    // another kind reads as an empty one. False too on a failure.
+    bool EnterObject();
+    bool EnterArray();
     // True when another item follows (the caller then reads or skips it);
     // false at the closing bracket (consumed) or on a failure.
     bool NextItem();

@@ -39,8 +39,7 @@ public:
 
     // False when the text is not JSON.
     bool Read() {
-        if (scan_.Peek() == '{') {
-            scan_.BeginObject();
+        if (scan_.EnterObject()) {
             std::string_view key;
             while (NextKey(key)) {
                 if (key == "settings") {
@@ -48,18 +47,12 @@ public:
                 } else if (key == "packs") {
                     reading_.packs.clear();
                     reading_.colours.clear();
-                    if (scan_.Peek() != '[') {
-                        scan_.SkipValue();
-                        continue;
-                    }
-                    scan_.BeginArray();
+                    if (!scan_.EnterArray()) continue;
                     while (scan_.NextItem()) ReadPack();
                 } else {
                     scan_.SkipValue();
                 }
             }
-        } else {
-            scan_.SkipValue();
         }
         return scan_.Finish();
     }
@@ -97,11 +90,7 @@ private:
     void ReadSettings() {
         Settings& settings = reading_.settings;
         settings = {};
-        if (scan_.Peek() != '{') {
-            scan_.SkipValue();
-            return;
-        }
-        scan_.BeginObject();
+        if (!scan_.EnterObject()) return;
         std::string_view key;
         while (NextKey(key)) {
             if (key == "coinsToStart") settings.coinsToStart = ReadNumber();
@@ -130,11 +119,7 @@ private:
     void ReadPack() {
         PackInfo& pack = reading_.packs.emplace_back();
         std::string& colour = reading_.colours.emplace_back();
-        if (scan_.Peek() != '{') {
-            scan_.SkipValue();
-            return;
-        }
-        scan_.BeginObject();
+        if (!scan_.EnterObject()) return;
         std::string_view key;
         while (NextKey(key)) {
             if (key == "packName") {
@@ -145,11 +130,7 @@ private:
                 ReadText(pack.backgroundPath);
             } else if (key == "categories") {
                 pack.categoryInfos.clear();
-                if (scan_.Peek() != '[') {
-                    scan_.SkipValue();
-                    continue;
-                }
-                scan_.BeginArray();
+                if (!scan_.EnterArray()) continue;
                 while (scan_.NextItem()) ReadCategory(pack.categoryInfos.emplace_back());
             } else {
                 scan_.SkipValue();
@@ -158,11 +139,7 @@ private:
     }
 
     void ReadCategory(CategoryInfo& category) {
-        if (scan_.Peek() != '{') {
-            scan_.SkipValue();
-            return;
-        }
-        scan_.BeginObject();
+        if (!scan_.EnterObject()) return;
         std::string_view key;
         while (NextKey(key)) {
             if (key == "displayName") {
@@ -171,7 +148,7 @@ private:
                 category.coinsAwarded = int(ReadInteger());
             } else if (key == "levelFiles") {
                 category.levelFiles.clear();
-                if (!BeginList()) continue;
+                if (!scan_.EnterArray()) continue;
                 // Categories are mostly of one size: room for as many as the last one had.
                 category.levelFiles.reserve(lastCount_);
                 std::string path;
@@ -182,7 +159,7 @@ private:
                 lastCount_ = category.levelFiles.size();
             } else if (key == "levelIds") {
                 category.levelIds.clear();
-                if (!BeginList()) continue;
+                if (!scan_.EnterArray()) continue;
                 category.levelIds.reserve(category.levelFiles.empty() ? lastCount_ : category.levelFiles.size());
                 while (scan_.NextItem()) ReadText(category.levelIds.emplace_back());
             } else {
@@ -190,13 +167,6 @@ private:
             }
         }
     }
-    // Opens a list; false (the value passed over) when the value is not one.
-    bool BeginList() {
-        if (scan_.Peek() == '[') return scan_.BeginArray();
-        scan_.SkipValue();
-        return false;
-    }
-
     Platform::JsonScanner scan_;
     Reading& reading_;
     std::string unescapedKey_;

@@ -118,11 +118,7 @@ void GameController::ReadSaveData(Platform::JsonScanner& scan, const std::shared
     // a repeated key's last value counts.
     gamePoints_ = numLevelsTillAdShows_ = coins_ = 0;
     levelRecords_.Clear();
-    if (scan.Peek() != '{') {
-        scan.SkipValue();
-        return;
-    }
-    scan.BeginObject();
+    if (!scan.EnterObject()) return;
     std::string_view key;
     while (scan.NextKey(key)) {
         if (key == "game_points") {

@@ -93,12 +93,8 @@ void LevelRecords::Clear() {
 }
 
 void LevelRecords::Read(Platform::JsonScanner& scan, std::shared_ptr<const std::string> text) {
-    if (scan.Peek() != '[') {
-        scan.SkipValue();
-        return;
-    }
+    if (!scan.EnterArray()) return;
     texts_.push_back(std::move(text));
-    scan.BeginArray();
     if (ReadInParts(scan)) return;
     while (scan.NextItem()) {
         std::string id;
@@ -186,10 +182,7 @@ bool LevelRecords::ReadInParts(Platform::JsonScanner& scan) {
 void LevelRecords::ReadEntry(Platform::JsonScanner& scan, std::string& id, Entry& entry) {
     const size_t start = scan.Offset();
     bool hasData = false, escapedKey = false, escapedMember = false;
-    if (scan.Peek() != '{') {
-        scan.SkipValue();
-    } else {
-        scan.BeginObject();
+    if (scan.EnterObject()) {
         std::string_view key;
         while (scan.NextKey(key)) {
             if (key == "id") {
@@ -200,8 +193,7 @@ void LevelRecords::ReadEntry(Platform::JsonScanner& scan, std::string& id, Entry
                 escapedMember = false;
                 scan.Peek();
                 const size_t dataStart = scan.Offset();
-                if (scan.Peek() == '{') {
-                    scan.BeginObject();
+                if (scan.EnterObject()) {
                     std::string_view member;
                     while (scan.NextKey(member)) {
                         if (member == "completed") {
@@ -216,8 +208,6 @@ void LevelRecords::ReadEntry(Platform::JsonScanner& scan, std::string& id, Entry
                             scan.SkipValue();
                         }
                     }
-                } else {
-                    scan.SkipValue();
                 }
                 entry.saved = scan.Since(dataStart);
             } else {
