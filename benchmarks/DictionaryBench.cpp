@@ -146,6 +146,46 @@ size_t FloorLoad(const char* path) {
     return count;
 }
 
+// The same floor with its table probes prefetched: every line is hashed
+// first, then each hash goes into the table while the slot of the hash
+// sixteen lines on is already on its way into the cache. A table of a few
+// megabytes misses the cache on almost every probe, so this is the floor a
+// loader that overlaps its misses can reach.
+size_t PrefetchFloorLoad(const char* path) {
+    const std::string text = ReadFile(path);
+    std::vector<uint64_t> hashes;
+    size_t lines = 1;
+    for (const char* p = text.data(); (p = static_cast<const char*>(std::memchr(p, '\n', size_t(text.data() + text.size() - p)))); ++p)
+        ++lines;
+    hashes.reserve(lines);
+    for (size_t read = 0;;) {
+        const char* lf = static_cast<const char*>(std::memchr(text.data() + read, '\n', text.size() - read));
+        size_t end = lf ? size_t(lf - text.data()) : text.size();
+        hashes.push_back(std::hash<std::string_view>{}(std::string_view(text.data() + read, end - read)) | 1);
+        if (!lf) break;
+        read = end + 1;
+    }
+    size_t size = 1;
+    while (size < lines * 2) size <<= 1;
+    std::vector<uint64_t> table(size, 0);
+    const size_t mask = size - 1;
+    constexpr size_t kAhead = 16;
+    size_t count = 0;
+    for (size_t i = 0; i < hashes.size(); ++i) {
+        if (i + kAhead < hashes.size()) __builtin_prefetch(&table[hashes[i + kAhead] & mask], 1);
+        const uint64_t hash = hashes[i];
+        for (size_t at = hash & mask;; at = (at + 1) & mask) {
+            if (table[at] == hash) break;
+            if (table[at] == 0) {
+                table[at] = hash;
+                ++count;
+                break;
+            }
+        }
+    }
+    return count;
+}
+
 std::unique_ptr<WordSet> CandidateLoad(const char* path) {
     LoadExtraWordsWorker worker;
     worker.wordFileContents = ReadFile(path);
@@ -227,12 +267,16 @@ void Dictionary(benchmark::State& state, const char* path, const char* list) {
         return;
     }
     Platform::Culture::SetLocale("ro");
-    double floor = 0, baseline = 0, candidate = 0;
+    double floor = 0, prefetchFloor = 0, baseline = 0, candidate = 0;
     size_t floorWords = 0, baselineWords = 0, candidateWords = 0;
     for (auto _ : state) {
         double start = ThreadSeconds();
         floorWords = FloorLoad(path);
         floor += ThreadSeconds() - start;
+
+        start = ThreadSeconds();
+        benchmark::DoNotOptimize(PrefetchFloorLoad(path));
+        prefetchFloor += ThreadSeconds() - start;
 
         start = ThreadSeconds();
         auto plain = BaselineLoad(path);
@@ -250,15 +294,20 @@ void Dictionary(benchmark::State& state, const char* path, const char* list) {
         state.SetIterationTime(seconds);
     }
     const double n = double(state.iterations());
-    floor /= n, baseline /= n, candidate /= n;
-    const bool met = baseline >= 10 * candidate || candidate <= 1.5 * floor;
+    floor /= n, prefetchFloor /= n, baseline /= n, candidate /= n;
+    // Judged against the faster of the two floors.
+    const double best = std::min(floor, prefetchFloor);
+    const bool met = baseline >= 10 * candidate || candidate <= 1.5 * best;
     const std::string name = std::string("Dictionary") + list;
     Bench::AddRow({name + "/Floor", Ms(floor), "", "", "read, memchr split, 64-bit hash into a reserved open-addressing table", ""});
+    Bench::AddRow({name + "/FloorPrefetch", Ms(prefetchFloor), Ms(floor), Times(prefetchFloor / floor),
+                   "the same floor with every line hashed first and each table probe prefetched 16 lines ahead", ""});
     Bench::AddRow({name + "/Baseline", Ms(baseline), "", "",
                    "read, memchr split, ASCII lower-casing (ICU for other lines), reserved std::unordered_set<std::string>", ""});
     Bench::AddRow({name + "/LoadExtraWordsWorker", Ms(candidate), Ms(baseline), Times(candidate / baseline),
                    Times(baseline / candidate) + " faster than the baseline, " + Times(candidate / floor) +
-                       " the floor (target >= 10x faster or <= 1.5x the floor)",
+                       " the floor, " + Times(candidate / prefetchFloor) +
+                       " the prefetching floor (target >= 10x faster or <= 1.5x the faster floor)",
                    met ? "met" : "MISSED"});
     state.SetLabel(std::to_string(candidateWords) + " words (baseline " + std::to_string(baselineWords) + ", floor " +
                    std::to_string(floorWords) + " distinct lines)");

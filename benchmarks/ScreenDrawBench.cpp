@@ -20,9 +20,15 @@
 // run), each ended by SDL_RenderPresent; reported, not judged. Through a
 // GPU the renderer draws every frame whole (see SdlRenderer.h).
 //
+// OffscreenWhole: the same frames through the software renderer told to
+// draw every frame whole. Most of these screens barely change from frame to
+// frame, so the kept-frame figure mostly says how little changed; the whole
+// frame is what a screen costs when everything on it moves (a scroll, a
+// popup sliding in, a resize). Reported beside the kept figure, not judged.
+//
 // LX_BENCH_ITERATIONS=N fixes the number of frames, for callgrind;
-// LX_BENCH_FULL_REDRAW=1 makes the offscreen renderer draw every frame whole,
-// as it did before it kept the last frame, for comparison.
+// LX_BENCH_FULL_REDRAW=1 makes the judged offscreen renderer draw every frame
+// whole too.
 
 #include <SDL.h>
 #include <benchmark/benchmark.h>
@@ -177,14 +183,15 @@ std::string Ms(double seconds) {
 
 // Medians of every screen's frames, for the summary rows.
 struct Medians {
-    std::vector<std::pair<std::string, double>> floor, offscreen, windowed;
+    std::vector<std::pair<std::string, double>> floor, offscreen, offscreenWhole, windowed;
+    std::vector<std::pair<std::string, double>> redrawn;  // mean share redrawn per kept frame
 };
 Medians& Collected() {
     static Medians medians;
     return medians;
 }
 
-void Offscreen(benchmark::State& state, const std::string& name) {
+void RunOffscreen(benchmark::State& state, const std::string& name, bool whole) {
     Screen screen(name);
     if (!screen.error.empty()) {
         state.SkipWithError(screen.error.c_str());
@@ -197,7 +204,7 @@ void Offscreen(benchmark::State& state, const std::string& name) {
         return;
     }
     SdlRenderer renderer(target.Renderer());
-    if (std::getenv("LX_BENCH_FULL_REDRAW")) renderer.SetKeepLastFrame(false);
+    if (whole || std::getenv("LX_BENCH_FULL_REDRAW")) renderer.SetKeepLastFrame(false);
     for (int i = 0; i < 3; ++i) {  // textures uploaded, buffers at their size
         DrawListBuilder::Build(screen.world, screen.list);
         renderer.Render(screen.list);
@@ -215,9 +222,18 @@ void Offscreen(benchmark::State& state, const std::string& name) {
     state.counters["redrawn"] = redrawn / double(std::max<size_t>(1, times.size()));
     state.counters["batches"] = double(screen.list.batches.size());
     state.counters["triangles"] = double(screen.list.indices.size() / 3);
-    state.SetLabel("software renderer; the median is in the summary");
-    Collected().offscreen.emplace_back(name, Median(times));
+    state.SetLabel(whole ? "software renderer, every frame whole; the median is in the summary"
+                         : "software renderer; the median is in the summary");
+    if (whole) {
+        Collected().offscreenWhole.emplace_back(name, Median(times));
+    } else {
+        Collected().offscreen.emplace_back(name, Median(times));
+        Collected().redrawn.emplace_back(name, redrawn / double(std::max<size_t>(1, times.size())));
+    }
 }
+
+void Offscreen(benchmark::State& state, const std::string& name) { RunOffscreen(state, name, false); }
+void OffscreenWhole(benchmark::State& state, const std::string& name) { RunOffscreen(state, name, true); }
 
 // The floor: the screen's finished picture written onto the target once.
 void Floor(benchmark::State& state, const std::string& name) {
@@ -328,12 +344,24 @@ void Summary(benchmark::State& state) {
     };
     for (const std::string& name : ScreenNames()) {
         double off = find(m.offscreen, name), floor = find(m.floor, name), win = find(m.windowed, name);
+        double whole = find(m.offscreenWhole, name), redrawn = find(m.redrawn, name);
         if (off < 0) continue;
-        char ratio[32] = "";
+        char ratio[32] = "", share[160] = "";
         if (floor > 0) std::snprintf(ratio, sizeof ratio, "%.2fx", off / floor);
-        Bench::AddRow({"Draw" + name + "/Offscreen", Ms(off), floor > 0 ? Ms(floor) : "", ratio,
-                       "median frame, software renderer, beside the floor of writing every pixel once (target 8 ms)",
+        std::snprintf(share, sizeof share,
+                      "median frame, software renderer, %.0f%% of the picture redrawn a frame, beside the floor of "
+                      "writing every pixel once (target 8 ms)",
+                      100.0 * std::max(0.0, redrawn));
+        Bench::AddRow({"Draw" + name + "/Offscreen", Ms(off), floor > 0 ? Ms(floor) : "", ratio, share,
                        off <= 0.008 ? "met" : "MISSED"});
+        if (whole >= 0) {
+            char wholeRatio[32] = "", text[160];
+            if (floor > 0) std::snprintf(wholeRatio, sizeof wholeRatio, "%.2fx", whole / floor);
+            std::snprintf(text, sizeof text,
+                          "every frame drawn whole, software renderer, beside the floor; the kept frame above: %.3f ms",
+                          off * 1e3);
+            Bench::AddRow({"Draw" + name + "/OffscreenWhole", Ms(whole), floor > 0 ? Ms(floor) : "", wholeRatio, text, ""});
+        }
         if (win >= 0)
             Bench::AddRow({"Draw" + name + "/WindowedGL", Ms(win), "", "", "median frame, OpenGL on Mesa, presented", ""});
     }
@@ -345,6 +373,9 @@ const bool kRegistered = [] {
             ->Apply(BenchSupport::FixedIterations)
             ->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark(("DrawRuns" + name + "/Offscreen").c_str(), Offscreen, name)
+            ->Apply(BenchSupport::FixedIterations)
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(("DrawRuns" + name + "/OffscreenWhole").c_str(), OffscreenWhole, name)
             ->Apply(BenchSupport::FixedIterations)
             ->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark(("DrawRuns" + name + "/WindowedGL").c_str(), Windowed, name)
