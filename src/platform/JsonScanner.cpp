@@ -276,7 +276,7 @@ bool JsonScanner::EnterArray() {
     return false;
 }
 
-bool JsonScanner::NextKey(std::string_view& rawKey) {
+bool JsonScanner::NextKey(std::string_view& key) {
     if (failed_) return false;
     if (depth_ == 0 || !isObject_[depth_]) return Fail("not in an object");
     SkipSpace();
@@ -290,7 +290,11 @@ bool JsonScanner::NextKey(std::string_view& rawKey) {
         SkipSpace();
     }
     first_ = false;
-    if (const char* error = ScanString(p_, end_, rawKey)) return Fail(error);
+    if (const char* error = ScanString(p_, end_, key)) return Fail(error);
+    if (key.find('\\') != std::string_view::npos) {
+        key_ = Unescape(key);
+        key = key_;
+    }
     SkipSpace();
     if (p_ >= end_ || *p_ != ':') return Fail("expected ':'");
     ++p_;

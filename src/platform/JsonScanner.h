@@ -37,10 +37,11 @@ public:
     std::string_view Since(size_t from) const { return std::string_view(begin_ + from, size_t(p_ - begin_) - from); }
 
     bool BeginObject();
-    // The next member's key, raw (as written between its quotes: escapes
-    // left as they are) and the colon after it; false at the closing brace
-    // (consumed) or on a failure. The caller then reads or skips the value.
-    bool NextKey(std::string_view& rawKey);
+    // The next member's key, its escapes undone (as the tree reader keys
+    // it: "lev\u0065ls" is levels), and the colon after it; false at the
+    // closing brace (consumed) or on a failure. The caller then reads or
+    // skips the value. The view lasts until the next call.
+    bool NextKey(std::string_view& key);
     bool BeginArray();
     // Opens the object (the array) here; any other value is passed over
     // instead and the answer is false, for readers to whom a value of
@@ -82,7 +83,7 @@ public:
     bool Failed() const { return failed_; }
     const std::string& Error() const { return error_; }
 
-    // `raw` (a raw text from ReadRawString or NextKey) with its escapes
+    // `raw` (a raw text from ReadRawString) with its escapes
     // undone; raw texts come out of the scanner checked.
     static std::string Unescape(std::string_view raw);
 
@@ -109,6 +110,7 @@ private:
     uint8_t isObject_[kMaxDepth + 1] = {};
     uint16_t arrays_[kMaxDepth + 1] = {};
     std::string error_;
+    std::string key_;  // the last key read, when it had escapes
 };
 
 }  // namespace Platform

@@ -16,10 +16,10 @@ std::optional<SavedFile> SavedFile::Scan(std::shared_ptr<const std::string> text
     }
     // A save may hold very many members; finding repeated keys must not take a walk each.
     std::unordered_map<std::string, size_t> index;
-    std::string_view rawKey;
+    std::string_view keyRead;
     scan.BeginObject();
-    while (scan.NextKey(rawKey)) {
-        std::string key = rawKey.find('\\') == std::string_view::npos ? std::string(rawKey) : JsonScanner::Unescape(rawKey);
+    while (scan.NextKey(keyRead)) {
+        std::string key(keyRead);
         scan.Peek();
         const size_t start = scan.Offset();
         if (read && !file.readAt && key == readKey) {

@@ -160,7 +160,7 @@ TEST(JsonScanner, WalksObjectsAndArraysInOrder) {
                 ASSERT_TRUE(scan.SkipValue());
             }
             EXPECT_EQ(items, 4);
-        } else if (key == "b\\\"c") {
+        } else if (key == "b\"c") {
             bool b = false;
             ASSERT_TRUE(scan.ReadBool(b));
             EXPECT_TRUE(b);
@@ -172,7 +172,7 @@ TEST(JsonScanner, WalksObjectsAndArraysInOrder) {
         }
     }
     EXPECT_TRUE(scan.Finish()) << scan.Error();
-    EXPECT_EQ(seen, (std::vector<std::string>{"a", "b\\\"c", "d", "f"}));
+    EXPECT_EQ(seen, (std::vector<std::string>{"a", "b\"c", "d", "f"}));
 
     for (const char* broken : {R"({"a":1 "b":2})", R"({"a":1,})", R"({"a" 1})", R"({"a":[1 2]})"}) {
         JsonScanner bad(broken);

@@ -41,7 +41,7 @@ public:
     bool Read() {
         if (scan_.EnterObject()) {
             std::string_view key;
-            while (NextKey(key)) {
+            while (scan_.NextKey(key)) {
                 if (key == "settings") {
                     ReadSettings();
                 } else if (key == "packs") {
@@ -58,16 +58,6 @@ public:
     }
 
 private:
-    // The next key of the object being read, its escapes undone.
-    bool NextKey(std::string_view& key) {
-        if (!scan_.NextKey(key)) return false;
-        if (key.find('\\') != std::string_view::npos) {
-            unescapedKey_ = Platform::JsonScanner::Unescape(key);
-            key = unescapedKey_;
-        }
-        return true;
-    }
-
     // A value read as text, as JsonNode::Text() reads it.
     void ReadText(std::string& out) { scan_.ReadAsText(out); }
 
@@ -92,7 +82,7 @@ private:
         settings = {};
         if (!scan_.EnterObject()) return;
         std::string_view key;
-        while (NextKey(key)) {
+        while (scan_.NextKey(key)) {
             if (key == "coinsToStart") settings.coinsToStart = ReadNumber();
             else if (key == "coinsMultiplier") settings.coinsMultiplier = ReadNumber();
             else if (key == "coinCostPerHint") settings.coinCostPerHint = ReadNumber();
@@ -121,7 +111,7 @@ private:
         std::string& colour = reading_.colours.emplace_back();
         if (!scan_.EnterObject()) return;
         std::string_view key;
-        while (NextKey(key)) {
+        while (scan_.NextKey(key)) {
             if (key == "packName") {
                 ReadText(pack.packName);
             } else if (key == "color") {
@@ -141,7 +131,7 @@ private:
     void ReadCategory(CategoryInfo& category) {
         if (!scan_.EnterObject()) return;
         std::string_view key;
-        while (NextKey(key)) {
+        while (scan_.NextKey(key)) {
             if (key == "displayName") {
                 ReadText(category.displayName);
             } else if (key == "coinsAwarded") {
@@ -169,7 +159,6 @@ private:
     }
     Platform::JsonScanner scan_;
     Reading& reading_;
-    std::string unescapedKey_;
     size_t lastCount_ = 0;
 };
 

@@ -177,11 +177,9 @@ bool LevelRecords::ReadInParts(Platform::JsonScanner& scan) {
 
 // One entry, read the way the tree reader's entry["id"].Text() and
 // LevelSaveData(entry["data"]) take it (a repeated key's last value counts),
-// the record kept as its text. A key written with escapes might spell one of
-// these names; such an entry or record is made through the tree reader.
+// the record kept as its text.
 void LevelRecords::ReadEntry(Platform::JsonScanner& scan, std::string& id, Entry& entry) {
-    const size_t start = scan.Offset();
-    bool hasData = false, escapedKey = false, escapedMember = false;
+    bool hasData = false;
     if (scan.EnterObject()) {
         std::string_view key;
         while (scan.NextKey(key)) {
@@ -190,7 +188,6 @@ void LevelRecords::ReadEntry(Platform::JsonScanner& scan, std::string& id, Entry
             } else if (key == "data") {
                 hasData = true;
                 entry.completed = false;
-                escapedMember = false;
                 scan.Peek();
                 const size_t dataStart = scan.Offset();
                 if (scan.EnterObject()) {
@@ -204,31 +201,18 @@ void LevelRecords::ReadEntry(Platform::JsonScanner& scan, std::string& id, Entry
                             else
                                 scan.SkipValue();
                         } else {
-                            escapedMember = escapedMember || member.find('\\') != std::string_view::npos;
                             scan.SkipValue();
                         }
                     }
                 }
                 entry.saved = scan.Since(dataStart);
             } else {
-                escapedKey = escapedKey || key.find('\\') != std::string_view::npos;
                 scan.SkipValue();
             }
         }
     }
     if (scan.Failed()) return;
-    if (escapedKey) {
-        std::optional<Platform::JsonNode> node = Platform::JsonReader::Parse(scan.Since(start));
-        id = node ? (*node)["id"].Text() : std::string();
-        entry = Entry();
-        entry.record = std::make_unique<LevelSaveData>(node ? (*node)["data"] : Platform::JsonNode());
-    } else if (!hasData) {
-        entry.record = std::make_unique<LevelSaveData>(Platform::JsonNode());
-    } else if (escapedMember) {
-        std::optional<Platform::JsonNode> data = Platform::JsonReader::Parse(entry.saved);
-        entry.record = std::make_unique<LevelSaveData>(data ? *data : Platform::JsonNode());
-        entry.saved = {};
-    }
+    if (!hasData) entry.record = std::make_unique<LevelSaveData>(Platform::JsonNode());
 }
 
 void LevelRecords::AppendJson(std::string& out) const {

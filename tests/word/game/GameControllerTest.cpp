@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
@@ -472,3 +473,48 @@ TEST_F(GameFixture, PlayNextAfterTheVeryLastLevelGoesHome) {
     game.OnLevelCompletePopupClosed(false, {std::string("play_next")});
     EXPECT_EQ(screens.CurrentScreenId(), "home");
 }
+
+// The controller's record with keys spelt with escapes, in the registry's file
+// and in the older stand-alone file: whatever the tree reader reads, the game reads.
+const std::string kEscapedLevels =
+    R"([{"id":"demo-7","data":{"completed":true}},{"i\u0064":"l1","d\u0061ta":{"c\u006fmpleted":true}}])";
+const std::string kEscapedKeyRecords[] = {
+    R"({"lev\u0065ls":)" + kEscapedLevels + R"(,"c\u006fins":1234,"game\u005fpoints":56,"num_levels_till_ad_show\u006e":-3})",
+    R"({"\u006c\u0065\u0076\u0065\u006c\u0073":)" + kEscapedLevels +
+        R"(,"\u0063oins":7,"game_p\u006fints":8,"\u006eum_levels_till_ad_shown":2})",
+    // a plain key and an escaped spelling of it: the last one counts
+    R"({"coins":5,"c\u006fins":6,"game\u005fpoints":1,"game_points":2,"levels":[],"l\u0065vels":)" + kEscapedLevels + "}",
+    R"({"c\u006fins":5,"coins":6,"lev\u0065ls":)" + kEscapedLevels + R"(,"levels":[]})",
+    // an escape that spells another key is not this one
+    R"({"c\u006f\u0069\u006e":9,"coins":3,"level\u0073_":[1]})",
+};
+
+struct EscapedKeys : GameFixture, ::testing::WithParamInterface<std::tuple<bool, std::string>> {};
+
+TEST_P(EscapedKeys, ReadAsTheTreeReaderReadsThem) {
+    const auto& [older, record] = GetParam();
+    const std::string text = older ? record : R"({"s\u0061ve":)" + record + "}";
+    auto tree = Platform::JsonReader::Parse(text);
+    ASSERT_TRUE(tree);
+    const Platform::JsonNode json = older ? *tree : (*tree)["save"];
+    data.Write("save.json", text);
+    AddServices();
+    GameController& game = MakeController(DemoCatalogue());
+    EXPECT_EQ(game.Coins(), json["coins"].Int());
+    EXPECT_EQ(game.GamePoints(), json["game_points"].Int());
+    EXPECT_EQ(game.NumLevelsTillAdShows(), json["num_levels_till_ad_shown"].Int());
+    std::vector<std::string> completed;
+    for (const Platform::JsonNode& entry : json["levels"].Array())
+        if (entry["data"]["completed"].Bool()) completed.push_back(entry["id"].Text());
+    for (const std::string id : {"demo-7", "l1"}) {
+        const bool expected = std::find(completed.begin(), completed.end(), id) != completed.end();
+        LevelSaveData* saved = game.GetLevelSaveData(id);
+        EXPECT_EQ(saved && saved->completed, expected) << id;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(BothLayouts, EscapedKeys,
+                         ::testing::Combine(::testing::Bool(), ::testing::ValuesIn(kEscapedKeyRecords)),
+                         [](const auto& info) {
+                             return (std::get<0>(info.param) ? "OlderFile" : "RegistryFile") + std::to_string(info.index);
+                         });
