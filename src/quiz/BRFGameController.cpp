@@ -125,8 +125,22 @@ void BRFGameController::UpdatePlayers() {
     if (first.livesBar && first.lives > 0) livesBarWidth = first.livesBar->Transform().Width() / first.lives;
 }
 
-void BRFGameController::PassTurn() {
-    currentPlayer_ = currentPlayer_ + 1 > numberOfPlayers - 1 ? 0 : currentPlayer_ + 1;
+int BRFGameController::NextSeat() const { return currentPlayer_ + 1 > numberOfPlayers - 1 ? 0 : currentPlayer_ + 1; }
+
+void BRFGameController::PassTurn() { currentPlayer_ = NextSeat(); }
+
+RoundResult BRFGameController::Result(int shownSeat) const {
+    RoundResult result;
+    result.correctAnswers = counter_;
+    result.shownSeat = shownSeat;
+    result.authoredSeats = int(players.size());
+    for (int i = 0; i < numberOfPlayers && i < int(players.size()); ++i) {
+        const Types::Player& seat = players[size_t(i)];
+        // The shown score counts up to a whole number at or above what was earned.
+        const float settled = seat.score < seat.scoreCount ? std::ceil(seat.scoreCount) : seat.score;
+        result.seats.push_back({seat.name, seat.color, settled});
+    }
+    return result;
 }
 
 // ---------------------------------------------------------------- every frame
@@ -239,11 +253,13 @@ void BRFGameController::Updatelives() {
     const Types::Player& seat = players[size_t(currentPlayer_)];
     if (numhearts) numhearts->SetText(NumberText(seat.lives));
     // One end per round: a second empty seat must not count a second round end.
+    // The panels show the seat the turn goes to with this lost life.
     if (seat.lives <= 0 && !IsGameOver()) {
+        RoundResult result = Result(playInTurns ? NextSeat() : currentPlayer_);
         if (counter_ <= 9)
-            StartRoutine(GameOver(1.0f));
+            StartRoutine(roundEnd_.GameOver(std::move(result), 1.0f));
         else
-            StartRoutine(Victory(1.0f));
+            StartRoutine(roundEnd_.Victory(std::move(result), 1.0f));
     }
 }
 
@@ -441,8 +457,8 @@ void BRFGameController::PlayOnce(const std::shared_ptr<Engine::AudioClip>& clip)
 
 // ---------------------------------------------------------------- end of round (see RoundEnd)
 
-Engine::Routine BRFGameController::GameOver(float delay) { return roundEnd_.GameOver(delay); }
-Engine::Routine BRFGameController::Victory(float delay) { return roundEnd_.Victory(delay); }
+Engine::Routine BRFGameController::GameOver(float delay) { return roundEnd_.GameOver(Result(currentPlayer_), delay); }
+Engine::Routine BRFGameController::Victory(float delay) { return roundEnd_.Victory(Result(currentPlayer_), delay); }
 void BRFGameController::EarnStar(const std::string& name) { roundEnd_.EarnStar(name); }
 void BRFGameController::EarnMedal(const std::string& name) { roundEnd_.EarnMedal(name); }
 void BRFGameController::MarkLevelCompleted() { roundEnd_.MarkLevelCompleted(); }

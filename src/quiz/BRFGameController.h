@@ -183,7 +183,10 @@ private:
     friend struct RoundStateForTests;  // lets a test start from a given count of correct answers
 
     bool SeatInPlay() const { return currentPlayer_ >= 0 && currentPlayer_ < int(players.size()); }
+    int NextSeat() const;
     void PassTurn();
+    // The round as it ends, with the panels showing `shownSeat`'s score.
+    RoundResult Result(int shownSeat) const;
     void SetBonusLabel() const;
     void SlideSeats(float dt);
     float SeatRowTarget() const;

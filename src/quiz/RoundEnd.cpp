@@ -41,6 +41,11 @@ std::string Fill(std::string_view pattern, std::initializer_list<std::string> va
     return out;
 }
 
+float ShownScore(const RoundResult& result) {
+    const int seat = result.shownSeat;
+    return seat >= 0 && seat < int(result.seats.size()) ? result.seats[size_t(seat)].score : 0.0f;
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------- at the round's start
@@ -85,75 +90,74 @@ void RoundEnd::RequestAdvertWhenDue(int previousCount) {
     store.Save();
 }
 
-void RoundEnd::EarnStars() {
+void RoundEnd::EarnStars(int correctAnswers) {
     static constexpr const char* kStars[] = {"star_1", "star_2", "star_3"};
     for (int i = 0; i < 3; ++i) {
-        if (round_.Counter() < 8 + i) break;
+        if (correctAnswers < 8 + i) break;
         EarnStar(kStars[i]);
         MarkLevelCompleted();
     }
 }
 
-void RoundEnd::ShowScores(SceneObject& panel) {
-    const auto& players = round_.players;
-    const int seat = round_.CurrentPlayer();
-    const float score = seat >= 0 && seat < int(players.size()) ? players[size_t(seat)].score : 0.0f;
+void RoundEnd::KeepHighScore(float score) {
+    if (score <= highScore_) return;
+    highScore_ = score;
+    Engine::SettingsStore& store = Engine::SettingsStore::Instance();
+    store.SetFloat(kHighScoreKey, highScore_);
+    store.Save();
+}
+
+int RoundEnd::End(const RoundResult& result) {
+    ended_ = true;
+    EarnStars(result.correctAnswers);
+    KeepHighScore(ShownScore(result));
+    return CountFinishedRound();
+}
+
+void RoundEnd::ShowScores(SceneObject& panel, float score) const {
     SetChildLabel(&panel, round_.scoreText + NumberText(score), "TextScore");
-    if (score > highScore_) {
-        highScore_ = score;
-        // Saved at once: a best score is not left for some later save to write.
-        Engine::SettingsStore& store = Engine::SettingsStore::Instance();
-        store.SetFloat(kHighScoreKey, highScore_);
-        store.Save();
-    }
     SetChildLabel(&panel, round_.highScoreText + NumberText(highScore_), "TextHighScore");
 }
 
-Engine::Routine RoundEnd::GameOver(float delay) {
-    ended_ = true;
-    const int previousCount = CountFinishedRound();
+Engine::Routine RoundEnd::GameOver(RoundResult result, float delay) {
+    const int previousCount = End(result);
     co_await Engine::WaitSeconds(delay);
 
     RequestAdvertWhenDue(previousCount);
-    EarnStars();
     if (SceneObject* panel = round_.gameOverCanvas.Get()) {
         panel->SetActive(true);
-        ShowScores(*panel);
+        ShowScores(*panel, ShownScore(result));
         round_.PlayOnce(round_.soundGameOver);
     }
 }
 
-Engine::Routine RoundEnd::Victory(float delay) {
-    EarnStars();
-    ended_ = true;
-    const int previousCount = CountFinishedRound();
+Engine::Routine RoundEnd::Victory(RoundResult result, float delay) {
+    const int previousCount = End(result);
     if (levelindex_ >= lastlevel_) AdvanceLastLevel();
     co_await Engine::WaitSeconds(delay);
 
     RequestAdvertWhenDue(previousCount);
     if (SceneObject* panel = round_.victoryCanvas.Get()) {
         panel->SetActive(true);
-        if (panel->Find("TextScore") && panel->Find("TextHighScore")) ShowScores(*panel);
-        if (SceneObject* table = panel->Find("ScoreTexts/Players")) FillResultsTable(*table);
+        if (panel->Find("TextScore") && panel->Find("TextHighScore")) ShowScores(*panel, ShownScore(result));
+        if (SceneObject* table = panel->Find("ScoreTexts/Players")) FillResultsTable(*table, result.seats, result.authoredSeats);
         round_.PlayOnce(round_.soundVictory);
     }
 }
 
-void RoundEnd::FillResultsTable(SceneObject& table) {
-    auto& players = round_.players;
+void RoundEnd::FillResultsTable(SceneObject& table, std::vector<SeatResult> seats, int authoredSeats) const {
     // Stable, so seats with equal scores keep their seat order and the draw text is the same every time.
-    std::stable_sort(players.begin(), players.end(),
-                     [](const Types::Player& a, const Types::Player& b) { return a.score > b.score; });
-    if (players.empty()) return;
-    const int inPlay = std::min(round_.numberOfPlayers, int(players.size()));
-    const float best = players.front().score;
+    std::stable_sort(seats.begin(), seats.end(), [](const SeatResult& a, const SeatResult& b) { return a.score > b.score; });
+    if (seats.empty()) return;
+    const int inPlay = int(seats.size());
+    const float best = seats.front().score;
 
     int tied = 1;
     for (int i = 1; i < inPlay; ++i)
-        if (players[size_t(i)].score == best) ++tied;
+        if (seats[size_t(i)].score == best) ++tied;
 
     for (int i = 0; i < inPlay && i < table.ChildCount(); ++i) {
-        const Types::Player& seat = players[size_t(i)];
+        const SeatResult& seat = seats[size_t(i)];
         SceneObject& row = table.Child(i);
         row.SetActive(true);
         SetChildActive(&row, "WinnerIcon", seat.score > 0 && i < tied);
@@ -164,22 +168,21 @@ void RoundEnd::FillResultsTable(SceneObject& table) {
         if (row.ChildCount() > 0)
             if (auto* score = row.Child(0).GetComponent<Engine::Text>()) score->SetText(NumberText(seat.score));
     }
-    for (int i = inPlay; i < int(players.size()) && i < table.ChildCount(); ++i) table.Child(i).SetActive(false);
-    WriteResult(tied);
+    for (int i = inPlay; i < authoredSeats && i < table.ChildCount(); ++i) table.Child(i).SetActive(false);
+    WriteResult(seats, tied);
 }
 
-void RoundEnd::WriteResult(int tied) {
+void RoundEnd::WriteResult(const std::vector<SeatResult>& seats, int tied) const {
     Engine::Text* result = ChildLabel(round_.victoryCanvas.Get(), "TextResult");
     if (!result) return;
-    const auto& players = round_.players;
-    const std::string points = NumberText(players.front().score);
+    const std::string points = NumberText(seats.front().score);
     if (tied == 1) {
-        result->SetText(Fill(round_.winsText, {players.front().name, points}));
+        result->SetText(Fill(round_.winsText, {seats.front().name, points}));
         return;
     }
     std::string others;
-    for (int i = tied - 1; i >= 1; --i) others += players[size_t(i)].name + ", ";
-    result->SetText(Fill(round_.drawText, {others, players.front().name, points}));
+    for (int i = tied - 1; i >= 1; --i) others += seats[size_t(i)].name + ", ";
+    result->SetText(Fill(round_.drawText, {others, seats.front().name, points}));
 }
 
 // ---------------------------------------------------------------- the level map

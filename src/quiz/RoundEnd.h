@@ -6,19 +6,23 @@
 // level beyond the last one counts it as reached (one step at a time); the
 // high score is read from "HighScore".
 //
-// GameOver and Victory mark the round ended, count a finished round under
-// "count" and ask for an interstitial advert at every second one (across
-// levels and restarts), earn stars from the round's correct answers (8, 9
-// and 10 for the three, each completing the level on the level map), keep
-// the high score, and show their panel. Victory also advances "lastlevel" and
+// GameOver and Victory are given the round's result. As the round ends,
+// before any wait, they mark it ended, earn stars from its correct answers
+// (8, 9 and 10 for the three, each completing the level on the level map),
+// keep the high score and count a finished round under "count": leaving the
+// scene during the wait loses none of it. After the wait they ask for an
+// interstitial advert at every second finished round (across levels and
+// restarts) and show their panel. Victory also advances "lastlevel" and
 // fills the results table (seats by score, the winner or the draw).
 //
-// It reads the controller's seats, panels, captions and sounds, and the
-// round's correct answers and current seat; the level state is its own.
+// It reads the controller's panels, captions and sounds; the level state is
+// its own.
 
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "engine/core/Math.h"
 #include "engine/core/Routine.h"
 
 namespace Engine {
@@ -29,6 +33,21 @@ namespace Brainfair {
 
 class BRFGameController;
 
+// One seat as the round left it.
+struct SeatResult {
+    std::string name;
+    Engine::Color color = Engine::Color::White();
+    float score = 0;  // what its score shows once it has counted up
+};
+
+// What a round ended with.
+struct RoundResult {
+    int correctAnswers = 0;         // by all seats
+    std::vector<SeatResult> seats;  // the seats in play, in seat order
+    int shownSeat = 0;              // whose score the result panels show
+    int authoredSeats = 0;          // in play or not: the results table hides the rows of those not in play
+};
+
 class RoundEnd {
 public:
     explicit RoundEnd(BRFGameController& round) : round_(round) {}
@@ -37,8 +56,8 @@ public:
     void LevelBookkeeping();
     void ReadHighScore();
 
-    Engine::Routine GameOver(float delay);
-    Engine::Routine Victory(float delay);
+    Engine::Routine GameOver(RoundResult result, float delay);
+    Engine::Routine Victory(RoundResult result, float delay);
     void EarnStar(const std::string& name);
     void EarnMedal(const std::string& name);
     void MarkLevelCompleted();
@@ -49,10 +68,13 @@ public:
     float HighScore() const { return highScore_; }
 
 private:
-    void ShowScores(Engine::SceneObject& panel);
-    void FillResultsTable(Engine::SceneObject& table);
-    void WriteResult(int tied);
-    void EarnStars();
+    // Marks the round ended and writes what it earned; answers the "count" before it.
+    int End(const RoundResult& result);
+    void KeepHighScore(float score);
+    void ShowScores(Engine::SceneObject& panel, float score) const;
+    void FillResultsTable(Engine::SceneObject& table, std::vector<SeatResult> seats, int authoredSeats) const;
+    void WriteResult(const std::vector<SeatResult>& seats, int tied) const;
+    void EarnStars(int correctAnswers);
     int CountFinishedRound();
     void RequestAdvertWhenDue(int previousCount);
     void AdvanceLastLevel();

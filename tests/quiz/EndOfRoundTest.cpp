@@ -56,6 +56,64 @@ TEST_F(EndOfRoundTest, StarsFollowTheCorrectAnswersOfTheRound) {
     }
 }
 
+// Leaving while the end of the round waits for its panel (the back key goes
+// to the menu then) keeps everything the round earned: the stars, the
+// level's completion and the high score are written as the round ends.
+TEST_F(EndOfRoundTest, LeavingDuringTheEndOfTheRoundKeepsItsStarsAndHighScore) {
+    enum class Ending { LastLifeLost, ListUsedUp };
+    struct Case {
+        const char* name;
+        int counter;
+        Ending ending;
+    };
+    const Case cases[] = {
+        {"game over with 8", 8, Ending::LastLifeLost},
+        {"game over with 9", 9, Ending::LastLifeLost},
+        {"victory on the last life", 10, Ending::LastLifeLost},
+        {"victory when the list is used up", 10, Ending::ListUsedUp},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        levelMap.reset();
+        std::filesystem::remove(dir / Platform::LevelMapProgress::FileName);
+        Engine::SettingsStore::Instance().DeleteAll();
+        Engine::SettingsStore::Instance().Save();
+        levelMap = std::make_unique<Platform::LevelMapProgress>(std::vector<std::string>{"Level1", "Level2", "Level3"});
+        Build();
+        *controller->questions = MakeQuestions({0, 0});  // answering adds nothing to the score set below
+        ASSERT_TRUE(StepUntilAsking());
+        RoundStateForTests::SetCounter(*controller, c.counter - (c.ending == Ending::ListUsedUp ? 2 : 0));
+        controller->players[0].score = controller->players[0].scoreCount = 25;
+        if (c.ending == Ending::LastLifeLost) {
+            controller->players[0].lives = 1;
+            controller->timeLeft = 0;
+            world.Step(frame);
+        } else {
+            for (int i = 0; i < 2; ++i) {
+                ASSERT_TRUE(StepUntilAsking());
+                controller->ChooseAnswer(AnswerIndex(true));
+            }
+            for (int i = 0; i < 100 && !controller->IsGameOver(); ++i) world.Step(frame);
+        }
+        ASSERT_TRUE(controller->IsGameOver());
+        ASSERT_FALSE(controller->gameOverCanvas->ActiveSelf() || controller->victoryCanvas->ActiveSelf());
+
+        world.Scenes().LoadImmediate("CS_StartMenu");
+        StepSeconds(2);
+
+        EXPECT_TRUE(levelMap->GetLevelBool("Level1", "star_1"));
+        EXPECT_EQ(levelMap->GetLevelBool("Level1", "star_2"), c.counter >= 9);
+        EXPECT_EQ(levelMap->GetLevelBool("Level1", "star_3"), c.counter >= 10);
+        EXPECT_TRUE(levelMap->IsLevelCompleted("Level1"));
+        // All of it on disk, as the next run finds it.
+        levelMap.reset();
+        levelMap = std::make_unique<Platform::LevelMapProgress>(std::vector<std::string>{"Level1", "Level2", "Level3"});
+        EXPECT_TRUE(levelMap->IsLevelCompleted("Level1"));
+        Engine::SettingsStore::ResetInstance();
+        EXPECT_EQ(Engine::SettingsStore::Instance().GetFloat("HighScore"), 25);
+    }
+}
+
 TEST_F(EndOfRoundTest, EverySecondRoundEndRequestsAnInterstitial) {
     Engine::SettingsStore& store = Engine::SettingsStore::Instance();
     const int expectedCount[] = {1, 0, 1, 0};
