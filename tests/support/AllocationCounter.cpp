@@ -1,15 +1,16 @@
 #include "support/AllocationCounter.h"
 
-#include <atomic>
 #include <cstdlib>
 #include <new>
 
 namespace {
-std::atomic<int> gCounters{0};
-std::atomic<long> gAllocations{0};
+// Plain thread-local integers: reading them needs no initialiser, so they
+// are safe inside operator new on any thread.
+thread_local int tCounters = 0;
+thread_local long tAllocations = 0;
 
 void* CountedAlloc(std::size_t size) noexcept {
-    if (gCounters.load(std::memory_order_relaxed) > 0) gAllocations.fetch_add(1, std::memory_order_relaxed);
+    if (tCounters > 0) ++tAllocations;
     return std::malloc(size ? size : 1);
 }
 void* CountedAllocOrThrow(std::size_t size) {
@@ -31,9 +32,9 @@ void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); 
 
 namespace TestSupport {
 
-AllocationCounter::AllocationCounter() : start_(gAllocations.load()) { ++gCounters; }
-AllocationCounter::~AllocationCounter() { --gCounters; }
-long AllocationCounter::Count() const { return gAllocations.load() - start_; }
-void AllocationCounter::Reset() { start_ = gAllocations.load(); }
+AllocationCounter::AllocationCounter() : start_(tAllocations) { ++tCounters; }
+AllocationCounter::~AllocationCounter() { --tCounters; }
+long AllocationCounter::Count() const { return tAllocations - start_; }
+void AllocationCounter::Reset() { start_ = tAllocations; }
 
 }  // namespace TestSupport

@@ -5,7 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <memory>
 #include <string>
+#include <thread>
 
 #include "engine/core/World.h"
 #include "engine/ui/Animation.h"
@@ -117,6 +120,23 @@ TEST_P(FrameAllocation, WarmFramesMakeNoHeapAllocation) {
 INSTANTIATE_TEST_SUITE_P(Scenes, FrameAllocation,
                          ::testing::Values(Case{"Idle", false}, Case{"Animating", true}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The game's own threads (the dictionary's loader, the save writer) may
+// allocate while a frame is counted; only the counting thread's calls count.
+TEST(AllocationCounter, CountsOnlyTheThreadItWasMadeOn) {
+    std::atomic<bool> go{false};
+    std::thread other([&go] {
+        while (!go) std::this_thread::yield();
+        for (int i = 0; i < 100; ++i) auto kept = std::make_unique<int>(i);
+    });
+    TestSupport::AllocationCounter counter;
+    go = true;
+    other.join();
+    long fromOtherThread = counter.Count();
+    auto here = std::make_unique<int>(1);
+    EXPECT_EQ(fromOtherThread, 0);
+    EXPECT_EQ(counter.Count(), 1);
+}
 
 }  // namespace
 }  // namespace Engine
