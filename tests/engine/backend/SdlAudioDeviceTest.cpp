@@ -14,6 +14,7 @@
 
 #include "engine/io/ContentFolder.h"
 #include "support/LogCapture.h"
+#include "support/ScopedEnv.h"
 #include "support/TempDir.h"
 
 namespace Engine {
@@ -27,18 +28,30 @@ std::shared_ptr<AudioClip> Beep(float seconds = 0.5f) {
     return AudioClip::FromSamples("beep", std::move(samples), rate);
 }
 
+// Names SDL's audio driver for one test through the environment, as a player
+// would, and afterwards puts back both the environment and SDL's hint: the
+// device overrides the hint when it falls back to the silent driver, and an
+// override left behind would outrank the next test's environment.
+class AudioDriver {
+public:
+    explicit AudioDriver(const char* driver) : env_("SDL_AUDIODRIVER", driver) {}
+    ~AudioDriver() { SDL_ResetHint(SDL_HINT_AUDIODRIVER); }
+    AudioDriver(const AudioDriver&) = delete;
+    AudioDriver& operator=(const AudioDriver&) = delete;
+
+private:
+    TestSupport::ScopedEnv env_;
+};
+
 // Every test plays into SDL's silent driver, which exists on any machine.
 class SdlAudioDeviceTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        setenv("SDL_AUDIODRIVER", "dummy", 1);
         std::string error;
         ASSERT_TRUE(device.Open(error)) << error;
     }
-    void TearDown() override {
-        device.Close();
-        unsetenv("SDL_AUDIODRIVER");
-    }
+    void TearDown() override { device.Close(); }
+    AudioDriver driver{"dummy"};
     SdlAudioDevice device;
 };
 
@@ -112,7 +125,7 @@ TEST_F(SdlAudioDeviceTest, AClipThatCannotBeDecodedIsRecordedButNotPlayed) {
 }
 
 TEST(SdlAudioDevice, FallsBackToTheSilentDriverWhenThereIsNoAudioDevice) {
-    setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+    AudioDriver driver("no-such-driver");
     SdlAudioDevice device;
     std::string error;
     EXPECT_TRUE(device.Open(error)) << error;
@@ -120,8 +133,6 @@ TEST(SdlAudioDevice, FallsBackToTheSilentDriverWhenThereIsNoAudioDevice) {
     auto clip = Beep();
     EXPECT_GE(device.Play(*clip, 1, 1, false), 0);
     device.Close();
-    unsetenv("SDL_AUDIODRIVER");
-    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, nullptr, SDL_HINT_OVERRIDE);
 }
 
 // The output opens on a thread while the first frame is drawn; what the
@@ -131,7 +142,7 @@ TEST(SdlAudioDevice, FallsBackToTheSilentDriverWhenThereIsNoAudioDevice) {
 TEST(SdlAudioDevice, PlaysAskedForWhileOpeningStartOnceOpen) {
     for (const char* driver : {"dummy", "no-such-driver"}) {
         SCOPED_TRACE(driver);
-        setenv("SDL_AUDIODRIVER", driver, 1);
+        AudioDriver named(driver);
         SdlAudioDevice device;
         device.BeginOpening();
         auto music = Beep(0.05f), effect = Beep(2);
@@ -161,8 +172,6 @@ TEST(SdlAudioDevice, PlaysAskedForWhileOpeningStartOnceOpen) {
         device.Stop(musicChannel);
         EXPECT_FALSE(device.IsPlaying(musicChannel));
         device.Close();
-        unsetenv("SDL_AUDIODRIVER");
-        SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, nullptr, SDL_HINT_OVERRIDE);
     }
 }
 
@@ -172,7 +181,7 @@ TEST(SdlAudioDevice, ALSAWithoutASoundCardPrintsNothingItself) {
     if (std::filesystem::exists("/proc/asound/cards")) GTEST_SKIP() << "this machine has ALSA sound cards";
     TestSupport::TempDir dir;
     const std::string captured = dir / "stderr.txt";
-    setenv("SDL_AUDIODRIVER", "alsa", 1);
+    AudioDriver driver("alsa");
     std::fflush(stderr);
     int saved = dup(2);
     int file = open(captured.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
@@ -189,8 +198,6 @@ TEST(SdlAudioDevice, ALSAWithoutASoundCardPrintsNothingItself) {
     dup2(saved, 2);
     close(saved);
     close(file);
-    unsetenv("SDL_AUDIODRIVER");
-    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, nullptr, SDL_HINT_OVERRIDE);
     EXPECT_EQ(dir.Read("stderr.txt").find("ALSA lib"), std::string::npos) << dir.Read("stderr.txt");
 }
 
