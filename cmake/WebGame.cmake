@@ -12,7 +12,9 @@ set(LX_DICTIONARY "${LX_SOURCE_CONTENT_DIR}/word/dictionary-ro.txt")
 add_custom_command(
   OUTPUT "${LX_DICTIONARY}"
   COMMAND "${CMAKE_SOURCE_DIR}/tools/build-dictionary" "${LX_SOURCE_CONTENT_DIR}/word"
-  DEPENDS "${CMAKE_SOURCE_DIR}/tools/build-dictionary"
+  DEPENDS "${CMAKE_SOURCE_DIR}/tools/build-dictionary" "${CMAKE_SOURCE_DIR}/tools/dictionary/filter-dictionary.py"
+          "${CMAKE_SOURCE_DIR}/tools/dictionary/two-letter-words-ro.txt"
+          "${LX_SOURCE_CONTENT_DIR}/word/deny-ro.txt" "${LX_SOURCE_CONTENT_DIR}/word/common-words-ro.txt"
   COMMENT "Building the Romanian dictionary from aspell-ro"
   VERBATIM)
 add_custom_target(web_dictionary DEPENDS "${LX_DICTIONARY}")
