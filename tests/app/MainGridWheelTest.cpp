@@ -90,10 +90,11 @@ struct MainGridExtraWords : MainGridPlaying, ::testing::WithParamInterface<Extra
 TEST_P(MainGridExtraWords, ThePopupNamesTheExtraWordsInTheRightNumber) {
     SceneOptions options;
     options.advertsAvailable = false;
+    SaveCompletedLevels(1);  // the first level's letters, T, P, O, spell no word beside its board's
     Open(options);
     PlayNextFromHome();
     ASSERT_TRUE(WaitForDictionary());
-    for (const std::string& word : GetParam().extraWords) {  // the first level's letters are T, P, O
+    for (const std::string& word : GetParam().extraWords) {  // the second level's letters are C, A, T
         Play(Spell(word));
         Wait(0.3f);
     }
@@ -106,8 +107,8 @@ TEST_P(MainGridExtraWords, ThePopupNamesTheExtraWordsInTheRightNumber) {
 }
 
 INSTANTIATE_TEST_SUITE_P(OneAndMore, MainGridExtraWords,
-                         ::testing::Values(ExtraWordsCase{{"TO"}, "+ 1 CUVÂNT EXTRA"},
-                                           ExtraWordsCase{{"TO", "OP"}, "+ 2 CUVINTE EXTRA"}),
+                         ::testing::Values(ExtraWordsCase{{"CA"}, "+ 1 CUVÂNT EXTRA"},
+                                           ExtraWordsCase{{"CA", "AC"}, "+ 2 CUVINTE EXTRA"}),
                          [](const auto& info) { return std::to_string(info.param.extraWords.size()) + "Extra"; });
 
 }  // namespace
