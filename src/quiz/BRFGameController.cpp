@@ -311,7 +311,7 @@ Engine::Routine BRFGameController::AskQuestion() {
     ShowQuestion(*q);
     timeLeft = q->time;
     for (auto& answer : answerObjects) SetChildLabel(answer.Get(), "");
-    ShuffleAnswers(q->answers);
+    ShuffleAnswers(q->answers, answerObjects.size());
     ShowAnswers(*q);
 
     // Coming down to a lower tier starts its count afresh.

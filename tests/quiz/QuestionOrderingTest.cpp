@@ -92,3 +92,46 @@ TEST(QuestionOrdering, SetQuestionListGroupsByBonusInRandomOrderWithinATier) {
     }
     EXPECT_GT(firstOfLowestTier.size(), 1u);
 }
+
+// A question may have more answers than there are buttons; the first ones are
+// shown. A correct answer is always among them, on any button alike, and the
+// other answers stay in the order the shuffle gave them.
+TEST(QuestionOrdering, TheCorrectAnswerIsAlwaysAmongTheAnswersShown) {
+    const std::vector<Answer> authored{{"right", true}, {"b"}, {"c"}, {"d"}, {"e"}, {"f"}};
+    constexpr size_t kButtons = 4;
+    auto withoutTheRightOne = [](std::vector<Answer> answers) {
+        std::vector<std::string> texts;
+        for (const Answer& a : answers)
+            if (!a.isCorrect) texts.push_back(a.answer);
+        return texts;
+    };
+    std::array<int, kButtons> onButton{};
+    for (uint64_t seed = 1; seed <= 1000; ++seed) {
+        SCOPED_TRACE(seed);
+        Engine::Random::Seed(seed);
+        std::vector<Answer> shuffled = authored;
+        ShuffleAnswers(shuffled);
+        Engine::Random::Seed(seed);
+        std::vector<Answer> shown = authored;
+        ShuffleAnswers(shown, kButtons);
+
+        const auto right = std::find_if(shown.begin(), shown.end(), [](const Answer& a) { return a.isCorrect; });
+        const size_t at = size_t(right - shown.begin());
+        ASSERT_LT(at, kButtons);
+        ++onButton[at];
+        EXPECT_EQ(withoutTheRightOne(shown), withoutTheRightOne(shuffled));
+    }
+    for (int count : onButton) EXPECT_NEAR(count, 250, 60);
+
+    // As many answers as buttons, or fewer: the plain shuffle.
+    for (size_t buttons : {size_t(6), size_t(8)}) {
+        Engine::Random::Seed(99);
+        std::vector<Answer> shuffled = authored;
+        ShuffleAnswers(shuffled);
+        Engine::Random::Seed(99);
+        std::vector<Answer> shown = authored;
+        ShuffleAnswers(shown, buttons);
+        EXPECT_EQ(withoutTheRightOne(shown), withoutTheRightOne(shuffled));
+        EXPECT_EQ(shown.front().answer, shuffled.front().answer);
+    }
+}

@@ -204,6 +204,25 @@ TEST_F(RoundTest, AnswersAreIgnoredOutsideTheQuestionAndForHiddenButtons) {
     EXPECT_EQ(controller->Counter(), 1);
 }
 
+// A question file may give a question more answers than the scene has
+// buttons: whatever the shuffle, its right answer is on one of them.
+TEST_F(RoundTest, MoreAnswersThanButtonsStillShowTheRightAnswer) {
+    for (uint64_t seed = 1; seed <= 1000; ++seed) {
+        SCOPED_TRACE(seed);
+        Build();
+        auto list = MakeQuestions({10});
+        list[0].answers.push_back({"wrong D", false});
+        list[0].answers.push_back({"wrong E", false});
+        *controller->questions = list;
+        Engine::Random::Seed(seed);
+        ASSERT_TRUE(StepUntilAsking());
+        int shown = 0;
+        for (const auto& button : controller->answerObjects)
+            if (button->ActiveSelf() && LabelText(button.Get()) == "right") ++shown;
+        ASSERT_EQ(shown, 1);
+    }
+}
+
 TEST_F(RoundTest, ATimeScaleOfZeroFreezesTheRound) {
     Build();
     *controller->questions = MakeQuestions({10, 10}, 2);
