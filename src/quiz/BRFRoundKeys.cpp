@@ -30,6 +30,10 @@ void BRFRoundKeys::Resume() {
     if (pausePanel) pausePanel->SetActive(false);
 }
 
+void BRFRoundKeys::OnPause(bool paused) {
+    if (paused) Pause();
+}
+
 void BRFRoundKeys::Update() {
     BRFGameController* c = controller.Get();
     if (!c) return;

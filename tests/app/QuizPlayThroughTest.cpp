@@ -276,3 +276,34 @@ TEST_F(QuizApp, FourSeatsFitInsideTheCanvas) {
         }
     }
 }
+
+// Hiding or leaving the app (the system's pause, as minimising the window or
+// hiding the page sends) pauses a question at once: time away is not charged
+// to it. Coming back leaves it paused until the player resumes.
+TEST_F(QuizApp, HidingTheAppPausesTheQuestionUntilThePlayerResumes) {
+    Launch("en", QuizLevelName(1));
+    Press("StartCanvas/Start");
+    ASSERT_TRUE(WaitForQuestion());
+    StepSeconds(2);
+    const std::string timer = TextOf("TimerIcon/Text");
+    ASSERT_NE(timer, "");
+    const std::string hearts = TextOf("Hearts");
+    const float left = Controller()->timeLeft;
+
+    world->SendPause(true);
+    ASSERT_NE(Find("PausePanel"), nullptr) << "the pause panel shows at once";
+    StepSeconds(40);
+    world->SendPause(false);
+    StepSeconds(1);
+
+    EXPECT_NE(Find("PausePanel"), nullptr) << "coming back leaves the round paused";
+    EXPECT_EQ(TextOf("TimerIcon/Text"), timer);
+    EXPECT_EQ(Controller()->timeLeft, left);
+    EXPECT_EQ(TextOf("Hearts"), hearts);
+    EXPECT_EQ(Controller()->players[0].lives, 3);
+    EXPECT_TRUE(Controller()->AskingQuestion());
+
+    Press("PausePanel/Resume");
+    StepSeconds(1);
+    EXPECT_LT(Controller()->timeLeft, left) << "resumed, the question's time runs again";
+}
