@@ -229,6 +229,19 @@ TEST_F(MainGridDaily, HalfASolvedPuzzleIsThereAfterARestart) {
     EXPECT_NE(std::find(found.begin(), found.end(), first), found.end());
 }
 
+TEST_F(MainGridDaily, AClockSetBackByADayBeforeARestartKeepsTheRunAndPaysNothingThatDay) {
+    OpenScene();
+    EXPECT_EQ(SolveToday(), 10);
+    SetDay(2027, 3, 11);
+    EXPECT_EQ(SolveToday(), 20);
+    SetDay(2027, 3, 10);
+    Restart();  // the last day solved is tomorrow
+    EXPECT_EQ(StreakShown(), "2");
+    EXPECT_EQ(SolveToday(), 0);
+    SetDay(2027, 3, 12);
+    EXPECT_EQ(SolveToday(), 30);
+}
+
 struct MainGridJar : MainGridDaily {
     void WaitForDictionary() {
         for (int i = 0; i < 6000 && !Game().DictionaryLoaded(); ++i) {
@@ -304,6 +317,34 @@ TEST_F(MainGridJar, TenExtraWordsOverTwoLevelsFillTheJarAndATapPaysTwentyFiveCoi
     EXPECT_EQ(Game().Coins(), before + 25);
 }
 
+// The jar holds a full jar's words at most: a count beyond it, however large,
+// reads as a full jar, which one tap opens.
+TEST_F(MainGridJar, ACountPastAFullJarPaysOneJar) {
+    data.Write("save.json", R"({"save":{"levels":[],"coins":100,"game_points":0,"num_levels_till_ad_shown":0},)"
+                            R"("jar":{"count":9223372036854775808}})");
+    OpenScene();
+    Platform::ScreenService::Instance()->Show("game");
+    Wait(0.5f);
+    EXPECT_EQ(Jar().Count(), 10);
+    Tap("Canvas/Screens/game/ExtraWords");
+    Tap("Canvas/Screens/game/ExtraWords");
+    EXPECT_EQ(Game().Coins(), 125);
+    EXPECT_EQ(Jar().Count(), 0);
+}
+
+// A balance at the top takes no more coins: a tap on the full jar then keeps its words.
+TEST_F(MainGridJar, AFullJarKeepsItsWordsWhileTheBalanceIsAtTheTop) {
+    data.Write("save.json", R"({"save":{"levels":[],"coins":2147483647,"game_points":0,"num_levels_till_ad_shown":0},)"
+                            R"("jar":{"count":10}})");
+    OpenScene();
+    Platform::ScreenService::Instance()->Show("game");
+    Wait(0.5f);
+    Tap("Canvas/Screens/game/ExtraWords");
+    EXPECT_EQ(Game().Coins(), 2147483647);
+    EXPECT_EQ(Jar().Count(), 10);
+    EXPECT_TRUE(FullShown());
+}
+
 }  // namespace
 }  // namespace Lexiweave::App
 
@@ -359,6 +400,9 @@ TEST_F(MainGridDaily, BadDailyAndJarMembersReadAsFreshWithAWarning) {
         {R"("daily":"five days")", "[DailyController]"},
         {R"("jar":{"count":-4})", "[ExtraWordJar]"},
         {R"("jar":[10])", "[ExtraWordJar]"},
+        // a last day after tomorrow is no day the game could have written
+        {R"("daily":{"streak":5,"last_day":"9999-12-31"})", "[DailyController]"},
+        {R"("daily":{"streak":5,"last_day":"2027-03-12"})", "[DailyController]"},
     };
     int n = 0;
     for (const auto& c : cases) {

@@ -6,6 +6,7 @@
 #include "common/Utilities.h"
 #include "engine/core/Log.h"
 #include "platform/SoundService.h"
+#include "word/model/Counters.h"
 
 namespace Lexiweave {
 
@@ -46,7 +47,7 @@ void CoinController::AnimateCoins(int fromCoinAmount, int toCoinAmount,
     for (size_t i = 0; i < count; ++i) {
         // Each landing coin shows its share of the climb; the last one always shows `to`.
         double t = double(i + 1) / double(count);
-        int amount = int(fromCoinAmount + (toCoinAmount - fromCoinAmount) * t);
+        int amount = int(fromCoinAmount + int64_t(double(int64_t(toCoinAmount) - fromCoinAmount) * t));
         if (fromRects[i]) AnimateCoin(*fromRects[i], delayBetweenCoins * float(i), amount);
     }
 }

@@ -10,6 +10,7 @@
 #include "word/field/CoinController.h"
 #include "word/game/GameController.h"
 #include "word/levelgen/DailyPuzzle.h"
+#include "word/model/Counters.h"
 #include "word/model/LevelCompleteValues.h"
 #include "word/model/LevelData.h"
 #include "word/model/LevelSaveData.h"
@@ -98,9 +99,13 @@ void DailyController::Awake() {
             const int64_t days = json["streak"].Int();
             if (!json.IsObject())
                 Engine::Log::Warning("[DailyController] The saved run is not a record; a new run starts");
-            else if (auto last = Levels::CalendarDate::Parse(lastDay); last && days >= 0) {
+            else if (auto last = Levels::CalendarDate::Parse(lastDay); last && last->DayNumber() > Today().DayNumber() + 1)
+                // Tomorrow is a clock set back by a day; any later day is no day this game wrote.
+                Engine::Log::Warning("[DailyController] The saved run's last day " + Engine::Log::Echo(lastDay) +
+                                     " is after tomorrow; a new run starts");
+            else if (last && days >= 0) {
                 streak_.lastDay = last->DayNumber();
-                streak_.days = int(std::min<int64_t>(days, 1 << 20));
+                streak_.days = int(std::min<int64_t>(days, DailyStreak::kLongestRun));
             } else if (!lastDay.empty() || days != 0) {
                 Engine::Log::Warning("[DailyController] The saved run (last day \"" + Engine::Log::Echo(lastDay) +
                                      "\", " + std::to_string(days) + " days) cannot be read; a new run starts");
@@ -182,10 +187,10 @@ void DailyController::OnPuzzleCompleted(const Platform::PopupValues& values) {
     const int from = extraWords > 0 ? ValueInt(values, LevelCompleteValues::kExtraCoinsFrom) : game->Coins();
     const int days = replay ? 0 : streak_.Solve(puzzleDay_, maxStreakDays);
     if (days > 0) {
-        game->GiveCoins(days * coinsPerStreakDay, false);
+        const int pay = Counters::Times(days, coinsPerStreakDay);
+        game->GiveCoins(pay, false);
         Engine::Log::Info("[DailyController] Puzzle of " + Levels::CalendarDate::FromDayNumber(puzzleDay_).ToString() +
-                          " solved, streak " + std::to_string(streak_.days) + ", " +
-                          std::to_string(days * coinsPerStreakDay) + " coins");
+                          " solved, streak " + std::to_string(streak_.days) + ", " + std::to_string(pay) + " coins");
     }
     RefreshEntry();
     StartRoutine(PayThenGoHome(from, game->Coins()));
@@ -198,7 +203,7 @@ Engine::Routine DailyController::PayThenGoHome(int from, int to) {
     };
     Platform::PopupService* popups = Platform::PopupService::Instance();
     if (to > from && popups) {
-        popups->Show(rewardPopupId, {to - from, from, to}, [home](bool, const Platform::PopupValues&) { home(); });
+        popups->Show(rewardPopupId, {Counters::Clamp(int64_t(to) - from), from, to}, [home](bool, const Platform::PopupValues&) { home(); });
         co_return;
     }
     if (CoinController* coins = CoinController::Instance()) coins->SetCoinsText(to);

@@ -13,8 +13,11 @@
 namespace Lexiweave {
 
 struct DailyStreak {
+    // A run stops growing here (some 2,800 years of days).
+    static constexpr int kLongestRun = 1 << 20;
+
     std::optional<long long> lastDay;  // the last day solved, none before the first
-    int days = 0;                      // the run that ended on lastDay
+    int days = 0;                      // the run that ended on lastDay, at most kLongestRun
 
     // The run as the entry shows it on `today`: none once a day was missed.
     int ShownOn(long long today) const {
@@ -27,7 +30,7 @@ struct DailyStreak {
     // for, capped at `cap`, or 0 when nothing is paid.
     int Solve(long long day, int cap) {
         if (lastDay && day <= *lastDay) return 0;
-        days = lastDay && day == *lastDay + 1 ? days + 1 : 1;
+        days = lastDay && day == *lastDay + 1 ? std::min(days, kLongestRun - 1) + 1 : 1;
         lastDay = day;
         return std::min(days, cap);
     }

@@ -1,7 +1,6 @@
 #include "word/game/ExtraWordJar.h"
 
 #include <algorithm>
-#include <limits>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -21,7 +20,10 @@ void ExtraWordJar::Awake() {
                 Engine::Log::Warning("[ExtraWordJar] The saved jar is not a record; the jar starts empty");
             else if (count < 0)
                 Engine::Log::Warning("[ExtraWordJar] A negative count in the save reads as an empty jar");
-            count_ = int(std::clamp<int64_t>(count, 0, std::numeric_limits<int>::max()));
+            else if (count > std::max(capacity, 0))
+                Engine::Log::Warning("[ExtraWordJar] The saved count " + (*saved)["count"].Text() +
+                                     " is more than a full jar holds; the jar reads as full");
+            count_ = int(std::clamp<int64_t>(count, 0, std::max(capacity, 0)));
         }
     }
     Show();
@@ -42,7 +44,7 @@ void ExtraWordJar::OnDestroy() {
 }
 
 void ExtraWordJar::AddWord() {
-    if (count_ < std::numeric_limits<int>::max()) ++count_;
+    if (count_ < capacity) ++count_;
     Show();
 }
 
@@ -52,7 +54,8 @@ void ExtraWordJar::Open() {
     const int before = game->Coins();
     game->GiveCoins(coinsPerJar, false);
     const int after = game->Coins();
-    count_ -= capacity;
+    if (after == before && coinsPerJar > 0) return;  // a balance at the top takes nothing: the jar stays full
+    count_ = 0;
     Show();
     CoinController* coins = CoinController::Instance();
     Engine::SceneObject* from = coinsFrom.Get();

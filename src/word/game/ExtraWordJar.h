@@ -2,9 +2,11 @@
 // The jar behind the extra-words badge: every extra word found, in any level,
 // adds one to it, and a ring round the badge fills with them. Once it holds
 // `capacity` words a tap opens it: `coinsPerJar` coins fly to the counter
-// through the coin counter's flights and the jar starts again (words found
-// past a full jar stay in it). This is on top of the coin each extra word
-// earns when its level is completed.
+// through the coin counter's flights and the jar starts again. A full jar
+// takes no more words until it is opened (a saved count past it reads as a
+// full jar), so a tap pays one jar at most; while the balance is at its top
+// a tap pays nothing and the jar stays full. This is on top of the coin each
+// extra word earns when its level is completed.
 //
 // The count is this component's own member of the save file (save id "jar").
 // Set-up runs when the component wakes, after the word game's controller.

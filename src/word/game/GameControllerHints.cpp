@@ -11,6 +11,7 @@
 #include "word/game/GameController.h"
 #include "word/game/GameControllerSupport.h"
 #include "word/model/LevelData.h"
+#include "word/model/Counters.h"
 #include "word/model/LevelSaveData.h"
 
 namespace Lexiweave {
@@ -50,7 +51,7 @@ void GameController::ShowHint() {
         ShowNotEnoughCoins();
         return;
     }
-    coins_ -= coinCostPerHint;
+    coins_ = Counters::Add(coins_, -int64_t(coinCostPerHint));
     SetCoinsText(coins_);
     RequestSave();
     std::shared_ptr<ActiveLevel> keep = currentActiveLevel_;
@@ -64,7 +65,7 @@ void GameController::ShowMultiHint() {
         ShowNotEnoughCoins();
         return;
     }
-    coins_ -= coinCostPerMultiHint;
+    coins_ = Counters::Add(coins_, -int64_t(coinCostPerMultiHint));
     SetCoinsText(coins_);
     RequestSave();
     std::shared_ptr<ActiveLevel> keep = currentActiveLevel_;
@@ -230,7 +231,7 @@ void GameController::OnWordGridCellClicked(int row, int col) {
 }
 
 void GameController::ShowLetterForTargetHint(const WordData& wordData, int letterIndex) {
-    coins_ -= coinCostPerTargetHint;
+    coins_ = Counters::Add(coins_, -int64_t(coinCostPerTargetHint));
     SetCoinsText(coins_);
     RequestSave();
     EndPlayerSelectingHint();
@@ -240,8 +241,7 @@ void GameController::ShowLetterForTargetHint(const WordData& wordData, int lette
 }
 
 void GameController::GiveCoins(int coins, bool applyMultiplier) {
-    if (applyMultiplier) coins *= coinsMultiplier;
-    coins_ += coins;
+    coins_ = Counters::Add(coins_, applyMultiplier ? int64_t(coins) * coinsMultiplier : coins);
     RequestSave();
 }
 

@@ -1,11 +1,11 @@
 // GameController: saved progress and the extra-word dictionary's loading.
 
 #include <array>
-#include <limits>
 
 #include "engine/core/Log.h"
 #include "engine/io/DataFolder.h"
 #include "word/game/GameController.h"
+#include "word/model/Counters.h"
 #include "word/model/LevelData.h"
 #include "word/model/LevelIdScan.h"
 #include "word/model/LevelSaveData.h"
@@ -13,12 +13,6 @@
 
 namespace Lexiweave {
 namespace {
-int ClampToInt(int64_t v) {
-    if (v > std::numeric_limits<int>::max()) return std::numeric_limits<int>::max();
-    if (v < std::numeric_limits<int>::min()) return std::numeric_limits<int>::min();
-    return int(v);
-}
-
 // The older stand-alone file holds the controller's record itself; the save
 // registry's file (which may have the same name) holds one member per save id.
 // Made at compile time: a scene may be built while the program's static objects
@@ -41,7 +35,7 @@ bool LooksLikeStandAloneSave(const Platform::SavedFile& file, const std::string&
 int IntValue(Platform::JsonScanner& scan) {
     int64_t value = 0;
     scan.ReadAsInt(value);
-    return ClampToInt(value);
+    return Counters::Clamp(value);
 }
 }  // namespace
 

@@ -15,6 +15,7 @@
 #include "word/game/GameControllerSupport.h"
 #include "word/model/LevelCompleteValues.h"
 #include "word/model/LevelData.h"
+#include "word/model/Counters.h"
 #include "word/model/LevelSaveData.h"
 #include "word/model/LoadExtraWordsWorker.h"
 #include "word/model/WordSet.h"
@@ -71,7 +72,7 @@ void GameController::OnWordSelected(const std::string& word) {
 
 void GameController::FoundExtraWord(ActiveLevel& level, const std::string& word) {
     LevelSaveData& record = *level.levelSaveData;
-    record.extraWords += 1;
+    record.extraWords = Counters::Add(record.extraWords, 1);
     record.foundWords.push_back(word);
     if (ExtraWords* badge = extraWords.Get()) badge->SetNumExtraWordsFound(record.extraWords);
     onExtraWordFound.Invoke(word);
@@ -155,17 +156,18 @@ void GameController::CompleteLevel(ActiveLevel& level) {
     if (wasCompleted) {
         extraCount = 0;
     } else {
-        points = CalculateGamePointsAwardedForLevel(level);
-        gamePoints_ += points;
+        // What the popup counts up by: no more than the points reach.
+        gamePoints_ = Counters::Add(gamePoints_, CalculateGamePointsAwardedForLevel(level));
+        points = gamePoints_ - pointsBefore;
         if (IsCategoryCompleted(*level.categoryInfo)) {
             categoryCoins = level.categoryInfo->coinsAwarded;
             coinsFrom = coins_;
-            coins_ += categoryCoins * coinsMultiplier;
+            coins_ = Counters::Add(coins_, int64_t(categoryCoins) * coinsMultiplier);
             coinsTo = coins_;
         }
         if (extraCount > 0) {
             extraFrom = coins_;
-            coins_ += extraCount * coinsMultiplier;
+            coins_ = Counters::Add(coins_, int64_t(extraCount) * coinsMultiplier);
             extraTo = coins_;
         } else {
             extraCount = 0;

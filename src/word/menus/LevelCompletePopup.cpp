@@ -149,8 +149,8 @@ void LevelCompletePopup::FlyCoins(const Engine::Handle<Engine::SceneObject>& fro
         coins->SetCoinsText(amountTo);
         return;
     }
-    // One coin per coin earned before the multiplier; the counter runs to the multiplied balance.
-    std::vector<Engine::RectTransform*> rects(size_t(count), &source->Transform());
+    // One coin per coin earned before the multiplier, up to a few; the counter runs to the multiplied balance.
+    std::vector<Engine::RectTransform*> rects(size_t(std::clamp(count, 1, std::max(1, mostCoinsToFly))), &source->Transform());
     coins->AnimateCoins(amountFrom, amountTo, rects);
 }
 

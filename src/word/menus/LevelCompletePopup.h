@@ -51,6 +51,9 @@ public:
     std::string nextLevelFormat = "{2} {1} {0}";      // next number, levelTextString, playText
     std::string categoryTextFormat = "{0} {1} / {2}";  // category name, its level number, its level count
     std::string extraWordsFormat = "+ {0} {1}";       // count, extraWordString or extraWordSingularString
+    // One coin flies per coin earned, up to this many: the count comes from
+    // the save, which may claim more than any play earns.
+    int mostCoinsToFly = 50;
 
     static constexpr const char* PlayNextAction = "play_next";
     static constexpr const char* BackAction = "back";

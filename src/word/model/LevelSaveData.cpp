@@ -3,8 +3,8 @@
 #include <charconv>
 
 #include <algorithm>
-#include <climits>
 
+#include "word/model/Counters.h"
 #include "word/model/LevelData.h"
 
 namespace Lexiweave {
@@ -159,7 +159,7 @@ void LevelSaveData::LoadSave(const Platform::JsonNode& json) {
     LoadSavedHintIndices(json["hint_indices"]);
     LoadSavedCharacterGrid(json["character_grid"]);
     completed = json["completed"].Bool();
-    extraWords = int(std::clamp<int64_t>(json["extra_words"].Int(), INT_MIN, INT_MAX));
+    extraWords = Counters::Clamp(json["extra_words"].Int());
 }
 
 void LevelSaveData::LoadSavedFoundWords(const Platform::JsonNode& array) {

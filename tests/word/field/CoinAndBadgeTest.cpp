@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -165,4 +166,11 @@ TEST_F(CoinTest, OverlappingAwardsEndOnTheNewestBalance) {
     }
     EXPECT_EQ(shown.back(), 204);
     EXPECT_TRUE(std::is_sorted(shown.begin(), shown.end()));
+}
+
+TEST_F(CoinTest, AFlightAcrossTheWholeRangeStepsWithoutWrapping) {
+    coins.AnimateCoins(std::numeric_limits<int>::min(), std::numeric_limits<int>::max(),
+                       std::vector<RectTransform*>(2, &cell.Transform()));
+    Frames(14);
+    EXPECT_EQ(label.GetText(), "2147483647");
 }

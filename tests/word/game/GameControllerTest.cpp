@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <limits>
 #include <thread>
 
 #include "engine/core/World.h"
@@ -472,6 +473,51 @@ TEST_F(GameFixture, PlayNextAfterTheVeryLastLevelGoesHome) {
     game.StartLevel(0, 0, 1);
     game.OnLevelCompletePopupClosed(false, {std::string("play_next")});
     EXPECT_EQ(screens.CurrentScreenId(), "home");
+}
+
+// Coins and game points stop at the largest int in every sum: at load, when
+// a level or its category pays, for extra words, coin cells and rewards.
+TEST_F(GameFixture, CountersStopAtTheirCapsInEverySum) {
+    constexpr int kTop = std::numeric_limits<int>::max();
+    data.Write("save.json", R"({"save":{"levels":[{"id":"demo-7","data":{"found_words":[],"extra_words":2147483647,)"
+                            R"("completed":false}}],"coins":99999999999,"game_points":2147483647}})");
+    AddServices(false);
+    GameController& game = MakeController(DemoCatalogue(), "dictionary.txt");
+    game.coinsMultiplier = 3;
+    EXPECT_EQ(game.Coins(), kTop);
+    for (int i = 0; i < 200 && !game.DictionaryLoaded(); ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        world.Step(0.016f);
+    }
+    ASSERT_TRUE(game.DictionaryLoaded());
+    game.StartLevel(0, 0, 0);
+    game.OnWordSelected("RAME");  // an extra word on top of a count at the top
+    EXPECT_EQ(game.CurrentActiveLevel()->levelSaveData->extraWords, kTop);
+    game.OnWordSelected("ARE");  // a coin cell
+    game.OnWordSelected("MARE");
+    for (int i = 0; i < 5; ++i) world.Step(0.1f);
+    ASSERT_EQ(levelComplete->shown.size(), 1u);
+    const Platform::PopupValues& v = levelComplete->shown[0];
+    // What the popup counts up from and to stays within an int.
+    EXPECT_LE(int64_t(std::any_cast<int>(v[2])) + std::any_cast<int>(v[3]), kTop);
+    EXPECT_EQ(std::any_cast<int>(v[9]), kTop);
+    EXPECT_EQ(game.Coins(), kTop);
+    EXPECT_EQ(game.GamePoints(), kTop);
+    levelComplete->Hide(false, {std::string("play_next")});
+    game.OnWordSelected("AC");
+    game.OnWordSelected("SAC");  // the category's coins
+    game.GiveCoins(kTop, true);
+    EXPECT_EQ(game.Coins(), kTop);
+    EXPECT_EQ(game.GamePoints(), kTop);
+    world.SendPause(true);
+    auto root = Platform::JsonReader::Parse(data.Read("save.json"));
+    ASSERT_TRUE(root);
+    EXPECT_EQ((*root)["save"]["coins"].Int(), kTop);
+    EXPECT_EQ((*root)["save"]["game_points"].Int(), kTop);
+    // And at the bottom: a balance far below zero spends nothing and takes no more away.
+    game.GiveCoins(std::numeric_limits<int>::min(), false);
+    game.GiveCoins(std::numeric_limits<int>::min(), true);
+    EXPECT_EQ(game.Coins(), std::numeric_limits<int>::min());
 }
 
 // The controller's record with keys spelt with escapes, in the registry's file

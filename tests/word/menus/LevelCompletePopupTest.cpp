@@ -201,3 +201,13 @@ TEST_F(LevelCompletePopupTest, ShownWithoutALevelStaysPlain) {
     Tick(30);
     EXPECT_FALSE(popup.IsAnimating());
 }
+
+TEST_F(LevelCompletePopupTest, ACountNoPlayReachesFliesAFewCoinsAndEndsOnTheBalance) {
+    // A save can claim two billion extra words; the coins shown flying stay a handful.
+    Show(Values(false, 0, 100, 100, 2147483647, 2147483647));
+    Tick(41);
+    EXPECT_GT(ActiveCoins(), 0);
+    EXPECT_LE(ActiveCoins(), popup.mostCoinsToFly);
+    Tick(200);
+    EXPECT_EQ(coinsLabel.GetText(), "2147483647");
+}
