@@ -45,6 +45,7 @@ ALLOWED = {
 
 # Files outside the backend that may include SDL, each with its reason.
 SDL_ALLOWED = {
+    "engine/io/Clipboard.cpp": "the system clipboard is SDL's (SDL_SetClipboardText, SDL_GetClipboardText)",
     "engine/io/ContentFolder.cpp": "finds content/ beside the program (SDL_GetBasePath) and on Android in the package",
     "engine/io/DataFolder.cpp": "the per-user data folder comes from SDL_GetPrefPath",
     "engine/io/Device.cpp": "the device language (SDL_GetPreferredLocales) and opening an address (SDL_OpenURL)",

@@ -111,8 +111,9 @@ std::optional<std::string> AtomicFile::Read(const std::filesystem::path& path) {
     return std::nullopt;
 }
 
-std::filesystem::path AtomicFile::CorruptPath(const std::filesystem::path& path, int age) {
-    std::string aside = path.string() + ".corrupt";
+std::filesystem::path AtomicFile::KeptPath(const std::filesystem::path& path, std::string_view suffix, int age) {
+    std::string aside = path.string();
+    aside += suffix;
     if (age > 0) {
         // Appended in two steps: GCC 12's optimiser reports a false overlap (-Wrestrict) on "." + ...
         aside += '.';
@@ -121,20 +122,35 @@ std::filesystem::path AtomicFile::CorruptPath(const std::filesystem::path& path,
     return std::filesystem::path(aside);
 }
 
+namespace {
+
+// The kept copies age by one step: <suffix>.3 becomes <suffix>.4 (the oldest, replacing the one
+// there), …, <suffix> becomes <suffix>.1, so each copy is kept until it is the oldest past the bound.
+void AgeKeptCopies(const std::filesystem::path& path, std::string_view suffix) {
+    std::error_code ec;
+    for (int age = AtomicFile::kKeptCorruptCopies - 1; age > 0; --age) {
+        auto older = AtomicFile::KeptPath(path, suffix, age - 1);
+        if (!std::filesystem::exists(std::filesystem::symlink_status(older, ec))) continue;
+        auto next = AtomicFile::KeptPath(path, suffix, age);
+        if (::rename(older.c_str(), next.c_str()) != 0)
+            Log::Error("[AtomicFile] Could not keep " + older.string() + " as " + next.string() + ": " +
+                       ErrnoText(errno));
+    }
+}
+
+}  // namespace
+
+bool AtomicFile::KeepCopy(const std::filesystem::path& path, std::string_view contents, std::string_view suffix) {
+    AgeKeptCopies(path, suffix);
+    return Write(KeptPath(path, suffix), contents);
+}
+
 bool AtomicFile::MoveAside(const std::filesystem::path& path, std::string_view reason) {
     std::error_code ec;
     // Anything but a folder goes: a pipe or a device in the file's place is moved out of the way too.
     auto status = std::filesystem::symlink_status(path, ec);
     if (ec || !std::filesystem::exists(status) || std::filesystem::is_directory(status)) return false;
-    // The kept copies age by one step: .corrupt.3 becomes .corrupt.4 (the oldest, replacing the one
-    // there), …, .corrupt becomes .corrupt.1, so each bad file is kept until it is the oldest past the bound.
-    for (int age = kKeptCorruptCopies - 1; age > 0; --age) {
-        auto older = CorruptPath(path, age - 1);
-        if (!std::filesystem::exists(std::filesystem::symlink_status(older, ec))) continue;
-        if (::rename(older.c_str(), CorruptPath(path, age).c_str()) != 0)
-            Log::Error("[AtomicFile] Could not keep " + older.string() + " as " + CorruptPath(path, age).string() +
-                       ": " + ErrnoText(errno));
-    }
+    AgeKeptCopies(path, kCorruptSuffix);
     auto aside = CorruptPath(path);
     if (::rename(path.c_str(), aside.c_str()) != 0) {
         Log::Error("[AtomicFile] " + path.string() + " " + std::string(reason) +

@@ -34,10 +34,20 @@ public:
     // False when there is nothing to move or the rename fails (logged as an error).
     static bool MoveAside(const std::filesystem::path& path, std::string_view reason = "cannot be parsed");
 
-    // How many moved-aside copies of one file are kept.
+    // Keeps `contents` (what `path` holds before it is replaced on purpose)
+    // as the newest copy "<path><suffix>", after the copies kept before it
+    // under that suffix have aged one step as MoveAside's do. False (logged)
+    // when the copy could not be written.
+    static bool KeepCopy(const std::filesystem::path& path, std::string_view contents, std::string_view suffix);
+
+    // How many copies of one file are kept under each suffix.
     static constexpr int kKeptCorruptCopies = 5;
-    // The kept copy of the given age: 0 is "<path>.corrupt" (the newest), then "<path>.corrupt.1", …
-    static std::filesystem::path CorruptPath(const std::filesystem::path& path, int age = 0);
+    static constexpr const char* kCorruptSuffix = ".corrupt";
+    // The kept copy of the given age: 0 is "<path><suffix>" (the newest), then "<path><suffix>.1", …
+    static std::filesystem::path KeptPath(const std::filesystem::path& path, std::string_view suffix, int age = 0);
+    static std::filesystem::path CorruptPath(const std::filesystem::path& path, int age = 0) {
+        return KeptPath(path, kCorruptSuffix, age);
+    }
 
     // Called after every change this class (or DataFolder's Delete) has
     // made durable on disk, on the thread that made it. The browser build
