@@ -1,5 +1,7 @@
 #include "app/AppServices.h"
 
+#include "app/HubScene.h"
+#include "app/QuizScenes.h"
 #include "app/SaveProblemNotice.h"
 
 #include "engine/core/World.h"
@@ -34,6 +36,13 @@ void EnsureAppServices(Engine::World& world) {
         notice.AddComponent<SaveProblemNotice>();
         world.DontDestroyOnLoad(notice);
     }
+}
+
+void ReloadRestoredProgress(Engine::World& world) {
+    Engine::SettingsStore::ResetInstance();
+    if (auto* sound = world.FindObjectOfType<Platform::SoundManager>()) sound->ReadSwitches();
+    ReloadQuizLevelMap();
+    world.Scenes().Load(kWordScene);
 }
 
 }  // namespace Lexiweave::App

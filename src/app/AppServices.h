@@ -11,4 +11,9 @@ namespace Lexiweave::App {
 
 void EnsureAppServices(Engine::World& world);
 
+// After a backup code replaced the progress files: the settings, the sound
+// switches and the quiz's level map are read again, and the word game
+// starts afresh at its home screen (its save registry read anew).
+void ReloadRestoredProgress(Engine::World& world);
+
 }  // namespace Lexiweave::App

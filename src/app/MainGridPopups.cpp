@@ -6,6 +6,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
 #include "platform/PopupManager.h"
+#include "word/menus/BackupPopup.h"
 #include "word/menus/LevelCompletePopup.h"
 #include "word/menus/NotEnoughCoinsPopup.h"
 #include "word/menus/RewardAdButton.h"
@@ -23,6 +24,8 @@ namespace {
 const Color kMuted{0.36f, 0.38f, 0.48f, 1};
 const Color kTrack{0.86f, 0.87f, 0.91f, 1};
 const Color kSecondary{0.42f, 0.45f, 0.58f, 1};
+const Color kBlue{0.20f, 0.55f, 0.95f, 1};
+const Color kDanger{0.75f, 0.22f, 0.17f, 1};
 
 // A popup's root: the whole screen (so it centres), with a rounded card in the middle.
 SceneObject& PopupRoot(const std::string& name, SceneObject& layer, Vec2 cardSize) {
@@ -126,30 +129,84 @@ void BuildRewardGranted(SceneObject& layer, Platform::PopupManager& popups) {
 }
 
 void BuildSettings(SceneObject& layer, Platform::PopupManager& popups) {
-    SceneObject& root = PopupRoot("SettingsPopup", layer, {860, 900});
+    SceneObject& root = PopupRoot("SettingsPopup", layer, {860, 1040});
     // The popup's switches are wired on its first frame, after they exist.
     root.SetActive(false);
     SettingsPopup& popup = root.AddComponent<SettingsPopup>();
     popup.popupId = kSettingsPopup;
     popup.privacyPolicyUrl = kPrivacyPolicyUrl;
-    Label("Title", root, "SETĂRI", 72, {760, 100}, {0, 330}, kInk, TextAnchor::MiddleCenter, true);
-    Shape("SwitchPanel", root, {740, 320}, {0, 110}, Color{0.16f, 0.18f, 0.28f, 1}, Image::Shape::RoundedRectangle, 36)
+    Label("Title", root, "SETĂRI", 72, {760, 100}, {0, 400}, kInk, TextAnchor::MiddleCenter, true);
+    Shape("SwitchPanel", root, {740, 320}, {0, 180}, Color{0.16f, 0.18f, 0.28f, 1}, Image::Shape::RoundedRectangle, 36)
         .SetRaycastTarget(false);
-    popup.musicToggle = &Switch("Music", root, "MUZICĂ", {0, 185}, Color{0.18f, 0.62f, 0.38f, 1});
-    popup.soundToggle = &Switch("Sounds", root, "SUNETE", {0, 35}, Color{0.18f, 0.62f, 0.38f, 1});
-    TextButton("PrivacyButton", root, "POLITICA DE CONFIDENȚIALITATE", {740, 110}, {0, -150}, kSecondary,
+    popup.musicToggle = &Switch("Music", root, "MUZICĂ", {0, 255}, Color{0.18f, 0.62f, 0.38f, 1});
+    popup.soundToggle = &Switch("Sounds", root, "SUNETE", {0, 105}, Color{0.18f, 0.62f, 0.38f, 1});
+    TextButton("BackupButton", root, "COPIE DE SIGURANȚĂ", {740, 110}, {0, -60}, kBlue,
+               [&popups] { popups.Show(kBackupPopup); }, 40);
+    TextButton("PrivacyButton", root, "POLITICA DE CONFIDENȚIALITATE", {740, 110}, {0, -200}, kSecondary,
                [&popup] { popup.OnPrivacyPolicyClicked(); }, 36);
-    TextButton("CloseButton", root, "ÎNCHIDE", {420, 130}, {0, -320}, kAccent, [&popup] { popup.Hide(false); }, 52);
+    TextButton("CloseButton", root, "ÎNCHIDE", {420, 130}, {0, -380}, kAccent, [&popup] { popup.Hide(false); }, 52);
+    popups.AddPopup(popup);
+}
+
+// The question a restore asks first, over the backup popup's buttons.
+SceneObject& BuildRestoreQuestion(SceneObject& root, BackupPopup& popup) {
+    SceneObject& panel = Fill("ConfirmRestore", root);
+    Shape("Veil", panel, {900, 1400}, {}, Color{0.98f, 0.97f, 0.95f, 0.94f}, Image::Shape::RoundedRectangle, 48);
+    Shape("Card", panel, {820, 620}, {}, kInk, Image::Shape::RoundedRectangle, 40).SetRaycastTarget(false);
+    Label("Question", panel, "Înlocuiești progresul de acum cu cel din cod?", 50, {740, 150}, {0, 180},
+          Color::White(), TextAnchor::MiddleCenter, true)
+        .SetWrap(true);
+    Label("Kept", panel, "Progresul de acum rămâne păstrat ca o copie în dosarul jocului.", 36, {740, 110}, {0, 40},
+          Color{1, 1, 1, 0.8f})
+        .SetWrap(true);
+    TextButton("ReplaceButton", panel, "ÎNLOCUIEȘTE", {360, 130}, {-190, -170}, kDanger,
+               [&popup] { popup.OnConfirmRestoreClicked(); }, 44);
+    TextButton("KeepButton", panel, "RENUNȚĂ", {360, 130}, {190, -170}, kSecondary,
+               [&popup] { popup.OnCancelRestoreClicked(); }, 44);
+    return panel;
+}
+
+void BuildBackup(SceneObject& layer, Platform::PopupManager& popups, std::function<void()> onRestored) {
+    SceneObject& root = PopupRoot("BackupPopup", layer, {900, 1400});
+    root.SetActive(false);
+    BackupPopup& popup = root.AddComponent<BackupPopup>();
+    popup.popupId = kBackupPopup;
+    popup.onRestored = std::move(onRestored);
+    Label("Title", root, "COPIE DE SIGURANȚĂ", 62, {840, 100}, {0, 600}, kInk, TextAnchor::MiddleCenter, true);
+    Label("Body", root,
+          "Codul păstrează progresul, setările și harta nivelurilor din quiz. Restaurează-l pe alt dispozitiv "
+          "sau în alt browser.",
+          36, {800, 150}, {0, 470}, kMuted)
+        .SetWrap(true);
+    auto button = [&root](const char* name, const char* caption, float y, Color color,
+                          std::function<void()> onClick) -> Button& {
+        return TextButton(name, root, caption, {760, 120}, {0, y}, color, std::move(onClick), 42);
+    };
+    button("CopyButton", "COPIAZĂ CODUL", 310, kAccent, [&popup] { popup.OnCopyCodeClicked(); });
+    button("SaveButton", "SALVEAZĂ FIȘIERUL", 170, kBlue, [&popup] { popup.OnSaveFileClicked(); });
+    button("RestoreButton", "RESTAUREAZĂ DIN COD", 0, kGoldDark, [&popup] { popup.OnRestoreFromClipboardClicked(); });
+    Button& fromFile = button("RestoreFileButton", "RESTAUREAZĂ DIN FIȘIER", -140, kGoldDark,
+                              [&popup] { popup.OnRestoreFromFileClicked(); });
+    popup.restoreFromFileButton = &fromFile.Owner();
+    Text& status = Label("Status", root, "", 34, {820, 200}, {0, -340}, kInk);
+    status.SetWrap(true);
+    popup.statusText = &status;
+    TextButton("CloseButton", root, "ÎNCHIDE", {420, 130}, {0, -560}, kSecondary, [&popup] { popup.Hide(false); },
+               52);
+    SceneObject& question = BuildRestoreQuestion(root, popup);
+    question.SetActive(false);
+    popup.confirmPanel = &question;
     popups.AddPopup(popup);
 }
 
 }  // namespace
 
-void BuildWordPopups(SceneObject& layer, Platform::PopupManager& popups) {
+void BuildWordPopups(SceneObject& layer, Platform::PopupManager& popups, std::function<void()> onRestored) {
     BuildLevelComplete(layer, popups);
     BuildNotEnoughCoins(layer, popups);
     BuildRewardGranted(layer, popups);
     BuildSettings(layer, popups);
+    BuildBackup(layer, popups, std::move(onRestored));
 }
 
 }  // namespace Lexiweave::App

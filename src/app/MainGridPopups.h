@@ -1,7 +1,10 @@
 #pragma once
 // The word game's popups, laid out on the popup layer of "Main_Grid" and
 // registered with its popup service: "level_complete", "not_enough_coins",
-// "reward_ad_granted" and "settings".
+// "reward_ad_granted", "settings" and "backup" (opened from the settings).
+// `onRestored` runs once a backup code has replaced the progress files.
+
+#include <functional>
 
 namespace Engine {
 class SceneObject;
@@ -13,8 +16,9 @@ class PopupManager;
 namespace Lexiweave::App {
 
 inline constexpr const char* kSettingsPopup = "settings";
+inline constexpr const char* kBackupPopup = "backup";
 inline constexpr const char* kPrivacyPolicyUrl = "https://lexiweave.example/confidentialitate";
 
-void BuildWordPopups(Engine::SceneObject& layer, Platform::PopupManager& popups);
+void BuildWordPopups(Engine::SceneObject& layer, Platform::PopupManager& popups, std::function<void()> onRestored);
 
 }  // namespace Lexiweave::App

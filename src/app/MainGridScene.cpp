@@ -216,7 +216,7 @@ void BuildPopups(MainGridParts& s) {
     SceneObject& canvas = CanvasRoot("PopupCanvas", 10);
     SceneObject& layer = Fill("Popups", canvas);
     s.popups = &layer.AddComponent<Platform::PopupManager>();
-    BuildWordPopups(layer, *s.popups);
+    BuildWordPopups(layer, *s.popups, [&world = s.world] { ReloadRestoredProgress(world); });
 }
 
 void BuildCoinLayer(MainGridParts& s) {

@@ -146,6 +146,13 @@ void BuildStartMenu(World& world, const QuizSceneOptions& options) {
 
 std::string QuizLevelName(int level) { return "Level" + std::to_string(level); }
 
+void ReloadQuizLevelMap() {
+    if (!LevelMapSlot()) return;
+    std::vector<std::string> names = LevelMapSlot()->LevelNames();
+    LevelMapSlot().reset();
+    LevelMapSlot() = std::make_unique<Platform::LevelMapProgress>(std::move(names));
+}
+
 void RegisterQuizScenes(World& world, const QuizSceneOptions& options) {
     std::vector<std::string> names;
     for (int i = 1; i <= kQuizLevelCount; ++i) names.push_back(QuizLevelName(i));

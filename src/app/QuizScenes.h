@@ -28,4 +28,8 @@ std::string QuizLevelName(int level);
 
 void RegisterQuizScenes(Engine::World& world, const QuizSceneOptions& options = {});
 
+// Reads the level map's file again (after a restore replaced it); nothing
+// when the quiz's scenes were never registered.
+void ReloadQuizLevelMap();
+
 }  // namespace Lexiweave::App

@@ -129,15 +129,21 @@ bool SaveManager::ReadSaveData(const std::string& saveId, const MemberReader& re
     return !scan.Failed();
 }
 
+void SaveManager::HoldWrites(bool hold) {
+    if (hold) writer_.WaitUntilIdle();
+    held_ = hold;
+}
+
 bool SaveManager::Write() {
     writeRequested_ = false;  // this write holds whatever the frame asked for
+    if (held_) return false;
     std::string text = FileText();
     if (!File().PermitsWrite()) return false;  // a file this run could not read stays as it is
     return writer_.WriteNow(fileName_, std::move(text));
 }
 
 void SaveManager::WriteSavePoint() {
-    if (!writeRequested_) return;
+    if (!writeRequested_ || held_) return;
     writeRequested_ = false;
     ++savePoints_;
     std::string text = FileText();

@@ -41,6 +41,7 @@ public:
     bool ReadSaveData(const std::string& saveId, const MemberReader& read) override;
     bool Write() override;
     void RequestWrite() override { writeRequested_ = true; }
+    void HoldWrites(bool hold) override;
 
     // Save points handed to the writing thread so far, and a wait until they are on disk.
     uint64_t SavePointsWritten() const { return savePoints_; }
@@ -92,6 +93,7 @@ private:
     std::unordered_map<std::string, size_t> memberIndex_;
     const char* readValue_ = nullptr;  // where the value handed to EnsureLoaded's reader starts
     bool writeRequested_ = false;
+    bool held_ = false;
     uint64_t savePoints_ = 0;
     EndOfFrame endOfFrame_;
     SaveFileWriter writer_;

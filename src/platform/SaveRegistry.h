@@ -57,6 +57,10 @@ public:
     // Progress that must survive a crash changed: the file is written at the
     // end of this frame (once, however many ask).
     virtual void RequestWrite() {}
+    // While held, the files are being replaced under the registry (a restore
+    // of a backup): the writes under way finish first, and nothing more is
+    // written until it is let go, so the run's records never cover the new file.
+    virtual void HoldWrites(bool hold) { (void)hold; }
     // Writes every registered record now, after a saveable imported an older
     // file of its own (`importedName` in the data folder): that file goes only
     // once its progress is safely in the registry's file. When it is the

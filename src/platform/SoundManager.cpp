@@ -34,9 +34,14 @@ void SoundManager::Awake() {
     music.loop = true;
     music.volume = musicVolume;
     musicSource_ = &music;
+    ReadSwitches();
+}
+
+void SoundManager::ReadSwitches() {
     Engine::SettingsStore& settings = Engine::SettingsStore::Instance();
     effectsOn_ = settings.GetInt(EffectsKey, 1) != 0;
     musicOn_ = settings.GetInt(MusicKey, 1) != 0;
+    UpdateMusic();
 }
 
 void SoundManager::Start() {

@@ -37,6 +37,8 @@ public:
     bool IsSoundTypeOn(SoundType type) const override;
     // Adds or replaces a clip under an id.
     void SetClip(const std::string& soundId, std::shared_ptr<Engine::AudioClip> clip);
+    // Reads both switches from the settings store again (a restore replaced it).
+    void ReadSwitches();
     // Registers with the save registry of the scene that just loaded.
     void BindToSaveRegistry();
     // Waits until the music is made and plays it (if it is on) now, instead of at a later frame.

@@ -25,9 +25,9 @@ namespace Engine {
 class SettingsStore {
 public:
     static SettingsStore& Instance();
-    // Tests: forgets the instance (unsaved changes included, and references
-    // to it die), so the next Instance() reads the file again from wherever
-    // the data folder points by then.
+    // Forgets the instance (unsaved changes included, and references to it
+    // die), so the next Instance() reads the file again from wherever the
+    // data folder points by then: for tests, and after a restore replaced it.
     static void ResetInstance();
 
     int GetInt(const std::string& key, int defaultValue = 0);
