@@ -106,11 +106,9 @@ std::optional<std::string_view> TakeField(std::string_view& rest) {
     return field;
 }
 
-std::optional<std::size_t> Number(std::string_view field, int base = 10) {
-    std::size_t value = 0;
+bool Number(std::string_view field, std::size_t& value, int base = 10) {
     auto [end, error] = std::from_chars(field.data(), field.data() + field.size(), value, base);
-    if (field.empty() || error != std::errc() || end != field.data() + field.size()) return std::nullopt;
-    return value;
+    return !field.empty() && error == std::errc() && end == field.data() + field.size();
 }
 
 std::string WithoutWhiteSpace(std::string_view code) {
@@ -157,24 +155,25 @@ BackupCode::Decoded BackupCode::Decode(std::string_view given) {
     std::string_view rest = std::string_view(code).substr(kMark.size());
     const std::string_view start = code;
     std::optional<std::string_view> version = TakeField(rest);
-    if (!version || !Number(*version)) return refuse(Problem::Foreign);
-    if (*Number(*version) != std::size_t(kVersion)) return refuse(Problem::Version);
+    std::size_t versionNumber = 0;
+    if (!version || !Number(*version, versionNumber)) return refuse(Problem::Foreign);
+    if (versionNumber != std::size_t(kVersion)) return refuse(Problem::Version);
     std::optional<std::string_view> rawField = TakeField(rest), packedField = TakeField(rest);
     const std::size_t headLength = code.size() - rest.size();
     std::optional<std::string_view> crcField = TakeField(rest);
     if (!crcField) return refuse(Problem::Truncated);
-    std::optional<std::size_t> raw = rawField ? Number(*rawField) : std::nullopt;
-    std::optional<std::size_t> packed = packedField ? Number(*packedField) : std::nullopt;
-    std::optional<std::size_t> crc = crcField->size() == 8 ? Number(*crcField, 16) : std::nullopt;
-    if (!raw || !packed || !crc) return refuse(Problem::Altered);
-    if (*raw > kMaxPayloadBytes || *packed > kMaxCodeChars) return refuse(Problem::Oversized);
+    std::size_t raw = 0, packed = 0, crc = 0;
+    if (!rawField || !packedField || crcField->size() != 8 || !Number(*rawField, raw) ||
+        !Number(*packedField, packed) || !Number(*crcField, crc, 16))
+        return refuse(Problem::Altered);
+    if (raw > kMaxPayloadBytes || packed > kMaxCodeChars) return refuse(Problem::Oversized);
     const std::string_view data = rest;
-    if (data.size() < Base64UrlLength(*packed)) return refuse(Problem::Truncated);
-    if (Crc32(data, Crc32(start.substr(0, headLength))) != *crc || data.size() != Base64UrlLength(*packed))
+    if (data.size() < Base64UrlLength(packed)) return refuse(Problem::Truncated);
+    if (Crc32(data, Crc32(start.substr(0, headLength))) != crc || data.size() != Base64UrlLength(packed))
         return refuse(Problem::Altered);
     std::optional<std::string> bytes = FromBase64Url(data);
-    if (!bytes || bytes->size() != *packed) return refuse(Problem::Altered);
-    std::optional<std::string> payload = Inflate(*bytes, *raw);
+    if (!bytes || bytes->size() != packed) return refuse(Problem::Altered);
+    std::optional<std::string> payload = Inflate(*bytes, raw);
     if (!payload) return refuse(Problem::Damaged);
     result.payload = std::move(*payload);
     return result;
