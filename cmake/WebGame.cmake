@@ -38,11 +38,12 @@ target_link_options(lexiweave PRIVATE
   "-sEXPORTED_FUNCTIONS=@${LX_WEB_DIR}/exported-functions.json"
   "-sEXPORTED_RUNTIME_METHODS=@${LX_WEB_DIR}/runtime-methods.json"
   "--pre-js=${LX_WEB_DIR}/pre.js"
+  "--pre-js=${LX_WEB_DIR}/page-life.js"
   "--preload-file=${LX_SOURCE_CONTENT_DIR}@/content"
   "--exclude-file=*dictionary-ro-full.txt"
   "--preload-file=${LX_FONT_DIR}/DejaVuSans.ttf@${LX_FONT_DIR}/DejaVuSans.ttf"
   "--preload-file=${LX_FONT_DIR}/DejaVuSans-Bold.ttf@${LX_FONT_DIR}/DejaVuSans-Bold.ttf")
-set_property(TARGET lexiweave APPEND PROPERTY LINK_DEPENDS "${LX_WEB_DIR}/pre.js"
+set_property(TARGET lexiweave APPEND PROPERTY LINK_DEPENDS "${LX_WEB_DIR}/pre.js" "${LX_WEB_DIR}/page-life.js"
   "${LX_WEB_DIR}/index.html" "${LX_WEB_DIR}/sdl-js-functions.json" "${LX_WEB_DIR}/exported-functions.json"
   "${LX_WEB_DIR}/runtime-methods.json" ${lx_content_files} "${LX_DICTIONARY}")
 

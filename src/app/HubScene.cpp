@@ -93,15 +93,20 @@ void BuildHub(World& world) {
         if (auto* s = Platform::SoundService::Instance()) s->SetSoundTypeOn(Platform::SoundType::SoundEffect, on);
     });
 
-    // The back key leaves the app, once the player confirms it.
-    SceneObject& confirm = Fill("LeaveConfirm", canvas);
-    confirm.AddComponent<Graphic>().SetColor({0.02f, 0.03f, 0.08f, 1});  // opaque; takes the touches behind it
-    Shape("Card", confirm, {860, 520}, {}, Hex("#1D2B4F"), Image::Shape::RoundedRectangle, 48).SetRaycastTarget(false);
-    Label("Question", confirm, texts.leaveQuestion, 64, {780, 120}, {0, 130}, Color::White(), TextAnchor::MiddleCenter, true);
-    TextButton("Leave", confirm, texts.leave, {340, 130}, {-190, -80}, Hex("#C0392B"), [&world] { world.RequestQuit(); });
-    TextButton("Stay", confirm, texts.stay, {340, 130}, {190, -80}, Hex("#2E9E62"), [&confirm] { confirm.SetActive(false); });
-    confirm.SetActive(false);
-    canvas.AddComponent<BackKey>().onBack = [&confirm] { confirm.SetActive(!confirm.ActiveSelf()); };
+    // The back key leaves the app, once the player confirms it. A page
+    // cannot close itself, so the browser's hub has no such choice.
+    if (Device::CanQuit()) {
+        SceneObject& confirm = Fill("LeaveConfirm", canvas);
+        confirm.AddComponent<Graphic>().SetColor({0.02f, 0.03f, 0.08f, 1});  // opaque; takes the touches behind it
+        Shape("Card", confirm, {860, 520}, {}, Hex("#1D2B4F"), Image::Shape::RoundedRectangle, 48).SetRaycastTarget(false);
+        Label("Question", confirm, texts.leaveQuestion, 64, {780, 120}, {0, 130}, Color::White(), TextAnchor::MiddleCenter,
+              true);
+        TextButton("Leave", confirm, texts.leave, {340, 130}, {-190, -80}, Hex("#C0392B"), [&world] { world.RequestQuit(); });
+        TextButton("Stay", confirm, texts.stay, {340, 130}, {190, -80}, Hex("#2E9E62"),
+                   [&confirm] { confirm.SetActive(false); });
+        confirm.SetActive(false);
+        canvas.AddComponent<BackKey>().onBack = [&confirm] { confirm.SetActive(!confirm.ActiveSelf()); };
+    }
     FitCaptions(canvas);
 }
 

@@ -102,6 +102,14 @@ int Device::LanguageCodeFor(std::string_view twoLetterCode) {
     return Unknown;
 }
 
+bool Device::CanQuit() {
+#ifdef __EMSCRIPTEN__
+    return false;
+#else
+    return true;
+#endif
+}
+
 bool Device::OpenURL(std::string_view url) {
     if (!WebAddress::IsHttpOrHttps(url)) {
         Log::Warning("[Device] Refusing to open '" + Log::Echo(url) + "': only http and https addresses are opened");

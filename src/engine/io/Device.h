@@ -19,6 +19,10 @@
 //  33 Slovenian  34 Spanish   35 Swedish   36 Thai       37 Turkish
 //  38 Ukrainian  39 Vietnamese             40 Unknown
 //
+// CanQuit(): whether the game may close itself. False in the browser: a
+// page cannot, and leaving it is the browser's business (its back button,
+// its tabs).
+//
 // OpenURL(): opens an http or https address in the system browser; anything
 // else (file:, javascript:, intent:, an address with spaces or control
 // characters; see WebAddress) is refused with a warning. Tests install a hook, or a
@@ -46,6 +50,8 @@ public:
     static void SetLanguageOverride(std::string_view code);
     static int LanguageCode();
     static int LanguageCodeFor(std::string_view twoLetterCode);
+
+    static bool CanQuit();
 
     // True when the address was handed to the browser (or the hook).
     static bool OpenURL(std::string_view url);

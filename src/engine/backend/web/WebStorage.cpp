@@ -16,6 +16,10 @@ std::atomic<int> gPending{0};
 
 extern "C" EMSCRIPTEN_KEEPALIVE void lx_storage_synced(int requests) { gPending -= requests; }
 
+// 1 while a write of the game has not reached IndexedDB yet (the page waits
+// for 0 before it hands the game to another tab).
+extern "C" EMSCRIPTEN_KEEPALIVE int lx_storage_busy() { return WebStorage::Syncing() ? 1 : 0; }
+
 void WebStorage::Start() {
     static bool started = false;
     if (started) return;
