@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <system_error>
 #include <thread>
 
 #include "platform/JsonReader.h"
@@ -163,7 +164,17 @@ bool LevelRecords::ReadInParts(Platform::JsonScanner& scan) {
         }
     };
     std::vector<std::thread> threads;
-    for (size_t i = 1; i < read.size(); ++i) threads.emplace_back(readPart, std::ref(read[i]));
+    threads.reserve(read.size() - 1);
+    try {
+        for (size_t i = 1; i < read.size(); ++i) {
+            std::function<void()> job = [&readPart, &part = read[i]] { readPart(part); };
+            threads.push_back(threadStart_ ? threadStart_(std::move(job)) : std::thread(std::move(job)));
+        }
+    } catch (const std::system_error&) {
+        // No thread to be had: the parts already started finish, and the list is read in one pass.
+        for (std::thread& t : threads) t.join();
+        return false;
+    }
     readPart(read[0]);
     for (std::thread& t : threads) t.join();
     for (const Part& part : read)

@@ -6,10 +6,12 @@
 // written back as the text it was read as (the same bytes the record would
 // give, for a file this game wrote).
 
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
-#include <cstdint>
+#include <thread>
 #include <vector>
 
 #include "platform/JsonScanner.h"
@@ -42,6 +44,12 @@ public:
     // Appends the list as the save writes it: [{"id":…,"data":…},…].
     void AppendJson(std::string& out) const;
 
+    // How Read starts a thread for a part: std::thread by default. A start
+    // that throws (std::system_error, as when the system has no thread left)
+    // makes Read take the list in one pass on the calling thread.
+    using ThreadStart = std::function<std::thread(std::function<void()>)>;
+    void SetThreadStart(ThreadStart start) { threadStart_ = std::move(start); }
+
 private:
     struct Entry {
         std::string id;
@@ -65,6 +73,7 @@ private:
     std::vector<uint32_t> slots_;
     mutable size_t next_ = 0;  // the entry after the one last looked up
     std::vector<std::shared_ptr<const std::string>> texts_;
+    ThreadStart threadStart_;
 };
 
 }  // namespace Lexiweave

@@ -8,6 +8,8 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <system_error>
+#include <thread>
 #include <vector>
 
 #include "platform/JsonReader.h"
@@ -189,4 +191,26 @@ TEST(LevelRecords, LongListsReadInPartsAreReadAsOne) {
     Platform::JsonScanner whole(broken);
     whole.SkipValue();
     EXPECT_EQ(scan.Error(), whole.Error());
+}
+
+// With no thread to be had past the first, the list is read in one pass.
+TEST(LevelRecords, AThreadThatCannotStartLeavesTheListToOnePass) {
+    if (std::thread::hardware_concurrency() < 3) GTEST_SKIP() << "the list is read in two parts at most here";
+    const std::string list = LongList(60000, [](int i) { return Record(i % 3 ? "true" : "false"); });
+    auto text = std::make_shared<const std::string>(list);
+    Platform::JsonScanner scan(*text);
+    LevelRecords records;
+    int started = 0;
+    records.SetThreadStart([&started](std::function<void()> job) {
+        if (started++ > 0) throw std::system_error(std::make_error_code(std::errc::resource_unavailable_try_again));
+        return std::thread(std::move(job));
+    });
+    records.Read(scan, text);
+    EXPECT_GE(started, 2);
+    EXPECT_FALSE(scan.Failed()) << scan.Error();
+    ASSERT_TRUE(scan.Finish());
+    EXPECT_EQ(records.Size(), size_t(60000));
+    std::string written;
+    records.AppendJson(written);
+    EXPECT_EQ(written, list);
 }
