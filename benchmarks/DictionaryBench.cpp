@@ -117,33 +117,56 @@ std::unordered_set<std::string> BaselineLoad(const char* path) {
     return words;
 }
 
-// The floor: every line's 64-bit hash in a reserved open-addressing table.
-size_t FloorLoad(const char* path) {
-    const std::string text = ReadFile(path);
+// The floors' table: 64-bit line hashes (made odd; 0 is free) in a reserved
+// open-addressing table at most half full.
+struct FloorTable {
+    std::vector<uint64_t> slots;
+    size_t mask = 0;
+    size_t count = 0;
+    explicit FloorTable(size_t lines) {
+        size_t size = 1;
+        while (size < lines * 2) size <<= 1;
+        slots.assign(size, 0);
+        mask = size - 1;
+    }
+    void Prefetch(uint64_t hash) const { __builtin_prefetch(&slots[hash & mask], 1); }
+    void Insert(uint64_t hash) {
+        for (size_t at = hash & mask;; at = (at + 1) & mask) {
+            if (slots[at] == hash) return;
+            if (slots[at] == 0) {
+                slots[at] = hash;
+                ++count;
+                return;
+            }
+        }
+    }
+};
+
+size_t CountLines(const std::string& text) {
     size_t lines = 1;
     for (const char* p = text.data(); (p = static_cast<const char*>(std::memchr(p, '\n', size_t(text.data() + text.size() - p)))); ++p)
         ++lines;
-    size_t size = 1;
-    while (size < lines * 2) size <<= 1;  // at most half full
-    std::vector<uint64_t> table(size, 0);  // 0: free; hashes are made odd
-    const size_t mask = size - 1;
-    size_t count = 0, read = 0;
-    for (;;) {
+    return lines;
+}
+
+// Calls `line(hash)` for every line of the text, split with memchr.
+template <class F>
+void HashLines(const std::string& text, F&& line) {
+    for (size_t read = 0;;) {
         const char* lf = static_cast<const char*>(std::memchr(text.data() + read, '\n', text.size() - read));
         size_t end = lf ? size_t(lf - text.data()) : text.size();
-        uint64_t hash = std::hash<std::string_view>{}(std::string_view(text.data() + read, end - read)) | 1;
-        for (size_t at = hash & mask;; at = (at + 1) & mask) {
-            if (table[at] == hash) break;
-            if (table[at] == 0) {
-                table[at] = hash;
-                ++count;
-                break;
-            }
-        }
+        line(std::hash<std::string_view>{}(std::string_view(text.data() + read, end - read)) | 1);
         if (!lf) break;
         read = end + 1;
     }
-    return count;
+}
+
+// The floor: every line's 64-bit hash in a reserved open-addressing table.
+size_t FloorLoad(const char* path) {
+    const std::string text = ReadFile(path);
+    FloorTable table(CountLines(text));
+    HashLines(text, [&](uint64_t hash) { table.Insert(hash); });
+    return table.count;
 }
 
 // The same floor with its table probes prefetched: every line is hashed
@@ -153,37 +176,17 @@ size_t FloorLoad(const char* path) {
 // loader that overlaps its misses can reach.
 size_t PrefetchFloorLoad(const char* path) {
     const std::string text = ReadFile(path);
+    const size_t lines = CountLines(text);
     std::vector<uint64_t> hashes;
-    size_t lines = 1;
-    for (const char* p = text.data(); (p = static_cast<const char*>(std::memchr(p, '\n', size_t(text.data() + text.size() - p)))); ++p)
-        ++lines;
     hashes.reserve(lines);
-    for (size_t read = 0;;) {
-        const char* lf = static_cast<const char*>(std::memchr(text.data() + read, '\n', text.size() - read));
-        size_t end = lf ? size_t(lf - text.data()) : text.size();
-        hashes.push_back(std::hash<std::string_view>{}(std::string_view(text.data() + read, end - read)) | 1);
-        if (!lf) break;
-        read = end + 1;
-    }
-    size_t size = 1;
-    while (size < lines * 2) size <<= 1;
-    std::vector<uint64_t> table(size, 0);
-    const size_t mask = size - 1;
+    HashLines(text, [&](uint64_t hash) { hashes.push_back(hash); });
+    FloorTable table(lines);
     constexpr size_t kAhead = 16;
-    size_t count = 0;
     for (size_t i = 0; i < hashes.size(); ++i) {
-        if (i + kAhead < hashes.size()) __builtin_prefetch(&table[hashes[i + kAhead] & mask], 1);
-        const uint64_t hash = hashes[i];
-        for (size_t at = hash & mask;; at = (at + 1) & mask) {
-            if (table[at] == hash) break;
-            if (table[at] == 0) {
-                table[at] = hash;
-                ++count;
-                break;
-            }
-        }
+        if (i + kAhead < hashes.size()) table.Prefetch(hashes[i + kAhead]);
+        table.Insert(hashes[i]);
     }
-    return count;
+    return table.count;
 }
 
 std::unique_ptr<WordSet> CandidateLoad(const char* path) {
