@@ -23,25 +23,35 @@ const Caption kCaptions[] = {
     {"seat", &QuizCaptions::seat},       {"retry", &QuizCaptions::retry},
 };
 
-// Each of the round's texts, with the controller's field it sets.
+// The text `Field` of the round's part `Part`.
+template <auto Part, auto Field>
+std::string& PartText(Round& round) {
+    return (round.*Part).*Field;
+}
+template <auto Field>
+constexpr auto EndText = &PartText<&Round::roundEnd, Field>;
+template <auto Field>
+constexpr auto SourceText = &PartText<&Round::source, Field>;
+
+// Each of the round's texts, with where in the round it goes.
 struct RoundText {
     const char* key;
     std::optional<std::string> QuizCaptions::*field;
-    std::string Round::*roundField;
+    std::string& (*roundField)(Round&);
 };
 const RoundText kRoundTexts[] = {
-    {"levelTitle", &QuizCaptions::levelTitle, &Round::levelTitleText},
-    {"score", &QuizCaptions::score, &Round::scoreText},
-    {"highScore", &QuizCaptions::highScore, &Round::highScoreText},
-    {"wins", &QuizCaptions::wins, &Round::winsText},
-    {"draw", &QuizCaptions::draw, &Round::drawText},
-    {"timeUp", &QuizCaptions::timeUp, &Round::timeUpText},
-    {"errorNotFound", &QuizCaptions::errorNotFound, &Round::errorNotFoundText},
-    {"errorNoConnection", &QuizCaptions::errorNoConnection, &Round::errorNoConnectionText},
-    {"errorCannotFind", &QuizCaptions::errorCannotFind, &Round::errorCannotFindText},
-    {"errorTimeout", &QuizCaptions::errorTimeout, &Round::errorTimeoutText},
-    {"errorOther", &QuizCaptions::errorOther, &Round::errorOtherText},
-    {"errorUnreadable", &QuizCaptions::errorUnreadable, &Round::errorUnreadableText},
+    {"levelTitle", &QuizCaptions::levelTitle, EndText<&Brainfair::RoundEnd::levelTitleText>},
+    {"score", &QuizCaptions::score, EndText<&Brainfair::RoundEnd::scoreText>},
+    {"highScore", &QuizCaptions::highScore, EndText<&Brainfair::RoundEnd::highScoreText>},
+    {"wins", &QuizCaptions::wins, EndText<&Brainfair::RoundEnd::winsText>},
+    {"draw", &QuizCaptions::draw, EndText<&Brainfair::RoundEnd::drawText>},
+    {"timeUp", &QuizCaptions::timeUp, &PartText<&Round::display, &Brainfair::QuestionDisplay::timeUpText>},
+    {"errorNotFound", &QuizCaptions::errorNotFound, SourceText<&Brainfair::QuestionSource::errorNotFoundText>},
+    {"errorNoConnection", &QuizCaptions::errorNoConnection, SourceText<&Brainfair::QuestionSource::errorNoConnectionText>},
+    {"errorCannotFind", &QuizCaptions::errorCannotFind, SourceText<&Brainfair::QuestionSource::errorCannotFindText>},
+    {"errorTimeout", &QuizCaptions::errorTimeout, SourceText<&Brainfair::QuestionSource::errorTimeoutText>},
+    {"errorOther", &QuizCaptions::errorOther, SourceText<&Brainfair::QuestionSource::errorOtherText>},
+    {"errorUnreadable", &QuizCaptions::errorUnreadable, SourceText<&Brainfair::QuestionSource::errorUnreadableText>},
 };
 
 // Sets the caption `key` names; false when the game has none of that name.
@@ -91,7 +101,7 @@ QuizCaptions LoadQuizCaptions(const std::string& code) {
 
 void AuthorRoundTexts(Round& round, const QuizCaptions& captions) {
     for (const RoundText& t : kRoundTexts)
-        if (const std::optional<std::string>& text = captions.*t.field) round.*t.roundField = *text;
+        if (const std::optional<std::string>& text = captions.*t.field) t.roundField(round) = *text;
 }
 
 }  // namespace Lexiweave::App

@@ -39,17 +39,17 @@ BRFGameController& BuildRound(SceneObject& root, const QuizCaptions& text, const
     host.AddComponent<AudioSource>();
     BRFGameController& c = host.AddComponent<BRFGameController>();
     c.numberOfPlayers = 1;
-    c.xmlWebAddress = options.questionsUrl;
+    c.source.xmlWebAddress = options.questionsUrl;
     AuthorRoundTexts(c, text);
     return c;
 }
 
 void BuildHud(BRFGameController& c, SceneObject& root) {
     using namespace QuizLayout;
-    c.leveltitle = &Label("LevelTitle", root, "", kHudFont, kLevelTitle.size, kLevelTitle.at, Color::White(),
+    c.roundEnd.leveltitle = &Label("LevelTitle", root, "", kHudFont, kLevelTitle.size, kLevelTitle.at, Color::White(),
                           TextAnchor::MiddleCenter, true);
     Label("Heart", root, "♥", kHeartFont, kHeart.size, kHeart.at, Hex(kHeartColor));
-    c.numhearts = &Label("Hearts", root, "", kHudFont, kHearts.size, kHearts.at, Color::White(), TextAnchor::MiddleLeft, true);
+    c.seatRow.numhearts = &Label("Hearts", root, "", kHudFont, kHearts.size, kHearts.at, Color::White(), TextAnchor::MiddleLeft, true);
 }
 
 // The question, its picture (pressed to see it larger), the time-up line,
@@ -68,14 +68,14 @@ void BuildQuestion(BRFGameController& c, SceneObject& root) {
     picture.SetPreserveAspect(true);
     picture.SetRaycastTarget(false);
     Box("Video", question, kQuestionPicture.size, kQuestionPicture.at);
-    c.questionObject = &question;
-    c.timeUpLabel = &Label("TimeUp", root, "", kTimeUpFont, kTimeUp.size, kTimeUp.at, Hex(kTimeUpColor),
+    c.display.questionObject = &question;
+    c.display.timeUpLabel = &Label("TimeUp", root, "", kTimeUpFont, kTimeUp.size, kTimeUp.at, Hex(kTimeUpColor),
                            TextAnchor::MiddleCenter, true);
 
     Image& bonus = Shape("Bonus", root, kBonus.size, kBonus.at, Hex(kBonusColor), Image::Shape::RoundedRectangle, kBonus.size.y / 2);
     bonus.Owner().AddComponent<Animation>().clip = Pulse("bonus", 0.3f, 1.25f);
     Label("Text", bonus.Owner(), "", kBonusFont, kBonusText.size, kBonusText.at, Color::White(), TextAnchor::MiddleCenter, true);
-    c.bonusObject = &bonus.Owner();
+    c.display.bonusObject = &bonus.Owner();
 
     Image& timer = Shape("TimerIcon", root, kTimer.size, kTimer.at, Color{0, 0, 0, 0.35f}, Image::Shape::Circle);
     timer.Owner().AddComponent<Animation>().clip = Pulse("time-up", 0.4f, 1.3f);
@@ -98,7 +98,7 @@ void BuildAnswers(BRFGameController& c, SceneObject& root) {
               TextAnchor::MiddleCenter, true)
             .Owner()
             .SetActive(false);
-        c.answerObjects.push_back(&answer.Owner());
+        c.display.answerObjects.push_back(&answer.Owner());
     }
 }
 
@@ -120,18 +120,18 @@ void BuildSeats(BRFGameController& c, SceneObject& root, const QuizCaptions& tex
 }
 
 void AuthorClipsAndSounds(BRFGameController& c) {
-    c.animationShow = ColourClip("show", 0.25f, kAnswerColor, kAnswerColor, 0, 1, 0.85f, 1);
-    c.animationHide = ColourClip("hide", 0.25f, kAnswerColor, kAnswerColor, 1, 0, 1, 0.85f);
-    c.animationCorrect = ColourClip("correct", 0.3f, kAnswerColor, Hex(kGreen), 1, 1, 1.06f, 1);
-    c.animationWrong = ColourClip("wrong", 0.3f, kAnswerColor, Hex("#C0392B"), 1, 1, 0.94f, 1);
-    c.animationQuestion = Pulse("question", 0.5f, 1.04f);
+    c.display.animationShow = ColourClip("show", 0.25f, kAnswerColor, kAnswerColor, 0, 1, 0.85f, 1);
+    c.display.animationHide = ColourClip("hide", 0.25f, kAnswerColor, kAnswerColor, 1, 0, 1, 0.85f);
+    c.display.animationCorrect = ColourClip("correct", 0.3f, kAnswerColor, Hex(kGreen), 1, 1, 1.06f, 1);
+    c.display.animationWrong = ColourClip("wrong", 0.3f, kAnswerColor, Hex("#C0392B"), 1, 1, 0.94f, 1);
+    c.display.animationQuestion = Pulse("question", 0.5f, 1.04f);
 
-    c.soundQuestion = Tone("quiz-question", {{0, 660, 660, 0.12f, 0.4f, 2}}, 0.15f);
-    c.soundCorrect = Tone("quiz-correct", {{0, 660, 660, 0.1f, 0.5f, 2}, {0.1f, 990, 990, 0.25f, 0.5f, 3}}, 0.4f);
-    c.soundWrong = Tone("quiz-wrong", {{0, 300, 200, 0.3f, 0.5f, 2}}, 0.35f);
-    c.soundTimeUp = Tone("quiz-time-up", {{0, 440, 220, 0.5f, 0.5f, 1}}, 0.55f);
-    c.soundGameOver = Tone("quiz-game-over", {{0, 392, 392, 0.3f, 0.5f, 2}, {0.3f, 330, 330, 0.3f, 0.5f, 2}, {0.6f, 262, 262, 0.6f, 0.5f, 2}}, 1.3f);
-    c.soundVictory = Tone("quiz-victory", {{0, 523, 523, 0.15f, 0.5f, 3}, {0.15f, 659, 659, 0.15f, 0.5f, 3}, {0.3f, 784, 784, 0.5f, 0.5f, 3}}, 0.9f);
+    c.sounds.soundQuestion = Tone("quiz-question", {{0, 660, 660, 0.12f, 0.4f, 2}}, 0.15f);
+    c.sounds.soundCorrect = Tone("quiz-correct", {{0, 660, 660, 0.1f, 0.5f, 2}, {0.1f, 990, 990, 0.25f, 0.5f, 3}}, 0.4f);
+    c.sounds.soundWrong = Tone("quiz-wrong", {{0, 300, 200, 0.3f, 0.5f, 2}}, 0.35f);
+    c.sounds.soundTimeUp = Tone("quiz-time-up", {{0, 440, 220, 0.5f, 0.5f, 1}}, 0.55f);
+    c.roundEnd.soundGameOver = Tone("quiz-game-over", {{0, 392, 392, 0.3f, 0.5f, 2}, {0.3f, 330, 330, 0.3f, 0.5f, 2}, {0.6f, 262, 262, 0.6f, 0.5f, 2}}, 1.3f);
+    c.roundEnd.soundVictory = Tone("quiz-victory", {{0, 523, 523, 0.15f, 0.5f, 3}, {0.15f, 659, 659, 0.15f, 0.5f, 3}, {0.3f, 784, 784, 0.5f, 0.5f, 3}}, 0.9f);
 }
 
 void BuildLargerImagePanel(BRFGameController& c, SceneObject& root) {
@@ -143,7 +143,7 @@ void BuildLargerImagePanel(BRFGameController& c, SceneObject& root) {
     Box("Video", larger, kLargeVideo.size, kLargeVideo.at);
     PanelButton("Close", larger, "✕", kCloseButton.size, kCloseButton.at, Color{1, 1, 1, 0.2f}, [&larger] { larger.SetActive(false); },
                 kCloseFont);
-    c.largerImageCanvas = &larger;
+    c.display.largerImageCanvas = &larger;
 }
 
 void BuildGameOverPanel(BRFGameController& c, SceneObject& root, const QuizCaptions& text) {
@@ -154,7 +154,7 @@ void BuildGameOverPanel(BRFGameController& c, SceneObject& root, const QuizCapti
     Button& retry = PanelButton("Restart", panel, text.restart, kWideButton, {0, kGameOverRestartY}, Hex(kGreen), [&c] { c.Restart(); });
     PanelButton("Menu", panel, text.menu, kWideButton, {0, kGameOverMenuY}, Hex(kSlate), [&c] { c.MainMenu(); });
     panel.AddComponent<Brainfair::BRFSelectButton>().selectedButton = &retry.Owner();
-    c.gameOverCanvas = &panel;
+    c.roundEnd.gameOverCanvas = &panel;
 }
 
 void BuildResultsTable(SceneObject& victory) {
@@ -181,7 +181,7 @@ void BuildVictoryPanel(BRFGameController& c, SceneObject& root, const QuizCaptio
     PanelButton("Restart", panel, text.restart, kVictoryRestart.size, kVictoryRestart.at, Hex("#2F6FD0"), [&c] { c.Restart(); });
     PanelButton("Menu", panel, text.menu, kVictoryMenu.size, kVictoryMenu.at, Hex(kSlate), [&c] { c.MainMenu(); });
     panel.AddComponent<Brainfair::BRFSelectButton>().selectedButton = &next.Owner();
-    c.victoryCanvas = &panel;
+    c.roundEnd.victoryCanvas = &panel;
 }
 
 SceneObject& BuildLoadErrorPanel(BRFGameController& c, SceneObject& root, const QuizCaptions& text) {
@@ -191,7 +191,7 @@ SceneObject& BuildLoadErrorPanel(BRFGameController& c, SceneObject& root, const 
     Button& retry = PanelButton("Retry", panel, text.retry, kWideButton, {0, kErrorRetryY}, Hex(kGreen), [&c] { c.RetryLoad(); });
     PanelButton("Menu", panel, text.menu, kWideButton, {0, kErrorMenuY}, Hex(kSlate), [&c] { c.MainMenu(); });
     panel.AddComponent<Brainfair::BRFSelectButton>().selectedButton = &retry.Owner();
-    c.xmlLoadErrorCanvas = &panel;
+    c.source.xmlLoadErrorCanvas = &panel;
     return panel;
 }
 
@@ -244,7 +244,7 @@ void BuildStartPanel(BRFGameController& c, SceneObject& root, const QuizCaptions
         start.SetActive(false);
     }, kStartFont);
     start.AddComponent<Brainfair::BRFSelectButton>().selectedButton = &go.Owner();
-    c.startCanvas = &start;
+    c.seatRow.startCanvas = &start;
 }
 
 // The shipped questions of this level, unless a download replaces them.

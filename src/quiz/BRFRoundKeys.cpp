@@ -16,7 +16,7 @@ bool Showing(const Engine::Handle<Engine::SceneObject>& panel) { return panel &&
 
 bool BRFRoundKeys::CanPause() const {
     const BRFGameController* c = controller.Get();
-    return c && !c->IsGameOver() && !Showing(c->startCanvas) && !Showing(c->xmlLoadErrorCanvas) && !Showing(pausePanel);
+    return c && !c->IsGameOver() && !Showing(c->seatRow.startCanvas) && !Showing(c->source.xmlLoadErrorCanvas) && !Showing(pausePanel);
 }
 
 void BRFRoundKeys::Pause() {
@@ -56,8 +56,8 @@ void BRFRoundKeys::Update() {
     }
     if (Showing(pausePanel)) {
         Resume();
-    } else if (Showing(c->largerImageCanvas)) {
-        c->largerImageCanvas->SetActive(false);
+    } else if (Showing(c->display.largerImageCanvas)) {
+        c->display.largerImageCanvas->SetActive(false);
     } else if (CanPause()) {
         Pause();
     } else {

@@ -10,7 +10,7 @@
 #include "engine/ui/Text.h"
 #include "platform/AdvertsService.h"
 #include "platform/LevelMap.h"
-#include "quiz/BRFGameController.h"
+#include "quiz/RoundSounds.h"
 #include "quiz/NumberText.h"
 #include "quiz/SceneLookups.h"
 
@@ -50,15 +50,15 @@ float ShownScore(const RoundResult& result) {
 
 // ---------------------------------------------------------------- at the round's start
 
-void RoundEnd::LevelBookkeeping() {
+void RoundEnd::LevelBookkeeping(int buildIndex) {
     Engine::SettingsStore& store = Engine::SettingsStore::Instance();
     lastlevel_ = store.GetInt(kLastLevelKey, 0);
     if (lastlevel_ == 0) {
         store.SetInt(kLastLevelKey, 1);
         store.Save();
     }
-    levelindex_ = round_.Owner().GetWorld().Scenes().ActiveBuildIndex();
-    if (round_.leveltitle) round_.leveltitle->SetText(round_.levelTitleText + std::to_string(levelindex_));
+    levelindex_ = buildIndex;
+    if (leveltitle) leveltitle->SetText(levelTitleText + std::to_string(levelindex_));
     // Reaching a level beyond the last one counts it as reached, one step at a time.
     if (levelindex_ > lastlevel_) AdvanceLastLevel();
 }
@@ -115,8 +115,8 @@ int RoundEnd::End(const RoundResult& result) {
 }
 
 void RoundEnd::ShowScores(SceneObject& panel, float score) const {
-    SetChildLabel(&panel, round_.scoreText + NumberText(score), "TextScore");
-    SetChildLabel(&panel, round_.highScoreText + NumberText(highScore_), "TextHighScore");
+    SetChildLabel(&panel, scoreText + NumberText(score), "TextScore");
+    SetChildLabel(&panel, highScoreText + NumberText(highScore_), "TextHighScore");
 }
 
 Engine::Routine RoundEnd::GameOver(RoundResult result, float delay) {
@@ -124,10 +124,10 @@ Engine::Routine RoundEnd::GameOver(RoundResult result, float delay) {
     co_await Engine::WaitSeconds(delay);
 
     RequestAdvertWhenDue(previousCount);
-    if (SceneObject* panel = round_.gameOverCanvas.Get()) {
+    if (SceneObject* panel = gameOverCanvas.Get()) {
         panel->SetActive(true);
         ShowScores(*panel, ShownScore(result));
-        round_.PlayOnce(round_.soundGameOver);
+        sounds_.PlayOnce(soundGameOver);
     }
 }
 
@@ -137,11 +137,11 @@ Engine::Routine RoundEnd::Victory(RoundResult result, float delay) {
     co_await Engine::WaitSeconds(delay);
 
     RequestAdvertWhenDue(previousCount);
-    if (SceneObject* panel = round_.victoryCanvas.Get()) {
+    if (SceneObject* panel = victoryCanvas.Get()) {
         panel->SetActive(true);
         if (panel->Find("TextScore") && panel->Find("TextHighScore")) ShowScores(*panel, ShownScore(result));
         if (SceneObject* table = panel->Find("ScoreTexts/Players")) FillResultsTable(*table, result.seats, result.authoredSeats);
-        round_.PlayOnce(round_.soundVictory);
+        sounds_.PlayOnce(soundVictory);
     }
 }
 
@@ -173,16 +173,16 @@ void RoundEnd::FillResultsTable(SceneObject& table, std::vector<SeatResult> seat
 }
 
 void RoundEnd::WriteResult(const std::vector<SeatResult>& seats, int tied) const {
-    Engine::Text* result = ChildLabel(round_.victoryCanvas.Get(), "TextResult");
+    Engine::Text* result = ChildLabel(victoryCanvas.Get(), "TextResult");
     if (!result) return;
     const std::string points = NumberText(seats.front().score);
     if (tied == 1) {
-        result->SetText(Fill(round_.winsText, {seats.front().name, points}));
+        result->SetText(Fill(winsText, {seats.front().name, points}));
         return;
     }
     std::string others;
     for (int i = tied - 1; i >= 1; --i) others += seats[size_t(i)].name + ", ";
-    result->SetText(Fill(round_.drawText, {others, seats.front().name, points}));
+    result->SetText(Fill(drawText, {others, seats.front().name, points}));
 }
 
 // ---------------------------------------------------------------- the level map

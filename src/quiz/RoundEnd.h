@@ -15,23 +15,26 @@
 // restarts) and show their panel. Victory also advances "lastlevel" and
 // fills the results table (seats by score, the winner or the draw).
 //
-// It reads the controller's panels, captions and sounds; the level state is
-// its own.
+// The result panels, their captions and sounds, and the level title are
+// authored with the scene here; a missing panel skips its display steps.
 
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/core/Object.h"
 #include "engine/core/Routine.h"
+#include "engine/ui/Text.h"
 
 namespace Engine {
+class AudioClip;
 class SceneObject;
-}
+}  // namespace Engine
 
 namespace Brainfair {
 
-class BRFGameController;
+class RoundSounds;
 
 // One seat as the round left it.
 struct SeatResult {
@@ -50,10 +53,26 @@ struct RoundResult {
 
 class RoundEnd {
 public:
-    explicit RoundEnd(BRFGameController& round) : round_(round) {}
+    explicit RoundEnd(const RoundSounds& sounds) : sounds_(sounds) {}
 
-    // The bookkeeping at the round's start (before the seats are set).
-    void LevelBookkeeping();
+    Engine::Handle<Engine::SceneObject> gameOverCanvas;  // "TextScore", "TextHighScore"
+    // "TextScore", "TextHighScore", "TextResult", the table "ScoreTexts/Players"
+    Engine::Handle<Engine::SceneObject> victoryCanvas;
+    Engine::Handle<Engine::Text> leveltitle;
+    std::shared_ptr<Engine::AudioClip> soundGameOver;
+    std::shared_ptr<Engine::AudioClip> soundVictory;
+    // What the end writes, authored by each language root; English by
+    // default. {0}, {1} … stand for the values named beside each text.
+    std::string levelTitleText = "Level ";  // followed by the level number
+    std::string scoreText = "SCORE ";       // followed by the score
+    std::string highScoreText = "HIGH SCORE ";
+    std::string winsText = "{0} wins with {1} points!";  // name, points
+    // {0}: the other tied seats, each followed by ", "; {1}: the first seat; {2}: the points.
+    std::string drawText = "It's a draw between {0}and {1}, each with {2} points!";
+
+    // The bookkeeping at the round's start (before the seats are set), in the
+    // level at `buildIndex`.
+    void LevelBookkeeping(int buildIndex);
     void ReadHighScore();
 
     Engine::Routine GameOver(RoundResult result, float delay);
@@ -79,7 +98,7 @@ private:
     void RequestAdvertWhenDue(int previousCount);
     void AdvanceLastLevel();
 
-    BRFGameController& round_;
+    const RoundSounds& sounds_;
     bool ended_ = false;
     int levelindex_ = 0;
     int lastlevel_ = 0;

@@ -65,9 +65,9 @@ TEST_F(QuizCaptionsFile, TheRoundKeepsItsOwnTextsWhereAFileIsSilent) {
     Brainfair::BRFGameController round;
     const Brainfair::BRFGameController defaults;
     Lexiweave::App::AuthorRoundTexts(round, LoadQuizCaptions("ro"));
-    EXPECT_EQ(round.scoreText, "SCOR ");
-    EXPECT_EQ(round.highScoreText, defaults.highScoreText);
-    EXPECT_EQ(round.drawText, defaults.drawText);
+    EXPECT_EQ(round.roundEnd.scoreText, "SCOR ");
+    EXPECT_EQ(round.roundEnd.highScoreText, defaults.roundEnd.highScoreText);
+    EXPECT_EQ(round.roundEnd.drawText, defaults.roundEnd.drawText);
 }
 
 // The English file says what the code's defaults say, so English reads the
@@ -87,13 +87,13 @@ TEST(QuizCaptionsShipped, TheEnglishFileRepeatsTheEnglishDefaults) {
                        &QuizCaptions::back, &QuizCaptions::paused, &QuizCaptions::resume, &QuizCaptions::title,
                        &QuizCaptions::seat, &QuizCaptions::retry})
         EXPECT_EQ(english.*field, defaults.*field);
-    for (auto field : {&Brainfair::BRFGameController::levelTitleText, &Brainfair::BRFGameController::scoreText,
-                       &Brainfair::BRFGameController::highScoreText, &Brainfair::BRFGameController::winsText,
-                       &Brainfair::BRFGameController::drawText, &Brainfair::BRFGameController::timeUpText,
-                       &Brainfair::BRFGameController::errorNotFoundText,
-                       &Brainfair::BRFGameController::errorNoConnectionText,
-                       &Brainfair::BRFGameController::errorCannotFindText,
-                       &Brainfair::BRFGameController::errorTimeoutText, &Brainfair::BRFGameController::errorOtherText,
-                       &Brainfair::BRFGameController::errorUnreadableText})
-        EXPECT_EQ(fromFile.*field, round.*field);
+    auto roundTexts = [](const Brainfair::BRFGameController& r) {
+        const Brainfair::RoundEnd& end = r.roundEnd;
+        const Brainfair::QuestionSource& source = r.source;
+        return std::vector<std::string>{end.levelTitleText, end.scoreText, end.highScoreText, end.winsText,
+                                        end.drawText, r.display.timeUpText, source.errorNotFoundText,
+                                        source.errorNoConnectionText, source.errorCannotFindText, source.errorTimeoutText,
+                                        source.errorOtherText, source.errorUnreadableText};
+    };
+    EXPECT_EQ(roundTexts(fromFile), roundTexts(round));
 }

@@ -50,14 +50,14 @@ TEST_F(QuizApp, TheRoundsOwnTextsAreInTheDevicesLanguage) {
         Launch(t.lang, QuizLevelName(1));
         EXPECT_EQ(TextOf("LevelTitle"), t.levelTitle);
         PlayPerfectRound();
-        ASSERT_TRUE(Controller()->victoryCanvas->ActiveSelf());
+        ASSERT_TRUE(Controller()->roundEnd.victoryCanvas->ActiveSelf());
         EXPECT_TRUE(StartsWith(TextOf("Victory/TextScore"), t.score)) << TextOf("Victory/TextScore");
         EXPECT_TRUE(StartsWith(TextOf("Victory/TextHighScore"), t.highScore)) << TextOf("Victory/TextHighScore");
         EXPECT_NE(TextOf("Victory/TextResult").find(t.wins), std::string::npos) << TextOf("Victory/TextResult");
 
         Launch(t.lang, QuizLevelName(1));
         LoseRound();
-        ASSERT_TRUE(Controller()->gameOverCanvas->ActiveSelf());
+        ASSERT_TRUE(Controller()->roundEnd.gameOverCanvas->ActiveSelf());
         EXPECT_EQ(TextOf("GameOver/TextScore"), std::string(t.score) + "0");
         EXPECT_TRUE(StartsWith(TextOf("GameOver/TextHighScore"), t.highScore)) << TextOf("GameOver/TextHighScore");
     }
@@ -185,7 +185,7 @@ TEST_F(QuizApp, TwoPlayersTiedReadTheDrawInTheirLanguage) {
         // Two seats taking turns share every tier alike when neither misses.
         Find("StartCanvas/NumberOfPlayers")->GetComponent<Engine::Slider>()->SetValue(2);
         PlayPerfectRound();
-        ASSERT_TRUE(Controller()->victoryCanvas->ActiveSelf());
+        ASSERT_TRUE(Controller()->roundEnd.victoryCanvas->ActiveSelf());
         EXPECT_TRUE(StartsWith(TextOf("Victory/TextResult"), c.draw)) << TextOf("Victory/TextResult");
     }
 }

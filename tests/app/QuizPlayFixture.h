@@ -120,8 +120,8 @@ protected:
     Engine::SceneObject* AnswerButton(bool correct) const {
         Brainfair::BRFGameController* c = Controller();
         const auto& answers = c->CurrentQuestion()->answers;
-        for (size_t i = 0; i < answers.size() && i < c->answerObjects.size(); ++i) {
-            Engine::SceneObject* button = c->answerObjects[i].Get();
+        for (size_t i = 0; i < answers.size() && i < c->display.answerObjects.size(); ++i) {
+            Engine::SceneObject* button = c->display.answerObjects[i].Get();
             if (answers[i].isCorrect == correct && button->GetComponent<Engine::Button>()->Interactable()) return button;
         }
         return nullptr;

@@ -28,7 +28,7 @@ const Engine::Color kCorrectColour{0x2E / 255.0f, 0x9E / 255.0f, 0x62 / 255.0f, 
 TEST_F(QuizApp, TheBestScoreAndTheSoundChoiceOutliveTheApp) {
     Launch("en", QuizLevelName(1));
     EXPECT_GT(PlayPerfectRound(), 0);
-    ASSERT_TRUE(Controller()->victoryCanvas->ActiveSelf());
+    ASSERT_TRUE(Controller()->roundEnd.victoryCanvas->ActiveSelf());
     const float best = Controller()->HighScore();
     ASSERT_GT(best, 0);
     Press("SoundToggle");
@@ -81,7 +81,7 @@ TEST_F(QuizApp, TheHubsSoundSwitchesGovernTheQuiz) {
 TEST_F(QuizApp, PauseIsNotOfferedOnceTheRoundHasEnded) {
     Launch("en", QuizLevelName(1));
     LoseRound();
-    ASSERT_TRUE(Controller()->gameOverCanvas->ActiveSelf());
+    ASSERT_TRUE(Controller()->roundEnd.gameOverCanvas->ActiveSelf());
     Engine::SceneObject* pause = Find("Pause");
     EXPECT_TRUE(pause == nullptr || !pause->ActiveInHierarchy());
     Key(Engine::Key::Pause);
@@ -123,8 +123,8 @@ TEST_F(QuizApp, ATimeOutSaysSoAndShowsTheRightAnswerInItsColour) {
         ASSERT_NE(Find("TimeUp"), nullptr);
         EXPECT_EQ(TextOf("TimeUp"), c.caption);
         const auto& answers = controller->CurrentQuestion()->answers;
-        for (size_t i = 0; i < answers.size() && i < controller->answerObjects.size(); ++i) {
-            Engine::Color face = controller->answerObjects[i]->GetComponent<Engine::Image>()->GetColor();
+        for (size_t i = 0; i < answers.size() && i < controller->display.answerObjects.size(); ++i) {
+            Engine::Color face = controller->display.answerObjects[i]->GetComponent<Engine::Image>()->GetColor();
             EXPECT_EQ(Near(face, kCorrectColour), answers[i].isCorrect) << "answer " << i;
         }
         // The caption goes with the question.
@@ -143,7 +143,7 @@ TEST_F(QuizApp, AWrongAnswerIsMarkedOnItsButton) {
     ASSERT_NE(mark, nullptr) << "a mark besides the colour";
     EXPECT_TRUE(mark->ActiveInHierarchy());
     EXPECT_FALSE(mark->GetComponent<Engine::Text>()->GetText().empty());
-    for (auto& other : Controller()->answerObjects) {
+    for (auto& other : Controller()->display.answerObjects) {
         if (other.Get() != wrong) {
             EXPECT_FALSE(other->Find("Mark") && other->Find("Mark")->ActiveInHierarchy());
         }
@@ -152,7 +152,7 @@ TEST_F(QuizApp, AWrongAnswerIsMarkedOnItsButton) {
     // The next question starts unmarked.
     Press(AnswerButton(false));
     ASSERT_TRUE(WaitForQuestion());
-    for (auto& button : Controller()->answerObjects)
+    for (auto& button : Controller()->display.answerObjects)
         EXPECT_FALSE(button->Find("Mark") && button->Find("Mark")->ActiveInHierarchy());
 }
 
@@ -197,7 +197,7 @@ TEST_F(QuizApp, TheBackKeyAndPDriveTheQuizAndTheHub) {
 TEST_F(QuizApp, AnAdvertTakesTheKeysWhileItShows) {
     Launch("en", QuizLevelName(1));
     PlayPerfectRound();
-    ASSERT_TRUE(Controller()->victoryCanvas->ActiveSelf());  // "next level" is selected for the keys
+    ASSERT_TRUE(Controller()->roundEnd.victoryCanvas->ActiveSelf());  // "next level" is selected for the keys
     ASSERT_TRUE(Platform::AdvertsService::Instance()->ShowInterstitialAd());
     Step();
     Key(Engine::Key::Submit);

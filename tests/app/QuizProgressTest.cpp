@@ -48,7 +48,7 @@ TEST_F(QuizApp, APerfectSoloRoundOnEveryShippedLevelEarnsThreeStarsAndOpensTheNe
 
             PlayPerfectRound();
             EXPECT_GE(Controller()->Counter(), 10);
-            ASSERT_TRUE(Controller()->victoryCanvas->ActiveSelf());
+            ASSERT_TRUE(Controller()->roundEnd.victoryCanvas->ActiveSelf());
             // Every second round ends with an advert, closed once it allows.
             auto* adverts = world->FindObjectOfType<Platform::SimulatedAdverts>();
             if (adverts && adverts->IsOverlayShowing()) {

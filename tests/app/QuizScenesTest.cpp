@@ -61,9 +61,9 @@ TEST_F(QuizScenesTest, EveryLevelPlaysTheDeviceLanguagesQuestions) {
             auto* controller = root->Find("GameController")->GetComponent<Brainfair::BRFGameController>();
             ASSERT_NE(controller, nullptr);
             EXPECT_GE(controller->questions->size(), 30u);
-            EXPECT_EQ(controller->leveltitle->GetText(), c.levelTitle + std::to_string(level));
+            EXPECT_EQ(controller->roundEnd.leveltitle->GetText(), c.levelTitle + std::to_string(level));
             // The start panel holds the round until the seats are chosen.
-            EXPECT_TRUE(controller->startCanvas->ActiveSelf());
+            EXPECT_TRUE(controller->seatRow.startCanvas->ActiveSelf());
             EXPECT_EQ(Engine::Time::TimeScale(), 0);
         }
     }
@@ -114,7 +114,7 @@ struct QuizLevelPlay : QuizScenesTest {
     Engine::SceneObject* AnswerButton(bool correct) const {
         const auto& answers = controller->CurrentQuestion()->answers;
         for (size_t i = 0; i < answers.size(); ++i) {
-            Engine::SceneObject* button = controller->answerObjects[i].Get();
+            Engine::SceneObject* button = controller->display.answerObjects[i].Get();
             if (answers[i].isCorrect == correct && button->GetComponent<Engine::Button>()->Interactable()) return button;
         }
         return nullptr;
@@ -132,8 +132,8 @@ struct QuizLevelPlay : QuizScenesTest {
 }  // namespace
 
 TEST_F(QuizLevelPlay, RightAnswersAllTheWayToVictory) {
-    Press(controller->startCanvas->Find("Start"));
-    EXPECT_FALSE(controller->startCanvas->ActiveSelf());
+    Press(controller->seatRow.startCanvas->Find("Start"));
+    EXPECT_FALSE(controller->seatRow.startCanvas->ActiveSelf());
     EXPECT_EQ(Engine::Time::TimeScale(), 1);
     int answered = 0;
     while (WaitForQuestion()) {
@@ -143,13 +143,13 @@ TEST_F(QuizLevelPlay, RightAnswersAllTheWayToVictory) {
     }
     StepSeconds(2);
     EXPECT_EQ(controller->Counter(), answered);
-    ASSERT_TRUE(controller->victoryCanvas->ActiveSelf());
+    ASSERT_TRUE(controller->roundEnd.victoryCanvas->ActiveSelf());
     EXPECT_NE(world.Find("EnglishQuiz/Victory/TextResult")->GetComponent<Engine::Text>()->GetText().find(" wins with "),
               std::string::npos);
 }
 
 TEST_F(QuizLevelPlay, WrongAnswersEndInGameOver) {
-    Press(controller->startCanvas->Find("Start"));
+    Press(controller->seatRow.startCanvas->Find("Start"));
     for (int life = 0; life < 3; ++life) {
         ASSERT_TRUE(WaitForQuestion());
         Press(AnswerButton(false));
@@ -157,7 +157,7 @@ TEST_F(QuizLevelPlay, WrongAnswersEndInGameOver) {
     }
     StepSeconds(2);
     EXPECT_EQ(controller->players[0].lives, 0);
-    ASSERT_TRUE(controller->gameOverCanvas->ActiveSelf());
+    ASSERT_TRUE(controller->roundEnd.gameOverCanvas->ActiveSelf());
     EXPECT_EQ(world.Find("EnglishQuiz/GameOver/TextScore")->GetComponent<Engine::Text>()->GetText(), "SCORE 0");
 }
 
@@ -166,7 +166,7 @@ TEST_F(QuizLevelPlay, WrongAnswersEndInGameOver) {
 namespace Lexiweave::App {
 
 TEST_F(QuizLevelPlay, ThePauseButtonFreezesTheCountdownUntilResumed) {
-    Press(controller->startCanvas->Find("Start"));
+    Press(controller->seatRow.startCanvas->Find("Start"));
     ASSERT_TRUE(WaitForQuestion());
     Press(world.Find("EnglishQuiz/Pause"));
     EXPECT_EQ(Engine::Time::TimeScale(), 0);

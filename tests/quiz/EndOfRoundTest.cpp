@@ -51,8 +51,8 @@ TEST_F(EndOfRoundTest, StarsFollowTheCorrectAnswersOfTheRound) {
         EXPECT_EQ(levelMap->GetLevelBool("Level1", "star_2"), c.star2);
         EXPECT_EQ(levelMap->GetLevelBool("Level1", "star_3"), c.star3);
         EXPECT_EQ(levelMap->IsLevelCompleted("Level1"), c.completed);
-        EXPECT_EQ(controller->victoryCanvas->ActiveSelf(), c.victory);
-        EXPECT_EQ(controller->gameOverCanvas->ActiveSelf(), !c.victory);
+        EXPECT_EQ(controller->roundEnd.victoryCanvas->ActiveSelf(), c.victory);
+        EXPECT_EQ(controller->roundEnd.gameOverCanvas->ActiveSelf(), !c.victory);
     }
 }
 
@@ -96,7 +96,7 @@ TEST_F(EndOfRoundTest, LeavingDuringTheEndOfTheRoundKeepsItsStarsAndHighScore) {
             for (int i = 0; i < 100 && !controller->IsGameOver(); ++i) world.Step(frame);
         }
         ASSERT_TRUE(controller->IsGameOver());
-        ASSERT_FALSE(controller->gameOverCanvas->ActiveSelf() || controller->victoryCanvas->ActiveSelf());
+        ASSERT_FALSE(controller->roundEnd.gameOverCanvas->ActiveSelf() || controller->roundEnd.victoryCanvas->ActiveSelf());
 
         world.Scenes().LoadImmediate("CS_StartMenu");
         StepSeconds(2);
@@ -156,8 +156,8 @@ TEST_F(EndOfRoundTest, TheHighScoreIsReplacedOnlyByAGreaterScore) {
         ASSERT_TRUE(StepUntilAsking());
         controller->players[0].score = controller->players[0].scoreCount = c.score;
         LoseTheLastLife();
-        EXPECT_EQ(LabelText(controller->gameOverCanvas.Get(), "TextScore"), "SCORE " + std::to_string(int(c.score)));
-        EXPECT_EQ(LabelText(controller->gameOverCanvas.Get(), "TextHighScore"), c.shown);
+        EXPECT_EQ(LabelText(controller->roundEnd.gameOverCanvas.Get(), "TextScore"), "SCORE " + std::to_string(int(c.score)));
+        EXPECT_EQ(LabelText(controller->roundEnd.gameOverCanvas.Get(), "TextHighScore"), c.shown);
         EXPECT_EQ(store.HasKey("HighScore"), c.keyAfter);
         EXPECT_EQ(store.GetFloat("HighScore"), c.after);
     }
@@ -176,9 +176,9 @@ TEST_F(EndOfRoundTest, AVictoryListsTheSeatsAndWritesTheDrawText) {
     RoundStateForTests::SetCounter(*controller, 10);
     LoseTheLastLife();
 
-    ASSERT_TRUE(controller->victoryCanvas->ActiveSelf());
-    EXPECT_EQ(LabelText(controller->victoryCanvas.Get(), "TextResult"), "It's a draw between C, and A, each with 7 points!");
-    SceneObject* table = controller->victoryCanvas->Find("ScoreTexts/Players");
+    ASSERT_TRUE(controller->roundEnd.victoryCanvas->ActiveSelf());
+    EXPECT_EQ(LabelText(controller->roundEnd.victoryCanvas.Get(), "TextResult"), "It's a draw between C, and A, each with 7 points!");
+    SceneObject* table = controller->roundEnd.victoryCanvas->Find("ScoreTexts/Players");
     EXPECT_EQ(table->Child(0).GetComponent<Engine::Text>()->GetText(), "A");
     EXPECT_EQ(table->Child(0).GetComponent<Engine::Text>()->GetColor(), controller->players[0].color);
     EXPECT_EQ(table->Child(1).GetComponent<Engine::Text>()->GetText(), "C");
@@ -212,7 +212,7 @@ TEST_F(EndOfRoundTest, ResultsTableWinnerAndDrawWithoutPoints) {
         controller->players[1].score = controller->players[1].scoreCount = c.b;
         RoundStateForTests::SetCounter(*controller, 10);
         LoseTheLastLife();
-        SceneObject* victory = controller->victoryCanvas.Get();
+        SceneObject* victory = controller->roundEnd.victoryCanvas.Get();
         EXPECT_EQ(LabelText(victory, "TextResult"), c.result);
         SceneObject* table = victory->Find("ScoreTexts/Players");
         EXPECT_EQ(table->Child(0).Find("WinnerIcon")->ActiveSelf(), c.mark0);
@@ -228,7 +228,7 @@ TEST_F(EndOfRoundTest, AVictoryAdvancesLastLevelAndAFewAnswersEarnNoStar) {
         controller->ChooseAnswer(AnswerIndex(true));
     }
     StepSeconds(3);
-    EXPECT_TRUE(controller->victoryCanvas->ActiveSelf());
+    EXPECT_TRUE(controller->roundEnd.victoryCanvas->ActiveSelf());
     EXPECT_FALSE(levelMap->GetLevelBool("Level1", "star_1"));
     EXPECT_FALSE(levelMap->IsLevelCompleted("Level1"));
     EXPECT_EQ(controller->LastLevel(), 2);
@@ -308,19 +308,19 @@ protected:
 TEST_F(WebQuestionsTest, AGoodFileIsAskedAndCachedForTheNextScene) {
     server.Route("/quiz.xml", TestSupport::HttpTestServer::Answer(200, "OK", kGoodFile));
     Build();
-    controller->xmlWebAddress = server.Url("/quiz.xml");
+    controller->source.xmlWebAddress = server.Url("/quiz.xml");
     *controller->questions = MakeQuestions({50});
     ASSERT_TRUE(StepUntilAskingSlowly(100));
     ASSERT_EQ(controller->questions->size(), 2u);
     EXPECT_EQ(controller->CurrentQuestion()->question, "Two plus two?");
     EXPECT_EQ(BRFGameController::questionsFromWeb, controller->questions);
-    EXPECT_FALSE(controller->xmlLoadErrorCanvas->ActiveSelf());
+    EXPECT_FALSE(controller->source.xmlLoadErrorCanvas->ActiveSelf());
     EXPECT_EQ(server.RequestCount(), 1);
 
     // A second scene, even with another address, takes the cached list.
     world.Scenes().Register("Level2", 2, [this](Engine::World&) { BuildLevel(); });
     world.Scenes().LoadImmediate("Level2");
-    controller->xmlWebAddress = server.Url("/elsewhere.xml");
+    controller->source.xmlWebAddress = server.Url("/elsewhere.xml");
     ASSERT_TRUE(StepUntilAskingSlowly(100));
     EXPECT_EQ(controller->questions, BRFGameController::questionsFromWeb);
     EXPECT_EQ(server.RequestCount(), 1);
@@ -329,12 +329,12 @@ TEST_F(WebQuestionsTest, AGoodFileIsAskedAndCachedForTheNextScene) {
 TEST_F(WebQuestionsTest, AMissingFileShowsTheErrorPanelAndAsksNothing) {
     TestSupport::LogCapture log;
     Build();
-    controller->xmlWebAddress = server.Url("/missing.xml");
+    controller->source.xmlWebAddress = server.Url("/missing.xml");
     StepFor(100);
     EXPECT_FALSE(controller->AskingQuestion());
     EXPECT_EQ(controller->CurrentQuestionIndex(), -1);
-    ASSERT_TRUE(controller->xmlLoadErrorCanvas->ActiveSelf());
-    EXPECT_EQ(LabelText(controller->xmlLoadErrorCanvas.Get()), "Error: The question list can't be found (404).");
+    ASSERT_TRUE(controller->source.xmlLoadErrorCanvas->ActiveSelf());
+    EXPECT_EQ(LabelText(controller->source.xmlLoadErrorCanvas.Get()), "Error: The question list can't be found (404).");
     EXPECT_TRUE(BRFGameController::questionsFromWeb->empty());
     EXPECT_TRUE(log.Contains("404"));
 }
@@ -342,12 +342,12 @@ TEST_F(WebQuestionsTest, AMissingFileShowsTheErrorPanelAndAsksNothing) {
 TEST_F(WebQuestionsTest, ASlowServerTimesOutAfterXmlLoadTimeout) {
     server.Route("/slow.xml", TestSupport::HttpTestServer::Slow(30, kGoodFile));
     Build();
-    controller->xmlWebAddress = server.Url("/slow.xml");
+    controller->source.xmlWebAddress = server.Url("/slow.xml");
     StepFor(int(2.9f / frame));
-    EXPECT_FALSE(controller->xmlLoadErrorCanvas->ActiveSelf());
+    EXPECT_FALSE(controller->source.xmlLoadErrorCanvas->ActiveSelf());
     StepFor(int(0.2f / frame));
-    ASSERT_TRUE(controller->xmlLoadErrorCanvas->ActiveSelf());
-    EXPECT_EQ(LabelText(controller->xmlLoadErrorCanvas.Get()), "Error: The question list took too long to arrive.");
+    ASSERT_TRUE(controller->source.xmlLoadErrorCanvas->ActiveSelf());
+    EXPECT_EQ(LabelText(controller->source.xmlLoadErrorCanvas.Get()), "Error: The question list took too long to arrive.");
     StepFor(20);
     EXPECT_FALSE(controller->AskingQuestion());
 }

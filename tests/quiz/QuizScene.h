@@ -32,7 +32,7 @@ namespace Brainfair {
 // A test may start the end of a round from a given count of correct answers,
 // which the round otherwise keeps to itself.
 struct RoundStateForTests {
-    static void SetCounter(BRFGameController& round, int correctAnswers) { round.counter_ = correctAnswers; }
+    static void SetCounter(BRFGameController& round, int correctAnswers) { round.round_.SetCounter(correctAnswers); }
 };
 }  // namespace Brainfair
 
@@ -142,7 +142,7 @@ protected:
         AddLabel("Text", question);
         AddBox("Image", question, {200, 200}).AddComponent<Engine::Image>();
         AddBox("Video", question, {200, 200});
-        c.questionObject = &question;
+        c.display.questionObject = &question;
 
         for (int i = 0; i < options_.answerButtons; ++i) {
             SceneObject& answer = AddBox("Answer" + std::to_string(i), canvasObject, {800, 120}, {0, 200 - 160.0f * float(i)});
@@ -152,14 +152,14 @@ protected:
 
             AddLabel("Text", answer);
             button.onClick.AddListener([&c, i] { c.ChooseAnswer(i); });
-            c.answerObjects.push_back(&answer);
+            c.display.answerObjects.push_back(&answer);
         }
 
         SceneObject& bonusObject = AddBox("Bonus", canvasObject, {200, 100}, {0, 850});
         bonusObject.AddComponent<Engine::Animation>();
 
         AddLabel("Text", bonusObject);
-        c.bonusObject = &bonusObject;
+        c.display.bonusObject = &bonusObject;
 
         if (options_.timer) {
             SceneObject& icon = AddBox("TimerIcon", canvasObject, {150, 150}, {400, 850});
@@ -183,24 +183,24 @@ protected:
             c.players.push_back(p);
         }
 
-        c.numhearts = &AddLabel("Hearts", canvasObject);
-        c.leveltitle = &AddLabel("LevelTitle", canvasObject);
+        c.seatRow.numhearts = &AddLabel("Hearts", canvasObject);
+        c.roundEnd.leveltitle = &AddLabel("LevelTitle", canvasObject);
 
         SceneObject& start = AddBox("StartCanvas", canvasObject, {1080, 1920});
         SceneObject& slider = AddBox("NumberOfPlayers", start, {600, 60});
         AddLabel("Text", AddBox("Handle", AddBox("HandleSlideArea", slider, {600, 60}), {60, 60}));
         start.SetActive(false);
-        c.startCanvas = &start;
+        c.seatRow.startCanvas = &start;
 
         SceneObject& larger = AddBox("LargerImage", canvasObject, {1080, 1920});
         AddBox("Image", larger, {800, 800}).AddComponent<Engine::Image>();
         AddBox("Video", larger, {800, 800});
-        c.largerImageCanvas = &larger;
+        c.display.largerImageCanvas = &larger;
 
         SceneObject& gameOver = AddBox("GameOver", canvasObject, {1080, 1920});
         AddLabel("TextScore", gameOver);
         AddLabel("TextHighScore", gameOver);
-        c.gameOverCanvas = &gameOver;
+        c.roundEnd.gameOverCanvas = &gameOver;
 
         SceneObject& victory = AddBox("Victory", canvasObject, {1080, 1920});
         AddLabel("TextScore", victory);
@@ -213,11 +213,11 @@ protected:
             AddLabel("Score", line);
             AddBox("WinnerIcon", line, {50, 50}).AddComponent<Engine::Image>();
         }
-        c.victoryCanvas = &victory;
+        c.roundEnd.victoryCanvas = &victory;
 
         SceneObject& error = AddBox("XmlError", canvasObject, {1080, 400});
         AddLabel("Text", error).SetText("Error: ");
-        c.xmlLoadErrorCanvas = &error;
+        c.source.xmlLoadErrorCanvas = &error;
     }
 
     // Steps until the controller accepts answers; false when that never happens.
@@ -244,7 +244,7 @@ protected:
     int PressableWrongIndex() const {
         const Question* q = controller->CurrentQuestion();
         for (int i = 0; i < int(q->answers.size()); ++i) {
-            auto* button = controller->answerObjects[size_t(i)]->GetComponent<Engine::Button>();
+            auto* button = controller->display.answerObjects[size_t(i)]->GetComponent<Engine::Button>();
             if (!q->answers[size_t(i)].isCorrect && button->Interactable()) return i;
         }
         return -1;

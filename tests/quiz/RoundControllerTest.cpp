@@ -16,22 +16,22 @@ TEST_F(RoundTest, StartUpTitlesTheLevelHidesThePanelsAndClearsTheDisplays) {
     Build();
     *controller->questions = MakeQuestions({10, 10, 10});
     world.Step(frame);
-    EXPECT_EQ(controller->leveltitle->GetText(), "Level 1");
-    EXPECT_FALSE(controller->gameOverCanvas->ActiveSelf());
-    EXPECT_FALSE(controller->victoryCanvas->ActiveSelf());
-    EXPECT_FALSE(controller->largerImageCanvas->ActiveSelf());
-    EXPECT_FALSE(controller->xmlLoadErrorCanvas->ActiveSelf());
-    EXPECT_TRUE(controller->startCanvas->ActiveSelf());
+    EXPECT_EQ(controller->roundEnd.leveltitle->GetText(), "Level 1");
+    EXPECT_FALSE(controller->roundEnd.gameOverCanvas->ActiveSelf());
+    EXPECT_FALSE(controller->roundEnd.victoryCanvas->ActiveSelf());
+    EXPECT_FALSE(controller->display.largerImageCanvas->ActiveSelf());
+    EXPECT_FALSE(controller->source.xmlLoadErrorCanvas->ActiveSelf());
+    EXPECT_TRUE(controller->seatRow.startCanvas->ActiveSelf());
     EXPECT_FALSE(world.GetInput().MultiTouchEnabled());
-    EXPECT_EQ(controller->numhearts->GetText(), "3");
+    EXPECT_EQ(controller->seatRow.numhearts->GetText(), "3");
     EXPECT_EQ(Engine::SettingsStore::Instance().GetInt("lastlevel"), 1);
 
     ASSERT_TRUE(StepUntilAsking());
     EXPECT_EQ(controller->CurrentQuestionIndex(), 0);
-    EXPECT_EQ(LabelText(controller->bonusObject.Get()), "10");
-    EXPECT_EQ(LabelText(controller->questionObject.Get()), controller->CurrentQuestion()->question);
+    EXPECT_EQ(LabelText(controller->display.bonusObject.Get()), "10");
+    EXPECT_EQ(LabelText(controller->display.questionObject.Get()), controller->CurrentQuestion()->question);
     for (int i = 0; i < 4; ++i)
-        EXPECT_EQ(LabelText(controller->answerObjects[size_t(i)].Get()), controller->CurrentQuestion()->answers[size_t(i)].answer);
+        EXPECT_EQ(LabelText(controller->display.answerObjects[size_t(i)].Get()), controller->CurrentQuestion()->answers[size_t(i)].answer);
 }
 
 TEST_F(RoundTest, AWrongAnswerHalvesTheBonusAndKeepsTheQuestionOpenTheSecondCostsALife) {
@@ -42,7 +42,7 @@ TEST_F(RoundTest, AWrongAnswerHalvesTheBonusAndKeepsTheQuestionOpenTheSecondCost
 
     controller->ChooseAnswer(PressableWrongIndex());
     EXPECT_EQ(controller->Bonus(), 5);
-    EXPECT_EQ(LabelText(controller->bonusObject.Get()), "5");
+    EXPECT_EQ(LabelText(controller->display.bonusObject.Get()), "5");
     EXPECT_TRUE(controller->AskingQuestion());
     EXPECT_EQ(controller->players[0].lives, 3);
 
@@ -50,7 +50,7 @@ TEST_F(RoundTest, AWrongAnswerHalvesTheBonusAndKeepsTheQuestionOpenTheSecondCost
     EXPECT_EQ(controller->Bonus(), 0);
     EXPECT_FALSE(controller->AskingQuestion());
     EXPECT_EQ(controller->players[0].lives, 2);
-    EXPECT_EQ(controller->numhearts->GetText(), "2");
+    EXPECT_EQ(controller->seatRow.numhearts->GetText(), "2");
 
     ASSERT_TRUE(StepUntilAsking());
     EXPECT_EQ(controller->CurrentQuestionIndex(), first + 1);
@@ -159,7 +159,7 @@ TEST_F(RoundTest, FourSeatsAskedWithOneAuthoredPlaysAloneWithTheTierOfFour) {
     world.Step(frame);
     EXPECT_EQ(controller->numberOfPlayers, 1);
     EXPECT_EQ(controller->questionsPerGroup, 8);
-    EXPECT_EQ(LabelText(controller->startCanvas.Get(), "NumberOfPlayers/HandleSlideArea/Handle/Text"), "4");
+    EXPECT_EQ(LabelText(controller->seatRow.startCanvas.Get(), "NumberOfPlayers/HandleSlideArea/Handle/Text"), "4");
 }
 
 TEST_F(RoundTest, SeatsOutOfPlayAreHiddenWithScoreMinusOne) {
@@ -194,7 +194,7 @@ TEST_F(RoundTest, AnswersAreIgnoredOutsideTheQuestionAndForHiddenButtons) {
     ASSERT_TRUE(StepUntilAsking());
     const int twoAnswers = controller->CurrentQuestion()->answers.size() == 2 ? 1 : 0;
     if (twoAnswers) {
-        EXPECT_FALSE(controller->answerObjects[2]->ActiveSelf());
+        EXPECT_FALSE(controller->display.answerObjects[2]->ActiveSelf());
         controller->ChooseAnswer(3);
         EXPECT_TRUE(controller->AskingQuestion());
         EXPECT_EQ(controller->MistakeCount(), 0);
@@ -217,7 +217,7 @@ TEST_F(RoundTest, MoreAnswersThanButtonsStillShowTheRightAnswer) {
         Engine::Random::Seed(seed);
         ASSERT_TRUE(StepUntilAsking());
         int shown = 0;
-        for (const auto& button : controller->answerObjects)
+        for (const auto& button : controller->display.answerObjects)
             if (button->ActiveSelf() && LabelText(button.Get()) == "right") ++shown;
         ASSERT_EQ(shown, 1);
     }
@@ -242,8 +242,8 @@ TEST_F(RoundTest, UsingUpTheListIsAVictoryAtOnce) {
     controller->ChooseAnswer(AnswerIndex(true));
     StepSeconds(3);
     EXPECT_TRUE(controller->IsGameOver());
-    EXPECT_TRUE(controller->victoryCanvas->ActiveSelf());
-    EXPECT_FALSE(controller->questionObject->ActiveSelf());
+    EXPECT_TRUE(controller->roundEnd.victoryCanvas->ActiveSelf());
+    EXPECT_FALSE(controller->display.questionObject->ActiveSelf());
 }
 
 namespace {
@@ -254,7 +254,7 @@ class WholeRoundTest : public QuizScene {
 protected:
     void Press(int answerIndex) {
         ASSERT_GE(answerIndex, 0);
-        const Engine::Vec2 at = controller->answerObjects[size_t(answerIndex)]->Transform().WorldPosition();
+        const Engine::Vec2 at = controller->display.answerObjects[size_t(answerIndex)]->Transform().WorldPosition();
         world.GetInput().PushPointer({Engine::PointerEvent::Kind::Down, 0, at, false});
         world.Step(frame);
         world.GetInput().PushPointer({Engine::PointerEvent::Kind::Up, 0, at, false});
@@ -267,11 +267,11 @@ protected:
     }
     void AddSounds() {
         auto clip = [](const char* name) { return Engine::AudioClip::FromSamples(name, {0, 0, 0, 0}, 44100); };
-        controller->soundQuestion = clip("question");
-        controller->soundCorrect = clip("correct");
-        controller->soundWrong = clip("wrong");
-        controller->soundGameOver = clip("gameover");
-        controller->soundVictory = clip("victory");
+        controller->sounds.soundQuestion = clip("question");
+        controller->sounds.soundCorrect = clip("correct");
+        controller->sounds.soundWrong = clip("wrong");
+        controller->roundEnd.soundGameOver = clip("gameover");
+        controller->roundEnd.soundVictory = clip("victory");
         Engine::AudioDevice::Current().ClearHistory();
     }
 };
@@ -289,9 +289,9 @@ TEST_F(WholeRoundTest, PressingTheRightAnswersWinsTheRound) {
     }
     StepSeconds(3);
     EXPECT_EQ(controller->Counter(), 3);
-    ASSERT_TRUE(controller->victoryCanvas->ActiveSelf());
-    EXPECT_FALSE(controller->gameOverCanvas->ActiveSelf());
-    SceneObject* victory = controller->victoryCanvas.Get();
+    ASSERT_TRUE(controller->roundEnd.victoryCanvas->ActiveSelf());
+    EXPECT_FALSE(controller->roundEnd.gameOverCanvas->ActiveSelf());
+    SceneObject* victory = controller->roundEnd.victoryCanvas.Get();
     EXPECT_EQ(LabelText(victory, "TextResult"), "Player 1 wins with 40 points!");
     EXPECT_EQ(LabelText(victory, "TextScore"), "SCORE 40");
     EXPECT_EQ(LabelText(victory, "TextHighScore"), "HIGH SCORE 40");
@@ -312,9 +312,9 @@ TEST_F(WholeRoundTest, PressingWrongAnswersLosesTheRound) {
     }
     StepSeconds(2);
     EXPECT_TRUE(controller->IsGameOver());
-    ASSERT_TRUE(controller->gameOverCanvas->ActiveSelf());
-    EXPECT_FALSE(controller->victoryCanvas->ActiveSelf());
-    EXPECT_EQ(LabelText(controller->gameOverCanvas.Get(), "TextScore"), "SCORE 0");
+    ASSERT_TRUE(controller->roundEnd.gameOverCanvas->ActiveSelf());
+    EXPECT_FALSE(controller->roundEnd.victoryCanvas->ActiveSelf());
+    EXPECT_EQ(LabelText(controller->roundEnd.gameOverCanvas.Get(), "TextScore"), "SCORE 0");
     EXPECT_EQ(Played().back(), "gameover");
     // Nothing more is asked once the round is over.
     StepSeconds(5);
@@ -328,38 +328,38 @@ TEST_F(RoundTest, ClipsPlayOnTheirElementsAndTheQuestionWaitsHalfItsDefaultClip)
         c->SetCurve(Engine::AnimationClip::Property::LocalScaleX, {{0, 1}, {length, 1}});
         return c;
     };
-    controller->animationShow = clip("show", 0.3f);
-    controller->animationHide = clip("hide", 0.3f);
-    controller->animationCorrect = clip("correct", 0.3f);
-    controller->animationWrong = clip("wrong", 0.3f);
-    controller->animationQuestion = clip("question", 1);
-    controller->questionObject->GetComponent<Engine::Animation>()->clip = clip("question-default", 1);
-    auto* bonusAnimation = controller->bonusObject->GetComponent<Engine::Animation>();
+    controller->display.animationShow = clip("show", 0.3f);
+    controller->display.animationHide = clip("hide", 0.3f);
+    controller->display.animationCorrect = clip("correct", 0.3f);
+    controller->display.animationWrong = clip("wrong", 0.3f);
+    controller->display.animationQuestion = clip("question", 1);
+    controller->display.questionObject->GetComponent<Engine::Animation>()->clip = clip("question-default", 1);
+    auto* bonusAnimation = controller->display.bonusObject->GetComponent<Engine::Animation>();
     bonusAnimation->clip = clip("bonus", 0.5f);
     *controller->questions = MakeQuestions({10, 10, 10});
 
     world.Step(frame);
     world.Step(frame);  // the fixed step of the start-up has passed: the question clip plays
-    EXPECT_TRUE(controller->questionObject->GetComponent<Engine::Animation>()->IsPlaying("question"));
+    EXPECT_TRUE(controller->display.questionObject->GetComponent<Engine::Animation>()->IsPlaying("question"));
     EXPECT_FALSE(controller->TimerRunning());
     StepSeconds(0.4f);
     EXPECT_FALSE(controller->TimerRunning());
     StepSeconds(0.2f);
     EXPECT_TRUE(controller->TimerRunning());
     EXPECT_EQ(bonusAnimation->GetState("bonus")->speed, -1);
-    auto animationOf = [&](int i) { return controller->answerObjects[size_t(i)]->GetComponent<Engine::Animation>(); };
+    auto animationOf = [&](int i) { return controller->display.answerObjects[size_t(i)]->GetComponent<Engine::Animation>(); };
     EXPECT_TRUE(animationOf(0)->IsPlaying("show"));
 
     const int wrong = PressableWrongIndex();
     controller->ChooseAnswer(wrong);
     EXPECT_TRUE(animationOf(wrong)->IsPlaying("wrong"));
-    EXPECT_FALSE(controller->answerObjects[size_t(wrong)]->GetComponent<Engine::Button>()->Interactable());
+    EXPECT_FALSE(controller->display.answerObjects[size_t(wrong)]->GetComponent<Engine::Button>()->Interactable());
 
     const int right = AnswerIndex(true);
     controller->ChooseAnswer(right);
     EXPECT_TRUE(animationOf(right)->IsPlaying("correct"));
     EXPECT_EQ(bonusAnimation->GetState("bonus")->speed, 1);
-    EXPECT_EQ(ui.Events().CurrentSelectedGameObject(), controller->answerObjects[size_t(right)].Get());
+    EXPECT_EQ(ui.Events().CurrentSelectedGameObject(), controller->display.answerObjects[size_t(right)].Get());
     StepSeconds(0.4f);
     EXPECT_TRUE(animationOf(wrong)->IsPlaying("hide"));  // queued after "wrong"
     StepSeconds(1.2f);
@@ -392,7 +392,7 @@ TEST_F(RoundTest, ArrowKeysSwitchToKeyboardPlayAndThePointerSwitchesBack) {
     controller->ChooseAnswer(AnswerIndex(true));
     ASSERT_TRUE(StepUntilAsking());
     // The next question starts with the first answer selected, for the keys.
-    EXPECT_EQ(ui.Events().CurrentSelectedGameObject(), controller->answerObjects[0].Get());
+    EXPECT_EQ(ui.Events().CurrentSelectedGameObject(), controller->display.answerObjects[0].Get());
 
     world.GetInput().PushMouseDelta({3, 0});
     world.Step(frame);
@@ -405,14 +405,14 @@ TEST_F(RoundTest, TheLargerPictureShowsTheQuestionsPicture) {
     list[0].image = "Images/flag_romania.png";
     *controller->questions = list;
     ASSERT_TRUE(StepUntilAsking());
-    SceneObject* question = controller->questionObject.Get();
+    SceneObject* question = controller->display.questionObject.Get();
     EXPECT_TRUE(question->Find("Image")->ActiveSelf());
     EXPECT_FALSE(question->Find("Video")->ActiveSelf());
     EXPECT_TRUE(question->GetComponent<Engine::Button>()->Interactable());
     EXPECT_TRUE(question->Find("Image")->GetComponent<Engine::Image>()->GetSprite());
 
     controller->ShowLargerImage();
-    SceneObject* larger = controller->largerImageCanvas.Get();
+    SceneObject* larger = controller->display.largerImageCanvas.Get();
     EXPECT_TRUE(larger->ActiveSelf());
     EXPECT_TRUE(larger->Find("Image")->GetComponent<Engine::Image>()->GetSprite());
     // Answering closes it and the question's picture button.
