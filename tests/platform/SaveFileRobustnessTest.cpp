@@ -3,10 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/core/World.h"
 #include "engine/io/DataFolder.h"
+#include "engine/io/FileRead.h"
 #include "platform/JsonReader.h"
 #include "platform/LevelMapProgress.h"
 #include "platform/Record.h"
@@ -99,6 +102,37 @@ TEST_F(SaveFolderTest, APauseBeforeAnyMemberWasAskedForKeepsTheMembersOfTheFile)
     saves.Register(game);
     world.SendPause(true);
     EXPECT_EQ(dir.Read("save.json"), R"({"save":{"coins":9},"ads":{"shown":3}})");
+}
+
+// The reader refuses a file beyond its cap (and moves it aside), so a write
+// that would make one is refused instead: the last good file stays, and the
+// failure is noted for the player's notice. A file exactly at the cap is fine.
+TEST_F(SaveFolderTest, ASaveThatWouldPassTheReadCapIsNotWrittenAndTheLastGoodFileStays) {
+    const std::string frame = R"({"save":{"padding":""}})";
+    auto padded = [&](size_t fileBytes) {
+        Record r = Record::MakeDictionary();
+        r.Add("padding", std::string(fileBytes - frame.size(), 'a'));
+        return r;
+    };
+    const std::string good = R"({"save":{"coins":5}})";
+    dir.Write("save.json", good);
+    Engine::DataFolder::ForgetWriteOutcomes();
+    SaveManager& saves = MakeManager();
+    FixedSaveable over(padded(Engine::kMaxDataFileBytes + 1));
+    saves.Register(over);
+    TestSupport::LogCapture log;
+    EXPECT_FALSE(saves.Write());
+    EXPECT_TRUE(dir.Read("save.json") == good) << "the last good file was replaced";
+    EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "save.json"));
+    ASSERT_EQ(Engine::DataFolder::FailingWrites().size(), 1u);
+    EXPECT_EQ(Engine::DataFolder::FailingWrites()[0].name, "save.json");
+
+    FixedSaveable atCap(padded(Engine::kMaxDataFileBytes));
+    saves.Register(atCap);
+    EXPECT_TRUE(saves.Write());
+    EXPECT_EQ(std::filesystem::file_size(dir.Path() / "save.json"), Engine::kMaxDataFileBytes);
+    EXPECT_TRUE(Engine::DataFolder::FailingWrites().empty());
+    Engine::DataFolder::ForgetWriteOutcomes();
 }
 
 TEST(LevelMapText, ANameOrTextThatIsNotUtf8IsWrittenReadablyInsteadOfThrowing) {

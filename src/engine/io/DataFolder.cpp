@@ -111,6 +111,14 @@ FileRead DataFolder::Read(std::string_view name, std::size_t maxBytes) {
 }
 
 bool DataFolder::WriteAllText(std::string_view name, std::string_view text) {
+    if (text.size() > kMaxDataFileBytes) {
+        // The next read would refuse it and move it aside: the file already there is the last one that reads.
+        const std::string why = "it would be " + std::to_string(text.size()) + " bytes, more than the " +
+                                std::to_string(kMaxDataFileBytes >> 20) + " MiB a data file may hold";
+        Log::Error("[DataFolder] Not writing '" + Log::Echo(name) + "': " + why + "; the file there is kept");
+        NoteWrite(name, false, why);
+        return false;
+    }
     auto path = Resolve(name);
     if (path.empty()) {
         Log::Error("[DataFolder] Could not write '" + Log::Echo(name) + "'");

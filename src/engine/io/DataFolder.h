@@ -38,6 +38,8 @@ public:
     // The whole file, with what stood in the way told apart: missing, not a
     // regular file or too large, or there but unreadable. Logs nothing.
     static FileRead Read(std::string_view name, std::size_t maxBytes = kMaxDataFileBytes);
+    // A text longer than kMaxDataFileBytes, which Read would refuse, is not
+    // written: the file there stays, and the write counts as failed.
     static bool WriteAllText(std::string_view name, std::string_view text);
     // True when the file is gone afterwards (including when it never existed).
     static bool Delete(std::string_view name);
