@@ -54,13 +54,20 @@ public:
     virtual bool ReadSaveData(const std::string& saveId, const MemberReader& read) = 0;
     // Writes every registered record now.
     virtual bool Write() = 0;
-    // Progress that must survive a crash changed: the file is written at the
-    // end of this frame (once, however many ask).
+    // A save point. Progress that must survive a crash changed (a word found,
+    // coins spent or earned, a level completed, a jar or daily step): the
+    // file is written at the end of this frame, once however many ask, by
+    // the registry's writer thread, so the frame does not wait for the disk.
+    // A frame without a request writes nothing.
     virtual void RequestWrite() {}
     // While held, the files are being replaced under the registry (a restore
     // of a backup): the writes under way finish first, and nothing more is
     // written until it is let go, so the run's records never cover the new file.
     virtual void HoldWrites(bool hold) { (void)hold; }
+    // The same, for code that does not hold the registry: nothing when there is none.
+    static void RequestSavePoint() {
+        if (SaveRegistry* registry = Instance()) registry->RequestWrite();
+    }
     // Writes every registered record now, after a saveable imported an older
     // file of its own (`importedName` in the data folder): that file goes only
     // once its progress is safely in the registry's file. When it is the

@@ -186,6 +186,7 @@ void DailyController::OnPuzzleCompleted(const Platform::PopupValues& values) {
     // reward counts up from before them.
     const int from = extraWords > 0 ? ValueInt(values, LevelCompleteValues::kExtraCoinsFrom) : game->Coins();
     const int days = replay ? 0 : streak_.Solve(puzzleDay_, maxStreakDays);
+    Platform::SaveRegistry::RequestSavePoint();
     if (days > 0) {
         const int pay = Counters::Times(days, coinsPerStreakDay);
         game->GiveCoins(pay, false);

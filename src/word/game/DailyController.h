@@ -7,7 +7,9 @@
 // home. A puzzle played again the same day pays nothing more.
 //
 // Progress is this component's own member of the save file (save id
-// "daily"): the run, the last day solved, and today's board so far.
+// "daily"): the run, the last day solved, and today's board so far. Each
+// step is a save point: every word found (through the controller) and the
+// day solved are on disk at the end of their frame.
 //
 // Set-up runs when the component wakes, after the word game's controller:
 // build it switched off, set the fields, then switch it on.

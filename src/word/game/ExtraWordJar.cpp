@@ -44,7 +44,10 @@ void ExtraWordJar::OnDestroy() {
 }
 
 void ExtraWordJar::AddWord() {
-    if (count_ < capacity) ++count_;
+    if (count_ < capacity) {
+        ++count_;
+        Platform::SaveRegistry::RequestSavePoint();
+    }
     Show();
 }
 
@@ -56,6 +59,7 @@ void ExtraWordJar::Open() {
     const int after = game->Coins();
     if (after == before && coinsPerJar > 0) return;  // a balance at the top takes nothing: the jar stays full
     count_ = 0;
+    Platform::SaveRegistry::RequestSavePoint();
     Show();
     CoinController* coins = CoinController::Instance();
     Engine::SceneObject* from = coinsFrom.Get();

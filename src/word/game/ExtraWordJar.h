@@ -8,7 +8,8 @@
 // a tap pays nothing and the jar stays full. This is on top of the coin each
 // extra word earns when its level is completed.
 //
-// The count is this component's own member of the save file (save id "jar").
+// The count is this component's own member of the save file (save id "jar");
+// every change of it is a save point, on disk at the end of its frame.
 // Set-up runs when the component wakes, after the word game's controller.
 
 #include "engine/core/Component.h"

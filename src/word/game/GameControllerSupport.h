@@ -16,11 +16,9 @@ inline void PlaySound(const char* soundId) {
     if (Platform::SoundService* sound = Platform::SoundService::Instance()) sound->Play(soundId);
 }
 
-// A save point: progress a crash must not take away (a level completed,
-// coins spent or earned) reaches the save file at the end of this frame.
-inline void RequestSave() {
-    if (Platform::SaveRegistry* registry = Platform::SaveRegistry::Instance()) registry->RequestWrite();
-}
+// A save point: progress a crash must not take away (a word found, a level
+// completed, coins spent or earned) reaches the save file at the end of this frame.
+inline void RequestSave() { Platform::SaveRegistry::RequestSavePoint(); }
 
 inline bool Contains(const std::vector<std::string>& list, const std::string& word) {
     return std::find(list.begin(), list.end(), word) != list.end();

@@ -74,12 +74,14 @@ void GameController::FoundExtraWord(ActiveLevel& level, const std::string& word)
     LevelSaveData& record = *level.levelSaveData;
     record.extraWords = Counters::Add(record.extraWords, 1);
     record.foundWords.push_back(word);
+    RequestSave();
     if (ExtraWords* badge = extraWords.Get()) badge->SetNumExtraWordsFound(record.extraWords);
     onExtraWordFound.Invoke(word);
 }
 
 void GameController::FoundWord(ActiveLevel& level, const WordData& levelWordData) {
     level.levelSaveData->foundWords.push_back(levelWordData.Word());
+    RequestSave();
     if (level.levelData->LevelType() == LevelData::Type::Grid) {
         PlaceWordOnCharacterGrid(level, levelWordData);
         ShowWordsOnBoard(level, CheckForFoundWords(level, levelWordData));
