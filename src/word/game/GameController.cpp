@@ -251,6 +251,7 @@ void GameController::StartLevel(PackInfo& packInfo, CategoryInfo& categoryInfo, 
 void GameController::StartLevel(std::shared_ptr<ActiveLevel> level) {
     currentActiveLevel_ = level;
     LevelData& data = *level->levelData;
+    FitRecordToBoard(data, *level->levelSaveData);
     if (data.LevelType() == LevelData::Type::List) {
         if (WordBoard* list = wordBoardList.Get()) list->Setup(*level);
         if (WordBoard* grid = wordBoardGrid.Get()) grid->Clear();
@@ -261,6 +262,21 @@ void GameController::StartLevel(std::shared_ptr<ActiveLevel> level) {
     if (ExtraWords* badge = extraWords.Get()) badge->SetNumExtraWordsFound(level->levelSaveData->extraWords);
     if (LetterWheel* wheel = letterWheel.Get()) wheel->Setup(*level);
     if (UIController* ui = UIController::Instance()) ui->OnNewLevelStarted();
+}
+
+void GameController::FitRecordToBoard(LevelData& data, LevelSaveData& record) {
+    switch (record.FitTo(data)) {
+    case LevelSaveData::Fit::Fitted:
+        return;
+    case LevelSaveData::Fit::Rebuilt:
+        Engine::Log::Warning("[GameController] The saved progress of level " + Engine::Log::Echo(data.Id()) +
+                             " does not fit its board; its letter grid is rebuilt from the board and the words found");
+        break;
+    case LevelSaveData::Fit::MadeForAnotherBoard:
+        Engine::Log::Warning("[GameController] The saved progress of level " + Engine::Log::Echo(data.Id()) +
+                             " was made for another board; the level starts again, its completion and extra words kept");
+        break;
+    }
 }
 
 bool GameController::IsOutsideCatalogue(const LevelData& levelData) { return levelData.PackIndex < 0; }

@@ -170,6 +170,8 @@ public:
     bool OlderSaveFile(const std::string& name, Platform::SavedFile& file) const;
     // The controller's saved record, from the scanner at its value.
     void ReadSaveData(Platform::JsonScanner& scan, const std::shared_ptr<const std::string>& text);
+    // A saved record that does not fit the level's board is mended (or begun again) before it meets the board.
+    void FitRecordToBoard(LevelData& data, LevelSaveData& record);
 
     // ---- dictionary -------------------------------------------------------------
     void LoadWordFile();

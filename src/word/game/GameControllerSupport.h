@@ -24,8 +24,8 @@ inline bool Contains(const std::vector<std::string>& list, const std::string& wo
     return std::find(list.begin(), list.end(), word) != list.end();
 }
 
-// The character-grid cell, or null outside the saved grid (a saved grid
-// smaller than the board is not repaired; such cells are skipped).
+// The character-grid cell, or null outside the grid (a record is fitted to
+// its board when the level starts; this guards the cells all the same).
 inline char16_t* GridCell(LevelSaveData& record, int row, int col) {
     if (row < 0 || col < 0 || size_t(row) >= record.characterGrid.size()) return nullptr;
     std::u16string& line = record.characterGrid[size_t(row)];

@@ -97,7 +97,7 @@ void GameController::PlaceWordOnCharacterGrid(ActiveLevel& level, const WordData
 
 void GameController::PlaceLetterOnCharacterGrid(ActiveLevel& level, const WordData& levelWordData, int letterIndex) {
     int row = levelWordData.CellRow(letterIndex), col = levelWordData.CellCol(letterIndex);
-    // A saved grid smaller than the board is not repaired; letters outside it are skipped.
+    // The record was fitted to the board at the level's start; a cell outside the grid is skipped all the same.
     if (char16_t* cell = GridCell(*level.levelSaveData, row, col))
         *cell = Platform::Utf8::Code16(Platform::Utf8::At(levelWordData.Word(), size_t(letterIndex)));
 }

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "word/model/Counters.h"
+#include "platform/Utf8Letters.h"
 #include "word/model/LevelData.h"
 
 namespace Lexiweave {
@@ -17,6 +18,10 @@ LevelSaveData::HintFlags* LevelSaveData::HintIndicesFor(std::string_view word) {
     for (auto& [key, flags] : hintIndicesUsed)
         if (key == word) return &flags;
     return nullptr;
+}
+
+const LevelSaveData::HintFlags* LevelSaveData::HintIndicesFor(std::string_view word) const {
+    return const_cast<LevelSaveData*>(this)->HintIndicesFor(word);
 }
 
 void LevelSaveData::SetHintIndices(std::string word, HintFlags flags) {
@@ -186,6 +191,97 @@ void LevelSaveData::LoadSavedCharacterGrid(const Platform::JsonNode& array) {
             codes.push_back(value >= 0 && value <= 0xFFFF ? char16_t(value) : kEmptyCell);
         }
     }
+}
+
+}  // namespace Lexiweave
+
+namespace Lexiweave {
+namespace {
+bool Has(const std::vector<std::string>& list, const std::string& word) {
+    return std::find(list.begin(), list.end(), word) != list.end();
+}
+}  // namespace
+
+LevelSaveData::Fit LevelSaveData::FitTo(LevelData& levelData) {
+    if (NamesWordsNotIn(levelData)) {
+        // The extra words found stay found and paid for at completion; the old board's words go.
+        std::vector<std::string> extra;
+        for (const std::string& word : foundWords)
+            if (!HintIndicesFor(word) && !levelData.GetLevelWordData(word)) extra.push_back(word);
+        const int extraCount = extraWords;
+        Reset(levelData);
+        foundWords = std::move(extra);
+        extraWords = extraCount;
+        return Fit::MadeForAnotherBoard;
+    }
+    bool rebuilt = FitHintFlags(levelData);
+    if (levelData.LevelType() != LevelData::Type::Grid) {
+        rebuilt = rebuilt || !characterGrid.empty();
+        characterGrid.clear();
+    } else if (std::vector<std::u16string> shown = GridFor(levelData); !GridFits(levelData, shown)) {
+        characterGrid = std::move(shown);
+        rebuilt = true;
+    }
+    return rebuilt ? Fit::Rebuilt : Fit::Fitted;
+}
+
+bool LevelSaveData::NamesWordsNotIn(LevelData& levelData) const {
+    // Flags are keyed by the words as the level file spells them.
+    const std::vector<WordData>& words = levelData.Words();
+    for (const auto& [key, flags] : hintIndicesUsed)
+        if (std::none_of(words.begin(), words.end(), [&key](const WordData& w) { return w.Word() == key; })) return true;
+    return false;
+}
+
+bool LevelSaveData::FitHintFlags(LevelData& levelData) {
+    bool changed = false;
+    for (const WordData& word : levelData.Words()) {
+        HintFlags* flags = HintIndicesFor(word.Word());
+        if (!flags) {
+            SetHintIndices(word.Word(), HintFlags(size_t(word.Length()), false));
+            changed = true;
+        } else if (flags->size() != size_t(word.Length())) {
+            flags->resize(size_t(word.Length()), false);
+            changed = true;
+        }
+    }
+    return changed;
+}
+
+std::vector<std::u16string> LevelSaveData::GridFor(LevelData& levelData) const {
+    LevelSaveData fresh(levelData);
+    std::vector<std::u16string>& grid = fresh.characterGrid;
+    for (const WordData& word : levelData.Words()) {
+        const bool found = Has(foundWords, word.Word());
+        const HintFlags* flags = HintIndicesFor(word.Word());
+        for (int i = 0; i < word.Length(); ++i) {
+            const int r = word.CellRow(i), c = word.CellCol(i);
+            const bool hinted = flags && size_t(i) < flags->size() && (*flags)[size_t(i)];
+            if ((found || hinted) && r >= 0 && size_t(r) < grid.size() && c >= 0 && size_t(c) < grid[size_t(r)].size())
+                grid[size_t(r)][size_t(c)] = Platform::Utf8::Code16(Platform::Utf8::At(word.Word(), size_t(i)));
+        }
+    }
+    return std::move(grid);
+}
+
+bool LevelSaveData::GridFits(LevelData& levelData, const std::vector<std::u16string>& shown) const {
+    // The saved grid fits when it has the board's shape and shows at least what
+    // the found words and hints show, and nothing but the board's letters.
+    if (characterGrid.size() != shown.size()) return false;
+    for (size_t r = 0; r < shown.size(); ++r) {
+        if (characterGrid[r].size() != shown[r].size()) return false;
+        for (size_t c = 0; c < shown[r].size(); ++c) {
+            const char16_t saved = characterGrid[r][c], wanted = shown[r][c];
+            if (saved == wanted) continue;
+            if (wanted != kEmptyCell || saved == kNoCell) return false;
+            // A letter the board has here (one a crossing word completed, say) may show.
+            int letterIndex = 0;
+            const WordData* word = levelData.GetLevelWordData(int(r), int(c), letterIndex);
+            if (!word || saved != Platform::Utf8::Code16(Platform::Utf8::At(word->Word(), size_t(letterIndex))))
+                return false;
+        }
+    }
+    return true;
 }
 
 }  // namespace Lexiweave

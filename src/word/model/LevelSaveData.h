@@ -4,8 +4,8 @@
 // and whether the level was ever completed. The saved form is a dictionary
 // with exactly the members "found_words", "hint_indices" (a list of
 // {"key": word, "value": flags}), "character_grid" (rows of 16-bit codes),
-// "completed" and "extra_words", in that order. A saved record is taken as
-// stored: it is not checked against the level's current words or board.
+// "completed" and "extra_words", in that order. A saved record is read as
+// stored; FitTo then makes it fit its level's board before the level plays.
 
 #include <string>
 #include <string_view>
@@ -43,6 +43,7 @@ public:
 
     // The flags of `word`, or null.
     HintFlags* HintIndicesFor(std::string_view word);
+    const HintFlags* HintIndicesFor(std::string_view word) const;
     // Replaces the flags of `word`, or adds it at the end.
     void SetHintIndices(std::string word, HintFlags flags);
 
@@ -51,6 +52,19 @@ public:
     // straight from the fields (the save of thousands of levels builds no tree).
     void AppendJson(std::string& out, bool addQuoteEscapes = false) const;
     void LoadSave(const Platform::JsonNode& json);
+
+    // What FitTo found.
+    enum class Fit { Fitted, Rebuilt, MadeForAnotherBoard };
+    // Makes a saved record fit `levelData` before it meets the board. One
+    // whose hint flags name a word the level does not have was made for
+    // another board: it starts again as a fresh record, keeping its
+    // completion and its extra words (found words that are on neither
+    // board, and their count). Otherwise missing or short hint flags are
+    // made up, and a grid that does not match the board (its size, a cell
+    // off every word, a letter that is not the board's, a found word or a
+    // hinted letter not shown) is rebuilt from the board, the board words
+    // found and the letters hinted. A List level's grid is emptied.
+    Fit FitTo(LevelData& levelData);
 
     // Empties found words, hint flags and grid and the extra-word count, then
     // initialises again; `completed` stays as it was.
@@ -65,6 +79,13 @@ public:
     void LoadSavedFoundWords(const Platform::JsonNode& array);
     void LoadSavedHintIndices(const Platform::JsonNode& array);
     void LoadSavedCharacterGrid(const Platform::JsonNode& array);
+
+private:
+    bool NamesWordsNotIn(LevelData& levelData) const;
+    bool FitHintFlags(LevelData& levelData);
+    // The grid this record shows on `levelData`'s board: the board, the found words and the hinted letters.
+    std::vector<std::u16string> GridFor(LevelData& levelData) const;
+    bool GridFits(LevelData& levelData, const std::vector<std::u16string>& shown) const;
 };
 
 }  // namespace Lexiweave

@@ -475,6 +475,88 @@ TEST_F(GameFixture, PlayNextAfterTheVeryLastLevelGoesHome) {
     EXPECT_EQ(screens.CurrentScreenId(), "home");
 }
 
+// A saved record that does not fit its level's board (demo-7: MARE across
+// row 0, ARE down column 1, 3 × 4) never meets the board as it is: a grid of
+// the wrong shape or letters is rebuilt from the board, the words found and
+// the letters hinted; a record naming words the board does not have was made
+// for another board, and starts again with its completion and extra words kept.
+struct GridCase {
+    const char* name;
+    std::string record;
+    std::vector<std::u16string> grid;  // after the level starts
+    const char* warning;               // none when the record fits
+    std::vector<std::string> found;
+};
+const std::u16string kRow1 = {0, 'R', 0, 0}, kRow2 = {0, 'E', 0, 0};
+const std::u16string kOpen1 = {0, ' ', 0, 0}, kOpen2 = {0, ' ', 0, 0};
+const std::string kHints = R"("hint_indices":[{"key":"ARE","value":[false,false,false]},{"key":"MARE","value":[false,false,false,false]}])";
+const GridCase kGridCases[] = {
+    {"Fits", R"({"found_words":["ARE"],)" + kHints + R"(,"character_grid":[[32,65,32,32],[0,82,0,0],[0,69,0,0]]})",
+     {u" A  ", kRow1, kRow2}, nullptr, {"ARE"}},
+    {"NoRows", R"({"found_words":["ARE"],)" + kHints + R"(,"character_grid":[]})", {u" A  ", kRow1, kRow2},
+     "does not fit", {"ARE"}},
+    {"OneCell", R"({"found_words":[],)" + kHints + R"(,"character_grid":[[0]]})", {u"    ", kOpen1, kOpen2},
+     "does not fit", {}},
+    {"WrongWidth", R"({"found_words":["ARE"],)" + kHints + R"(,"character_grid":[[32,65,32,32,0],[0,82,0,0,0],[0,69,0,0,0]]})",
+     {u" A  ", kRow1, kRow2}, "does not fit", {"ARE"}},
+    {"FoundWordNotShown", R"({"found_words":["ARE"],)" + kHints + R"(,"character_grid":[[32,32,32,32],[0,32,0,0],[0,32,0,0]]})",
+     {u" A  ", kRow1, kRow2}, "does not fit", {"ARE"}},
+    {"ALetterNotTheBoards", R"({"found_words":[],)" + kHints + R"(,"character_grid":[[32,90,32,32],[0,32,0,0],[0,32,0,0]]})",
+     {u"    ", kOpen1, kOpen2}, "does not fit", {}},
+    {"ALetterOffTheBoard", R"({"found_words":[],)" + kHints + R"(,"character_grid":[[32,32,32,32],[65,32,0,0],[0,32,0,0]]})",
+     {u"    ", kOpen1, kOpen2}, "does not fit", {}},
+    {"HintedLetterNotShown", R"({"found_words":[],"hint_indices":[{"key":"ARE","value":[false,false,false]},)"
+                             R"({"key":"MARE","value":[true,false,false,false]}],"character_grid":[[32,32,32,32],[0,32,0,0],[0,32,0,0]]})",
+     {u"M   ", kOpen1, kOpen2}, "does not fit", {}},
+    {"NoHintFlags", R"({"found_words":["ARE"],"character_grid":[[32,65,32,32],[0,82,0,0],[0,69,0,0]]})",
+     {u" A  ", kRow1, kRow2}, "does not fit", {"ARE"}},
+    // As the game wrote it for an earlier board of this level: RAMA across, ARM down.
+    {"MadeForAnotherBoard", R"({"found_words":["ARM","ARME"],"hint_indices":[{"key":"ARM","value":[false,true,false]},)"
+                            R"({"key":"RAMA","value":[false,false,false,false]}],"character_grid":[[32,65,32,32],[0,82,0,0],[0,77,0,0]],)"
+                            R"("completed":true,"extra_words":1})",
+     {u"    ", kOpen1, kOpen2}, "another board", {"ARME"}},
+};
+
+void PrintTo(const GridCase& c, std::ostream* out) { *out << c.name; }
+
+struct SavedGrids : GameFixture, ::testing::WithParamInterface<GridCase> {};
+
+TEST_P(SavedGrids, NeverMeetABoardTheyDoNotFit) {
+    const GridCase& c = GetParam();
+    const bool completed = c.record.find("\"completed\":true") != std::string::npos;
+    data.Write("save.json", R"({"save":{"levels":[{"id":"demo-7","data":)" + c.record + R"(}],"coins":100}})");
+    AddServices(false);
+    TestSupport::LogCapture log;
+    GameController& game = MakeController(DemoCatalogue());
+    game.StartLevel(0, 0, 0);
+    LevelSaveData& record = *game.CurrentActiveLevel()->levelSaveData;
+    EXPECT_EQ(record.characterGrid, c.grid);
+    EXPECT_EQ(record.foundWords, c.found);
+    EXPECT_EQ(record.completed, completed);
+    EXPECT_EQ(record.extraWords, completed ? 1 : 0);
+    ASSERT_EQ(record.hintIndicesUsed.size(), 2u);
+    EXPECT_EQ(record.HintIndicesFor("MARE")->size(), 4u);
+    if (c.warning)
+        EXPECT_TRUE(log.Contains(Engine::LogLevel::Warning, std::string("demo-7")) &&
+                    log.Contains(Engine::LogLevel::Warning, c.warning));
+    else
+        EXPECT_FALSE(log.Contains(Engine::LogLevel::Warning, "demo-7"));
+    // Hints work on it: one letter more shows, for its price.
+    const auto shown = [&] {
+        int n = 0;
+        for (const std::u16string& row : record.characterGrid)
+            for (char16_t code : row) n += code != 0 && code != ' ';
+        return n;
+    };
+    const int before = shown();
+    game.ShowHint();
+    EXPECT_EQ(game.Coins(), 90);
+    EXPECT_EQ(shown(), before + 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Records, SavedGrids, ::testing::ValuesIn(kGridCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // Coins and game points stop at the largest int in every sum: at load, when
 // a level or its category pays, for extra words, coin cells and rewards.
 TEST_F(GameFixture, CountersStopAtTheirCapsInEverySum) {
