@@ -1,5 +1,7 @@
 #include "CatalogueBuilder.h"
 
+#include "CatalogueRules.h"
+#include "ClimbBuilder.h"
 #include "Text.h"
 
 #include <algorithm>
@@ -56,9 +58,10 @@ CatalogueBuilder::Plan CatalogueBuilder::DefaultPlan()
                                {"UCENIC", "#2F6FD0", "ucenic.png", 50, {"RAMURĂ", "FLOARE", "LIVADĂ", "PĂDURE"}},
                                {"MAESTRU", "#8E3FB8", "maestru.png", 75, {"DEAL", "MUNTE", "PISC", "CULME"}},
                            },
-                           {{3, 0.08, 2, 3}, {4, 0.20, 3, 5}, {5, 0.24, 4, 7}, {6, 0.25, 5, 9}, {7, 0.23, 8, 12}}});
-    // Seven packs more: five letters with fuller boards, then six, then seven
-    // with the fullest.
+                           {{3, 0.08, 2, 3}, {4, 0.20, 3, 5}, {5, 0.24, 4, 7}, {6, 0.25, 5, 9}, {7, 0.23, 8, 12}},
+                           {}});
+    // Seven packs more, all on seven letters (the first stage ends there),
+    // with boards that grow fuller and words that grow longer.
     plan.stages.push_back({{
                                {"EXPERT", "#C2453A", "expert.png", 100, {"IZVOR", "PÂRÂU", "RÂU", "DELTĂ"}},
                                {"VIRTUOZ", "#D9822B", "virtuoz.png", 100, {"NOR", "PLOAIE", "FURTUNĂ", "CURCUBEU"}},
@@ -68,17 +71,102 @@ CatalogueBuilder::Plan CatalogueBuilder::DefaultPlan()
                                {"LEGENDĂ", "#3F51B5", "legenda.png", 150, {"LUNĂ", "SOARE", "STELE", "GALAXIE"}},
                                {"GENIU", "#7B5A45", "geniu.png", 200, {"LUT", "PIATRĂ", "CRISTAL", "DIAMANT"}},
                            },
-                           {{5, 0.16, 5, 8}, {6, 0.40, 6, 10}, {7, 0.44, 7, 11}}});
+                           {},
+                           {7, 10, 1}});
     return plan;
 }
 
-bool CatalogueBuilder::Build(const Plan& plan, const WordList& commonWords, Output& output, std::string& error)
+namespace {
+
+using Stage = CatalogueBuilder::Stage;
+
+struct Slot {
+    int index;  // over the whole game
+    int inStage;
+    int stageSize;
+};
+
+// The first levels are crosswords; then every fifth is a list.
+bool ListAt(std::size_t index)
+{
+    return index >= 5 && index % 5 == 2;
+}
+
+// A first-stage level: the first wheel of the size its place asks for
+// that gives a new set of words.
+std::optional<Level> FirstStageLevel(const Slot& slot, const Stage& stage, std::map<std::size_t, std::vector<std::string>>& wheelsBySize,
+                                     LevelGenerator& generator, const LevelHistory& made)
+{
+    const Difficulty difficulty = DifficultyAt(slot.inStage, slot.stageSize, stage.bands);
+    LevelGenerator::Request request;
+    request.type = ListAt(static_cast<std::size_t>(slot.index)) ? Level::Type::List : Level::Type::Grid;
+    request.minWords = difficulty.minWords;
+    request.maxWords = difficulty.maxWords;
+    request.gridCoins = 1 + static_cast<int>(difficulty.wheel - 3) / 2;
+    char id[16];
+    std::snprintf(id, sizeof id, "lvl-%03d", slot.index + 1);
+    request.id = id;
+    std::vector<std::string>& wheels = wheelsBySize[difficulty.wheel];
+    for (auto it = wheels.begin(); it != wheels.end(); ++it) {
+        std::string reason;
+        auto level = generator.FromLetters(*it, request, reason);
+        if (level && made.FitsNext(*level)) {
+            wheels.erase(it);
+            return level;
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+namespace {
+
+// The later stage's levels: ClimbBuilder's packs, the last few with one
+// board word more.
+bool BuildClimb(const CatalogueBuilder::Plan& plan, const Stage& stage, const WordList& commonWords, std::mt19937& random,
+                LevelHistory& made, std::string& error)
+{
+    std::vector<ClimbBuilder::Pack> packs;
+    const std::size_t n = stage.packs.size();
+    for (std::size_t p = 0; p < n; ++p) {
+        const std::size_t words = stage.climb.words + (p + stage.climb.fullerPacks >= n ? 1 : 0);
+        packs.push_back({stage.packs[p].categories.size() * static_cast<std::size_t>(plan.levelsPerCategory), words});
+    }
+    return ClimbBuilder(commonWords, random, stage.climb.wheel).Build(packs, ListAt, made, error);
+}
+
+// The stage's packs and categories over the levels from `first` on.
+void AddPacks(const CatalogueBuilder::Plan& plan, const Stage& stage, const std::vector<Level>& levels, std::size_t first,
+              CatalogueBuilder::Output& output)
+{
+    std::size_t at = first;
+    for (const CatalogueBuilder::PackPlan& packPlan : stage.packs) {
+        CataloguePack pack{packPlan.packName, packPlan.color, "word/backgrounds/" + packPlan.backgroundFile, {}};
+        for (const std::string& name : packPlan.categories) {
+            CatalogueCategory category{name, packPlan.coinsAwarded, {}, {}, true};
+            for (int l = 0; l < plan.levelsPerCategory && at < levels.size(); ++l, ++at) {
+                const std::string path = "word/levels/" + levels[at].id + ".json";
+                category.levelFiles.push_back(path);
+                category.levelIds.push_back(levels[at].id);
+                output.levels.emplace_back(path, levels[at]);
+            }
+            pack.categories.push_back(std::move(category));
+        }
+        output.catalogue.packs.push_back(std::move(pack));
+    }
+}
+
+}  // namespace
+
+bool CatalogueBuilder::Build(const Plan& plan, const WordList& commonWords, const std::vector<Level>& kept, Output& output,
+                             std::string& error)
 {
     std::mt19937 random(plan.seed);
     LevelGenerator generator(commonWords, random);
 
-    // Every wheel is the letters of one common word; group the words by their
-    // letters so that each set of letters is played once in the game.
+    // Every first-stage wheel is the letters of one common word; group the
+    // words by their letters so that each set of letters is played once.
     std::map<std::size_t, std::vector<std::string>> wheelsBySize;
     std::set<std::u32string> seenWheels;
     for (const std::string& word : commonWords.Words()) {
@@ -88,63 +176,31 @@ bool CatalogueBuilder::Build(const Plan& plan, const WordList& commonWords, Outp
     for (auto& [size, wheels] : wheelsBySize)
         std::shuffle(wheels.begin(), wheels.end(), random);
 
-    // Each level's board words, so that no two levels ask for the same set.
-    std::set<std::vector<std::string>> wordSets;
-    auto wordSetOf = [](const Level& level) {
-        std::vector<std::string> words;
-        for (const LevelWord& word : level.words)
-            words.push_back(word.word);
-        std::sort(words.begin(), words.end());
-        return words;
-    };
-
-    int index = 0;  // over the whole game: ids and the list rule
-    for (const Stage& stage : plan.stages) {
+    LevelHistory made;
+    int index = 0;  // over the whole game
+    for (std::size_t s = 0; s < plan.stages.size(); ++s) {
+        const Stage& stage = plan.stages[s];
         int total = 0;
         for (const PackPlan& pack : stage.packs)
             total += static_cast<int>(pack.categories.size()) * plan.levelsPerCategory;
-        int inStage = 0;
-        for (const PackPlan& packPlan : stage.packs) {
-            CataloguePack pack{packPlan.packName, packPlan.color, "word/backgrounds/" + packPlan.backgroundFile, {}};
-            for (const std::string& name : packPlan.categories) {
-                CatalogueCategory category{name, packPlan.coinsAwarded, {}, {}, true};
-                for (int l = 0; l < plan.levelsPerCategory; ++l, ++index, ++inStage) {
-                    const Difficulty difficulty = DifficultyAt(inStage, total, stage.bands);
-                    LevelGenerator::Request request;
-                    // The first levels are crosswords; then every fifth is a list.
-                    request.type = index >= 5 && index % 5 == 2 ? Level::Type::List : Level::Type::Grid;
-                    request.minWords = difficulty.minWords;
-                    request.maxWords = difficulty.maxWords;
-                    request.gridCoins = 1 + static_cast<int>(difficulty.wheel - 3) / 2;
-                    char id[16];
-                    std::snprintf(id, sizeof id, "lvl-%03d", index + 1);
-                    request.id = id;
-
-                    std::vector<std::string>& wheels = wheelsBySize[difficulty.wheel];
-                    std::optional<Level> level;
-                    for (auto it = wheels.begin(); it != wheels.end(); ++it) {
-                        std::string reason;
-                        level = generator.FromLetters(*it, request, reason);
-                        if (level && wordSets.insert(wordSetOf(*level)).second) {
-                            wheels.erase(it);
-                            break;
-                        }
-                        level.reset();
-                    }
-                    if (!level) {
-                        error = "no wheel of " + std::to_string(difficulty.wheel) + " letters gives "
-                                + std::to_string(request.minWords) + " words for level " + request.id;
-                        return false;
-                    }
-                    const std::string path = std::string("word/levels/") + id + ".json";
-                    category.levelFiles.push_back(path);
-                    category.levelIds.push_back(request.id);
-                    output.levels.emplace_back(path, std::move(*level));
-                }
-                pack.categories.push_back(std::move(category));
-            }
-            output.catalogue.packs.push_back(std::move(pack));
+        const std::size_t first = made.levels.size();
+        if (s > 0) {
+            if (!BuildClimb(plan, stage, commonWords, random, made, error))
+                return false;
         }
+        for (int l = 0; s == 0 && l < total; ++l, ++index) {
+            std::optional<Level> level;
+            if (kept.size() == static_cast<std::size_t>(total))
+                level = kept[static_cast<std::size_t>(l)];
+            else
+                level = FirstStageLevel({index, l, total}, stage, wheelsBySize, generator, made);
+            if (!level) {
+                error = "no wheel gives a fitting board for level " + std::to_string(index + 1);
+                return false;
+            }
+            made.Add(*level);
+        }
+        AddPacks(plan, stage, made.levels, first, output);
     }
     return true;
 }

@@ -11,11 +11,14 @@ namespace Levels {
 
 // Builds the shipped catalogue in stages: the first three packs take the
 // wheel from three letters with two or three words to seven letters with
-// eight to twelve; the later packs start again at five letters and climb to
-// seven letters with the fullest boards. Grid levels, with a List level every
-// few levels. A stage uses the wheels the earlier ones left, so adding a
-// stage leaves the levels before it as they were, and no two levels share a
-// set of board words.
+// eight to twelve; the later packs all play seven-letter wheels, with boards
+// that grow from ten words to twelve and words that grow longer, so that no
+// pack is easier than the one before it. Grid levels, with a List level every
+// few levels. The first stage's levels, which saved progress names, are
+// taken as they are when given; a later stage uses the wheels the earlier
+// ones left and keeps the catalogue's rules (CatalogueRules) as it goes: no
+// board too like one of the levels just before, no word on too many levels
+// or twice close together. No two levels share a set of board words.
 class CatalogueBuilder {
 public:
     struct PackPlan {
@@ -35,9 +38,20 @@ public:
         std::size_t mostWords;
     };
 
+    // A later stage's climb: every wheel of `wheel` letters (a common word's,
+    // or a shorter common word's with one letter more), `words` board words,
+    // one more in the last `fullerPacks` packs, and the words' mean length
+    // rising from pack to pack (ClimbBuilder).
+    struct Climb {
+        std::size_t wheel = 7;
+        std::size_t words = 10;
+        std::size_t fullerPacks = 1;
+    };
+
     struct Stage {
         std::vector<PackPlan> packs;
-        std::vector<Band> bands;
+        std::vector<Band> bands;  // the first stage
+        Climb climb;              // the later ones
     };
 
     struct Plan {
@@ -53,9 +67,11 @@ public:
         std::vector<std::pair<std::string, Level>> levels;  // path under content/ → level
     };
 
-    // `commonWords` holds upper-case words; answers false with a reason when
-    // the word list cannot fill the plan.
-    static bool Build(const Plan& plan, const WordList& commonWords, Output& output, std::string& error);
+    // `commonWords` holds upper-case words; `kept` the first stage's levels
+    // as shipped, taken instead of new ones when it holds the whole stage.
+    // Answers false with a reason when the word list cannot fill the plan.
+    static bool Build(const Plan& plan, const WordList& commonWords, const std::vector<Level>& kept, Output& output,
+                      std::string& error);
 };
 
 }  // namespace Levels

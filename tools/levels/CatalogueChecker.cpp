@@ -26,9 +26,10 @@ bool ReadFile(const std::filesystem::path& path, std::string& text)
 
 }  // namespace
 
-CatalogueChecker::CatalogueChecker(const LevelChecker& levels, std::string contentDir)
+CatalogueChecker::CatalogueChecker(const LevelChecker& levels, std::string contentDir, std::size_t keptLevels)
     : levels(levels)
     , contentDir(std::move(contentDir))
+    , keptLevels(keptLevels)
 {
 }
 
@@ -51,7 +52,10 @@ void CatalogueChecker::Check(const std::string& cataloguePath, Problems& problem
 
     static const std::regex colour("#[0-9A-Fa-f]{6}");
     std::map<std::string, std::string> ids;
+    std::vector<CatalogueRules::PlacedLevel> placed;
+    std::vector<std::string> packNames;
     for (const CataloguePack& pack : catalogue->packs) {
+        packNames.push_back(pack.packName);
         const std::string where = cataloguePath + " (" + (pack.packName.empty() ? "unnamed pack" : pack.packName) + ")";
         if (pack.packName.empty())
             problems.push_back({where, "", "a pack has no name"});
@@ -94,7 +98,10 @@ void CatalogueChecker::Check(const std::string& cataloguePath, Problems& problem
                     problems.push_back({file, "", "the level file named in " + categoryWhere + " does not exist"});
                     continue;
                 }
-                const std::string id = levels.CheckFile((root / file).string(), file, problems);
+                const auto level = levels.ReadAndCheckFile((root / file).string(), file, problems);
+                const std::string id = level ? level->id : "";
+                if (level)
+                    placed.push_back({file, packNames.size() - 1, *level});
                 if (i < category.levelIds.size() && category.levelIds[i] != id)
                     problems.push_back({file, "", "the catalogue gives the id \"" + category.levelIds[i]
                                                       + "\" but the file has \"" + id + "\""});
@@ -102,6 +109,9 @@ void CatalogueChecker::Check(const std::string& cataloguePath, Problems& problem
             }
         }
     }
+    CatalogueRules::CheckRepeats(placed, keptLevels, problems);
+    CatalogueRules::CheckWordSpread(placed, keptLevels, problems);
+    CatalogueRules::CheckPackDifficulty(placed, packNames, problems);
 }
 
 std::map<std::string, std::string> CatalogueChecker::LevelIds(const std::string& cataloguePath) const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CatalogueRules.h"
 #include "LevelChecker.h"
 #include "Problem.h"
 
@@ -9,11 +10,15 @@
 namespace Levels {
 
 // Checks the whole catalogue: its packs and categories are complete, every
-// file it names exists, every level passes the level checks, and no two
-// levels share an id (the saved progress is keyed by id).
+// file it names exists, every level passes the level checks, no two levels
+// share an id (the saved progress is keyed by id), and the levels keep the
+// catalogue's rules across levels (CatalogueRules: no board twice close
+// together, short words spread out, packs that never get easier). Rules
+// broken only among the first `keptLevels` levels are advice.
 class CatalogueChecker {
 public:
-    CatalogueChecker(const LevelChecker& levels, std::string contentDir);
+    CatalogueChecker(const LevelChecker& levels, std::string contentDir,
+                     std::size_t keptLevels = CatalogueRules::KeptLevels);
 
     // `cataloguePath` is relative to the content folder.
     void Check(const std::string& cataloguePath, Problems& problems) const;
@@ -25,6 +30,7 @@ public:
 private:
     const LevelChecker& levels;
     std::string contentDir;
+    std::size_t keptLevels;
 };
 
 }  // namespace Levels

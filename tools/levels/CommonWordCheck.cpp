@@ -4,7 +4,8 @@
 
 namespace Levels {
 
-void CheckCommonWords(const WordList& commonWords, const WordList& dictionary, const std::string& file, Problems& problems)
+void CheckCommonWords(const WordList& commonWords, const WordList& dictionary, const std::string& file, Problems& problems,
+                      const WordList* deny)
 {
     if (commonWords.Empty())
         problems.push_back({file, "", "the common-word list is empty"});
@@ -18,6 +19,8 @@ void CheckCommonWords(const WordList& commonWords, const WordList& dictionary, c
             problems.push_back({file, word, "spelled with a cedilla Ş or Ţ instead of comma-below Ș or Ț"});
         if (!dictionary.Contains(Text::ToLower(word)))
             problems.push_back({file, word, "not in the dictionary"});
+        if (deny && deny->Contains(Text::ToLower(word)))
+            problems.push_back({file, word, "on the deny-list (a vulgar word, slur or insult)"});
     }
 }
 

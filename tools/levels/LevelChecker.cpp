@@ -65,6 +65,8 @@ void LevelChecker::CheckWords(const Level& level, const std::string& file, Probl
             problems.push_back({file, word, "not in the dictionary"});
         if (!commonWords.Contains(upper))
             problems.push_back({file, word, "not in the common-word list"});
+        if (deny && deny->Contains(lower))
+            problems.push_back({file, word, "on the deny-list (a vulgar word, slur or insult)"});
     }
 }
 
@@ -170,21 +172,27 @@ void LevelChecker::CheckBoard(const Level& level, const std::string& file, Probl
 
 std::string LevelChecker::CheckFile(const std::string& path, const std::string& name, Problems& problems) const
 {
+    const auto level = ReadAndCheckFile(path, name, problems);
+    return level ? level->id : "";
+}
+
+std::optional<Level> LevelChecker::ReadAndCheckFile(const std::string& path, const std::string& name, Problems& problems) const
+{
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         problems.push_back({name, "", "cannot read the level file"});
-        return "";
+        return std::nullopt;
     }
     std::ostringstream text;
     text << in.rdbuf();
     std::string error;
-    const auto level = ParseLevel(text.str(), error);
+    auto level = ParseLevel(text.str(), error);
     if (!level) {
         problems.push_back({name, "", error});
-        return "";
+        return std::nullopt;
     }
     Check(*level, name, problems);
-    return level->id;
+    return level;
 }
 
 void LevelChecker::CheckFiles(const std::vector<std::string>& paths, Problems& problems) const

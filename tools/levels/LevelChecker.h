@@ -5,6 +5,7 @@
 #include "WordList.h"
 
 #include <map>
+#include <optional>
 #include <string>
 
 namespace Levels {
@@ -18,7 +19,8 @@ struct BoardLimits {
 
 // Checks what level authors must keep and the game relies on: distinct words
 // spelled from the wheel, Grid words inside the board and agreeing where they
-// cross, and every word a common word found in the dictionary.
+// cross, every word a common word found in the dictionary, and none on the
+// deny-list.
 class LevelChecker {
 public:
     // `dictionary` holds lower-case forms, `commonWords` upper-case ones.
@@ -28,6 +30,12 @@ public:
 
     // Reads and checks one level file; answers its id ("" when unreadable).
     std::string CheckFile(const std::string& path, const std::string& name, Problems& problems) const;
+    // The same, answering the level read (none when unreadable).
+    std::optional<Level> ReadAndCheckFile(const std::string& path, const std::string& name, Problems& problems) const;
+
+    // Words never to be board words (lower case): vulgar words, slurs and
+    // insults. The list must outlive the checker.
+    void SetDenyList(const WordList& denied) { deny = &denied; }
 
     // Checks several level files and that no two of them share an id.
     void CheckFiles(const std::vector<std::string>& paths, Problems& problems) const;
@@ -43,6 +51,7 @@ private:
 
     const WordList& dictionary;
     const WordList& commonWords;
+    const WordList* deny = nullptr;
     BoardLimits limits;
 };
 

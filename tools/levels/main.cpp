@@ -8,6 +8,7 @@
 
 #include "CatalogueBuilder.h"
 #include "CatalogueChecker.h"
+#include "CatalogueRules.h"
 #include "CommonWordCheck.h"
 #include "LevelChecker.h"
 #include "LevelGenerator.h"
@@ -29,6 +30,7 @@ namespace fs = std::filesystem;
 constexpr const char* CataloguePath = "word/catalogue.json";
 constexpr const char* DictionaryPath = "word/dictionary-ro.txt";
 constexpr const char* CommonWordsPath = "word/common-words-ro.txt";
+constexpr const char* DenyListPath = "word/deny-ro.txt";
 
 struct Arguments {
     std::vector<std::string> positional;
@@ -93,10 +95,17 @@ int Check(const Arguments& arguments)
     WordList commonWords;
     if (!LoadLists(content, dictionary, commonWords))
         return 1;
-    const LevelChecker levels(dictionary, commonWords);
+    WordList denied;
+    std::string error;
+    if (!denied.Load((content / DenyListPath).string(), error)) {
+        std::cerr << "levels: " << error << "\n";
+        return 1;
+    }
+    LevelChecker levels(dictionary, commonWords);
+    levels.SetDenyList(denied);
     Problems problems;
     if (arguments.positional.empty() || (arguments.positional.size() == 1 && arguments.positional[0] == "content")) {
-        CheckCommonWords(commonWords, dictionary, CommonWordsPath, problems);
+        CheckCommonWords(commonWords, dictionary, CommonWordsPath, problems, &denied);
         CatalogueChecker(levels, content.string()).Check(CataloguePath, problems);
         return Report(problems, "the catalogue");
     }
@@ -123,9 +132,27 @@ int GenerateCatalogue(const Arguments& arguments, const fs::path& content, const
             return Usage();
         }
     }
+    // The first levels stay as shipped: saved progress names them.
+    std::vector<Level> kept;
+    for (std::size_t n = 1; n <= CatalogueRules::KeptLevels; ++n) {
+        char name[32];
+        std::snprintf(name, sizeof name, "word/levels/lvl-%03zu.json", n);
+        std::ifstream in(content / name, std::ios::binary);
+        std::stringstream text;
+        text << in.rdbuf();
+        std::string parseError;
+        const auto level = in ? ParseLevel(text.str(), parseError) : std::nullopt;
+        if (!level) {
+            kept.clear();
+            break;
+        }
+        kept.push_back(*level);
+    }
+    if (kept.empty())
+        std::cerr << "levels: no shipped first levels to keep; making every level afresh\n";
     CatalogueBuilder::Output output;
     std::string error;
-    if (!CatalogueBuilder::Build(plan, commonWords, output, error)) {
+    if (!CatalogueBuilder::Build(plan, commonWords, kept, output, error)) {
         std::cerr << "levels: " << error << "\n";
         return 1;
     }

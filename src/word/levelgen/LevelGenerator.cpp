@@ -78,6 +78,8 @@ std::optional<Level> LevelGenerator::FromLetters(const std::string& letters, con
     for (const std::string& word : candidates) {
         if (chosen.size() >= request.maxWords)
             break;
+        if (request.avoid.contains(word))
+            continue;
         const std::u32string word32 = Text::ToCodePoints(word);
         if (request.type == Level::Type::Grid) {
             std::vector<std::u32string> trial = chosen32;

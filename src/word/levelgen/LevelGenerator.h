@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <random>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,9 @@ public:
         std::size_t maxWords = 12;
         int gridCoins = 1;  // board cells that carry a coin (Grid levels)
         std::string id;
+        // Words not to put on the board (upper case), e.g. those the levels
+        // just before already ask for.
+        std::set<std::string> avoid;
     };
 
     // How random choices are drawn from the generator's 32-bit output. The

@@ -1,11 +1,14 @@
 #include "CatalogueChecker.h"
 #include "LevelChecker.h"
+#include "Text.h"
 
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
+#include <vector>
 
 namespace {
 
@@ -53,12 +56,12 @@ struct CatalogueCheck : testing::Test {
                + (ids && ids->empty() ? "" : R"(,"levelIds":[)" + idList + "]") + "}]}]}";
     }
 
-    Problems Check(const std::string& catalogue)
+    Problems Check(const std::string& catalogue, std::size_t keptLevels = CatalogueRules::KeptLevels)
     {
         content.Write("word/catalogue.json", catalogue);
         const LevelChecker levels(dictionary, common);
         Problems problems;
-        CatalogueChecker(levels, content.Path().string()).Check("word/catalogue.json", problems);
+        CatalogueChecker(levels, content.Path().string(), keptLevels).Check("word/catalogue.json", problems);
         return problems;
     }
 };
@@ -111,6 +114,108 @@ TEST_F(CatalogueCheck, ReportsBrokenReferencesAndSharedIds)
         }
         EXPECT_TRUE(found) << "expected: " << c.expected << "\ngot:\n" << all;
     }
+}
+
+// The rules across levels, each broken by a small catalogue of list levels
+// over the wheel TRAME, in two packs: FIRST holds levels 1 and 2, NEXT
+// level 3 onward.
+struct CatalogueRulesCheck : CatalogueCheck {
+    void SetUp() override
+    {
+        CatalogueCheck::SetUp();
+        for (const char* word : {"MARE", "RAME", "TARE", "RATE", "ARME", "TEAM", "META", "ARTE", "MATE"}) {
+            common.Add(word);
+            dictionary.Add(Text::ToLower(word));
+        }
+    }
+
+    // Writes level `id` on the wheel `letters` with `words` (comma-separated).
+    std::string Write(const std::string& id, const std::string& letters, const std::string& words)
+    {
+        std::string list;
+        for (std::size_t start = 0; start <= words.size();) {
+            const std::size_t end = std::min(words.find(',', start), words.size());
+            list += std::string(list.empty() ? "" : ",") + R"({"word":")" + words.substr(start, end - start) + R"("})";
+            start = end + 1;
+        }
+        content.Write("word/levels/" + id + ".json", R"({"id":")" + id + R"(","type":1,"letters":")" + letters
+                                                         + R"(","words":[)" + list + "]}");
+        return id;
+    }
+
+    static std::string Pack(const std::string& name, const std::vector<std::string>& ids)
+    {
+        std::string files, idList;
+        for (const std::string& id : ids) {
+            files += std::string(files.empty() ? "" : ",") + "\"word/levels/" + id + ".json\"";
+            idList += std::string(idList.empty() ? "" : ",") + "\"" + id + "\"";
+        }
+        return R"({"packName":")" + name + R"(","color":"#2E9E62","background":"word/backgrounds/green.png",)"
+               + R"("categories":[{"displayName":"PRIMII PAȘI","coinsAwarded":25,"levelFiles":[)" + files
+               + R"(],"levelIds":[)" + idList + "]}]}";
+    }
+
+    static std::string Messages(const Problems& problems)
+    {
+        std::string all;
+        for (const Problem& problem : problems)
+            all += problem.ToString() + "\n";
+        return all;
+    }
+};
+
+TEST_F(CatalogueRulesCheck, SaysWhichLevelBreaksWhichRule)
+{
+    const std::string a = Write("r1", "TRAME", "MARE,RAME,TARE,RATE");
+    const std::string b = Write("r2", "TRAME", "TEAM,META,ARTE,MATE");
+    const struct {
+        const char* rule;
+        std::vector<std::string> first, next;
+        std::string expected;
+    } cases[] = {
+        {"a board too like one just before", {a, b}, {Write("r3", "TRAME", "MARE,RAME,TARE,ARME")},
+         "word/levels/r3.json: shares 3 board words with word/levels/r1.json (level 1), fewer than 30 levels before it"},
+        {"a word on two levels close together", {a, b}, {Write("r4", "TRAME", "MARE,ARME,ARE,ERA")},
+         "word/levels/r4.json: MARE: also on word/levels/r1.json (level 1), fewer than 5 levels before"},
+        {"a pack with a smaller wheel", {a, b}, {Write("r5", "RAME", "ARME,ARE,ERA")},
+         "pack NEXT: mean wheel letters 4.00, less than the 5.00 of pack FIRST before it"},
+        {"a pack with fewer words", {a, b}, {Write("r6", "TRAME", "ARME,ARE,ERA")},
+         "pack NEXT: mean board words 3.00, less than the 4.00 of pack FIRST before it"},
+        {"a pack with shorter words", {a, b}, {Write("r7", "TRAME", "ARE,ERA,ARME,MARE")},
+         "pack NEXT: mean word length 3.50, less than the 4.00 of pack FIRST before it"},
+    };
+    for (const auto& c : cases) {
+        const Problems problems = Check(R"({"packs":[)" + Pack("FIRST", c.first) + "," + Pack("NEXT", c.next) + "]}", 0);
+        EXPECT_NE(std::string::npos, Messages(problems).find(c.expected + "\n")) << c.rule << ":\n" << Messages(problems);
+    }
+}
+
+TEST_F(CatalogueRulesCheck, AWordOnTooManyLevelsIsNamedAtTheLevelThatTakesItOver)
+{
+    std::vector<std::string> ids;
+    const char* others[] = {"RAME", "TARE", "RATE", "TEAM", "META", "ARTE"};
+    for (std::size_t n = 0; n <= CatalogueRules::MostLevelsPerWord; ++n)
+        ids.push_back(Write("m" + std::to_string(n), "TRAME", std::string("MARE,") + others[n % 6]));
+    // Far enough apart that only the count is at fault: other levels between.
+    std::vector<std::string> spread;
+    for (std::size_t n = 0; n < ids.size(); ++n) {
+        spread.push_back(ids[n]);
+        for (std::size_t k = 1; k < CatalogueRules::WordGap; ++k)
+            spread.push_back(Write("f" + std::to_string(n) + "-" + std::to_string(k), "TRAME", others[(n + k) % 6]));
+    }
+    const Problems problems = Check(R"({"packs":[)" + Pack("FIRST", spread) + "]}", 0);
+    const std::string expected = "word/levels/" + ids.back() + ".json: MARE: on 21 levels by this one, more than 20 in the catalogue\n";
+    EXPECT_NE(std::string::npos, Messages(problems).find(expected)) << Messages(problems);
+}
+
+TEST_F(CatalogueRulesCheck, AmongTheKeptFirstLevelsARepeatIsAdvice)
+{
+    const std::string a = Write("k1", "TRAME", "MARE,RAME,TARE,RATE");
+    const std::string b = Write("k2", "TRAME", "MARE,RAME,TARE,ARME");
+    const Problems problems = Check(R"({"packs":[)" + Pack("FIRST", {a, b}) + "]}", 2);
+    ASSERT_EQ(1u, problems.size()) << Messages(problems);
+    EXPECT_TRUE(problems[0].warning);
+    EXPECT_NE(std::string::npos, problems[0].message.find("(both kept as first made)"));
 }
 
 }  // namespace

@@ -11,10 +11,12 @@ namespace {
 
 using namespace Levels;
 
-// Small word lists: the dictionary in small letters, the common words in capitals.
+// Small word lists: the dictionary in small letters, the common words in
+// capitals, and one word of both on the deny-list.
 struct Lists {
     WordList dictionary;
     WordList common;
+    WordList deny;
 
     Lists()
     {
@@ -22,13 +24,15 @@ struct Lists {
             dictionary.Add(word);
         for (const char* word : {"MARE", "ARE", "RAME", "ERA", "ȚARĂ", "RAȚĂ", "RAM", "ARME", "RAR", "REA"})
             common.Add(word);
+        deny.Add("arme");
     }
 };
 
 Problems CheckText(const std::string& text)
 {
     static const Lists lists;
-    const LevelChecker checker(lists.dictionary, lists.common);
+    LevelChecker checker(lists.dictionary, lists.common);
+    checker.SetDenyList(lists.deny);
     std::string error;
     const auto level = ParseLevel(text, error);
     EXPECT_TRUE(level) << error;
@@ -92,6 +96,8 @@ INSTANTIATE_TEST_SUITE_P(
                   "REA: not in the dictionary"},
         FaultCase{"NotCommon", R"({"id":"a","type":1,"letters":"EMER","words":[{"word":"MERE"}]})",
                   "MERE: not in the common-word list"},
+        FaultCase{"OnTheDenyList", R"({"id":"a","type":1,"letters":"RAME","words":[{"word":"MARE"},{"word":"ARME"}]})",
+                  "ARME: on the deny-list (a vulgar word, slur or insult)"},
         FaultCase{"WordLeavesTheBoard", R"({"id":"a","type":0,"letters":"RAME","rowCount":3,"colCount":3,"words":[
                       {"word":"MARE","rowIndex":0,"colIndex":0}]})",
                   "MARE: runs from cell (0, 0) to (0, 3), outside the board of 3 x 3"},
