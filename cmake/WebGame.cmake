@@ -1,7 +1,8 @@
-# The web build's game: lexiweave.js and .wasm, the packed content
-# (lexiweave.data) and our own page, all in build/web/site, which
-# ./play --web serves. Each file also gets a gzip copy, which the server
-# sends to browsers that accept it.
+# The web build's game: lexiweave.js and .wasm, the first screen's content
+# (lexiweave.data: the fonts and the hub's picture), and what
+# scripts/web-site adds: the rest of the content in two parts fetched after
+# the first frame, the page, its manifest, icons and service worker, and
+# gzip and brotli copies. All in build/web/site, which ./play --web serves.
 set(LX_SITE_DIR "${CMAKE_BINARY_DIR}/site")
 set(LX_WEB_DIR "${CMAKE_SOURCE_DIR}/web")
 set(LX_FONT_DIR "/usr/share/fonts/truetype/dejavu")
@@ -39,15 +40,13 @@ target_link_options(lexiweave PRIVATE
   "-sEXPORTED_RUNTIME_METHODS=@${LX_WEB_DIR}/runtime-methods.json"
   "--pre-js=${LX_WEB_DIR}/pre.js"
   "--pre-js=${LX_WEB_DIR}/page-life.js"
-  "--preload-file=${LX_SOURCE_CONTENT_DIR}@/content"
-  "--exclude-file=*dictionary-ro-full.txt"
+  "--preload-file=${LX_SOURCE_CONTENT_DIR}/word/backgrounds/main.png@/content/word/backgrounds/main.png"
   "--preload-file=${LX_FONT_DIR}/DejaVuSans.ttf@${LX_FONT_DIR}/DejaVuSans.ttf"
   "--preload-file=${LX_FONT_DIR}/DejaVuSans-Bold.ttf@${LX_FONT_DIR}/DejaVuSans-Bold.ttf")
-set_property(TARGET lexiweave APPEND PROPERTY LINK_DEPENDS "${LX_WEB_DIR}/pre.js" "${LX_WEB_DIR}/page-life.js"
-  "${LX_WEB_DIR}/index.html" "${LX_WEB_DIR}/sdl-js-functions.json" "${LX_WEB_DIR}/exported-functions.json"
-  "${LX_WEB_DIR}/runtime-methods.json" ${lx_content_files} "${LX_DICTIONARY}")
+file(GLOB lx_page_files CONFIGURE_DEPENDS "${LX_WEB_DIR}/*" "${LX_WEB_DIR}/icons/*")
+set_property(TARGET lexiweave APPEND PROPERTY LINK_DEPENDS ${lx_page_files}
+  "${CMAKE_SOURCE_DIR}/scripts/web-site" ${lx_content_files} "${LX_DICTIONARY}")
 
 add_custom_command(TARGET lexiweave POST_BUILD
-  COMMAND "${CMAKE_COMMAND}" -E copy "${LX_WEB_DIR}/index.html" "${LX_SITE_DIR}/index.html"
-  COMMAND sh -c "for f in index.html lexiweave.js lexiweave.wasm lexiweave.data lexiweave.worker.js; do gzip -9 -n -k -f \"$0/$f\"; done" "${LX_SITE_DIR}"
+  COMMAND "${CMAKE_SOURCE_DIR}/scripts/web-site" "${LX_SITE_DIR}" "${LX_SOURCE_CONTENT_DIR}" "${EMSCRIPTEN_ROOT_PATH}"
   VERBATIM)

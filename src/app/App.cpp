@@ -306,6 +306,9 @@ int Run(const Options& o, std::ostream& out, std::ostream& err) {
     sceneOptions.advertsAvailable = o.advertsAvailable;
     sceneOptions.questionsUrl = o.questionsUrl;
     RegisterScenes(world, sceneOptions);
+    // The scenes past the hub read the games' content, which the browser
+    // build fetches after the hub's first frame; the catalogue comes with it.
+    world.Scenes().SetLoadGate([](const std::string&) { return !Engine::ContentFolder::Pending("word/catalogue.json"); });
     const std::string scene = o.scene.empty() ? kDefaultScene : o.scene;
     if (!world.Scenes().HasScene(scene)) {
         err << "Unknown scene '" << scene << "' (see --help)\n";

@@ -49,7 +49,7 @@ void SceneManager::Reload() {
 }
 
 void SceneManager::RunPendingLoad() {
-    if (pending_.empty()) return;
+    if (pending_.empty() || (gate_ && !gate_(pending_))) return;
     std::string name = std::move(pending_);
     pending_.clear();
     LoadImmediate(name);

@@ -30,6 +30,10 @@ public:
     void Load(std::string_view name);
     void Load(int buildIndex);
     void Reload();
+    // A requested load waits, frame after frame, while the gate says the
+    // scene cannot be built yet (its content has not arrived). No gate: none waits.
+    using Gate = std::function<bool(const std::string& name)>;
+    void SetLoadGate(Gate gate) { gate_ = std::move(gate); }
     // Builds the scene at once (start-up, tests); the old scene is destroyed first.
     void LoadImmediate(std::string_view name);
 
@@ -55,6 +59,7 @@ private:
     int activeIndex_ = -1;
     std::string pending_;
     std::vector<Listener> loadedListeners_;
+    Gate gate_;
 };
 
 }  // namespace Engine

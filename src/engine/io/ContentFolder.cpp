@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <atomic>
 #include <cstdlib>
 #include <mutex>
 #include <string>
@@ -20,6 +21,8 @@ std::filesystem::path& Override() {
     static std::filesystem::path root;
     return root;
 }
+
+std::atomic<int> gPartsArriving{0};
 
 std::filesystem::path BesideExecutable() {
     char* base = SDL_GetBasePath();
@@ -62,6 +65,15 @@ std::optional<std::filesystem::path> ContentFolder::Resolve(std::string_view rel
     }
     auto root = Root();
     return root.empty() ? std::filesystem::path(relative) : root / std::filesystem::path(relative);
+}
+
+void ContentFolder::SetPartsArriving(int count) { gPartsArriving.store(count < 0 ? 0 : count); }
+
+bool ContentFolder::Pending(std::string_view relative) {
+    if (gPartsArriving.load() == 0) return false;
+    std::optional<std::filesystem::path> path = Resolve(relative);
+    std::error_code ec;
+    return path && !std::filesystem::exists(*path, ec);
 }
 
 }  // namespace Engine

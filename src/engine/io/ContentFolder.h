@@ -28,6 +28,15 @@ public:
     // when it would leave the folder ("..", absolute) or is empty.
     static std::optional<std::filesystem::path> Resolve(std::string_view relative);
 
+    // Part of the content may reach the folder after the game has started
+    // (the browser build fetches all but the first screen's files after the
+    // first frame). The backend says how many parts are still on their way;
+    // each part's files appear together. None on the desktop.
+    static void SetPartsArriving(int count);
+    // True when `relative` is not in the folder yet and a part is still on
+    // its way: a reader waits for it instead of reporting it missing.
+    static bool Pending(std::string_view relative);
+
     static constexpr const char* EnvironmentVariable = "LEXIWEAVE_CONTENT_DIR";
 };
 

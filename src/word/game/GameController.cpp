@@ -417,6 +417,7 @@ bool GameController::FindInfos(const std::string& levelId, PackInfo*& packInfo, 
 }
 
 void GameController::Update() {
+    if (wordFileArriving_) LoadWordFile();
     if (loadExtraWordsWorker_ && loadExtraWordsWorker_->Stopped()) {
         allWords_ = loadExtraWordsWorker_->TakeWords();  // moved, not copied
         if (loaderThread_.joinable()) loaderThread_.join();  // it has finished: this does not wait

@@ -194,6 +194,7 @@ private:
     LevelRecords levelRecords_;
     std::unique_ptr<LoadExtraWordsWorker> loadExtraWordsWorker_;
     std::thread loaderThread_;
+    bool wordFileArriving_ = false;  // the list is on its way: LoadWordFile again each frame
     std::unique_ptr<WordSet> allWords_;  // the finished dictionary, none while it loads
     std::shared_ptr<ActiveLevel> currentActiveLevel_;
     int nextPackIndex_ = 0;

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "engine/core/Log.h"
+#include "engine/io/ContentFolder.h"
 #include "engine/io/DataFolder.h"
 #include "word/game/GameController.h"
 #include "word/model/Counters.h"
@@ -131,6 +132,10 @@ void GameController::ReadSaveData(Platform::JsonScanner& scan, const std::shared
 }
 
 void GameController::LoadWordFile() {
+    // The browser build fetches the list after the first frames; until it
+    // is here, every word outside the level counts as unknown, as while it loads.
+    wordFileArriving_ = Engine::ContentFolder::Pending(wordFile.Path());
+    if (wordFileArriving_) return;
     loadExtraWordsWorker_ = std::make_unique<LoadExtraWordsWorker>();
     LoadExtraWordsWorker* worker = loadExtraWordsWorker_.get();
 #if defined(__EMSCRIPTEN__)

@@ -4,7 +4,8 @@
 // over the cap fails the request (the transfer is stopped as soon as its
 // announced or received size passes the cap), and the errors read as the
 // desktop's: the status line for an answer outside 200-299, "Body too
-// large: ..." over the cap, "Failed to connect ..." when no answer came.
+// large: ..." over the cap, "Host Not Found: ..." when the browser is
+// offline, "Failed to connect ..." when no answer came otherwise.
 // The browser verifies TLS and follows redirects itself (only to http and
 // https, at most 20 of them).
 //
@@ -85,6 +86,9 @@ void OnError(emscripten_fetch_t* fetch) {
         Finish(state, StatusLine(fetch), std::move(body), fetch->status);
     } else if (Clock::NowMilliseconds() - transfer->startMs >= transfer->timeoutMs * 0.9) {
         Finish(state, "Operation timed out after " + std::to_string(transfer->timeoutMs) + " milliseconds", {}, 0);
+    } else if (!EM_ASM_INT({ return navigator.onLine; })) {
+        // The browser knows it has no network: the desktop's words for a name that cannot be looked up.
+        Finish(state, "Host Not Found: " + std::string(fetch->url) + ": the browser is offline", {}, 0);
     } else {
         Finish(state, "Failed to connect to " + std::string(fetch->url) + ": no answer", {}, 0);
     }
