@@ -13,6 +13,16 @@
 //     (WordDrag/GameScreen) plus that of its drawing through SDL's OpenGL
 //     renderer (DrawRunsGameDrag/WindowedGL), Google Benchmark JSON files
 //     that ./bench --web passes in; target: the median within 2x native.
+//   - the first hub frame on a phone's network (emulated through CDP:
+//     9 Mbit/s with 60 ms round trips, and 1.6 Mbit/s with 150 ms), first
+//     visit (targets 2.5 s and 10 s) and second visit, answered by the
+//     service worker (target 0.5 s, and offline too). Each row's floor is
+//     the bytes that arrived before that frame over the bandwidth, plus two
+//     round trips; its baseline, on the first visit, is the bare download
+//     of the same first-screen files (fetched in parallel by a blank page of
+//     the site) and, on the second, a visit answered by the browser's HTTP
+//     cache alone (service worker blocked: a 304 for every file);
+//   - the bytes before the first hub frame, compressed (target 1.8 MB).
 // Rows are printed, and appended to LX_BENCH_SUMMARY in ./bench's format.
 //
 //   node tests/web/bench.mjs [--native-step FILE.json --native-draw FILE.json]
@@ -54,11 +64,94 @@ function cpuMs(file) {
   return run.cpu_time * scale;
 }
 
-async function freshPage(browser) {
-  const context = await browser.newContext({ ...phone, locale: 'ro-RO' });
+async function freshPage(browser, options = {}) {
+  const context = await browser.newContext({ ...phone, locale: 'ro-RO', ...options });
   const page = await context.newPage();
   const cdp = await context.newCDPSession(page);
   return { context, page, cdp };
+}
+
+const networks = [
+  { name: '9Mbit60ms', bits: 9e6, rttMs: 60, firstTarget: 2500 },
+  { name: '1.6Mbit150ms', bits: 1.6e6, rttMs: 150, firstTarget: 10000 },
+];
+
+async function emulate(cdp, network) {
+  await cdp.send('Network.enable');
+  await cdp.send('Network.emulateNetworkConditions', network
+    ? { offline: false, latency: network.rttMs, downloadThroughput: network.bits / 8, uploadThroughput: network.bits / 8 }
+    : { offline: true, latency: 0, downloadThroughput: -1, uploadThroughput: -1 });
+}
+
+// Navigation to the first hub frame, in ms, and the bytes that came over the
+// network before it (resources, the page and its workers' scripts).
+async function timedVisit(page, url) {
+  await page.goto(url, { waitUntil: 'commit' });
+  await waitForFirstFrame(page);
+  return page.evaluate(() => {
+    const first = window.lxTimes.firstFrame;
+    const entries = performance.getEntriesByType('navigation').concat(performance.getEntriesByType('resource'));
+    const bytes = entries.filter((e) => e.responseEnd <= first).reduce((sum, e) => sum + (e.transferSize || 0), 0);
+    return { ms: first, bytes };
+  });
+}
+
+const floorMs = (bytes, network) => (network ? bytes * 8 / network.bits * 1000 + 2 * network.rttMs : 0);
+
+// The bare download of the first screen's files, from a blank page of the site.
+async function bareDownloadMs(browser, url, network) {
+  const { context, page, cdp } = await freshPage(browser, { serviceWorkers: 'block' });
+  await emulate(cdp, network);
+  const start = Date.now();
+  await page.goto(url + 'manifest.webmanifest');
+  await page.evaluate(() => Promise.all(['lexiweave.js', 'lexiweave.wasm', 'lexiweave.data']
+    .map((f) => fetch(f).then((r) => r.arrayBuffer()))));
+  const ms = Date.now() - start;
+  await context.close();
+  return ms;
+}
+
+async function networkRows(browser, base) {
+  const url = base + '?ads=never';
+  let firstScreenBytes = 0;
+  for (const network of networks) {
+    const { context, page, cdp } = await freshPage(browser);
+    await emulate(cdp, network);
+    const first = await timedVisit(page, url);
+    firstScreenBytes = Math.max(firstScreenBytes, first.bytes);
+    const floor = floorMs(first.bytes, network);
+    const bare = await bareDownloadMs(browser, base, network);
+    row(`FirstVisit/${network.name}`, ms(first.ms),
+        { baseline: ms(bare), ratio: `${(first.ms / bare).toFixed(2)}x, floor ${ms(floor)} ${(first.ms / floor).toFixed(2)}x`,
+          target: `<= ${network.firstTarget} ms`, verdict: first.ms <= network.firstTarget ? 'met' : 'MISSED' });
+    // The rest of the content and the service worker, then a second visit.
+    await page.waitForFunction(() => window.lxTimes.content && navigator.serviceWorker.controller, null, { timeout: 120000 });
+    const second = await timedVisit(page, url);
+    const cached = await httpCacheVisitMs(browser, url, network);
+    row(`SecondVisit/${network.name}`, ms(second.ms),
+        { baseline: ms(cached), ratio: `${(second.ms / cached).toFixed(2)}x, floor ${ms(floorMs(second.bytes, network))}`,
+          target: '<= 500 ms', verdict: second.ms <= 500 ? 'met' : 'MISSED' });
+    if (network === networks[0]) {
+      await emulate(cdp, null);
+      const offline = await timedVisit(page, url);
+      row('SecondVisit/offline', ms(offline.ms), { ratio: `floor ${ms(0)}`, target: '<= 500 ms',
+                                                  verdict: offline.ms <= 500 ? 'met' : 'MISSED' });
+    }
+    await context.close();
+  }
+  row('FirstScreenBytes', `${mb(firstScreenBytes)} on the wire`, { target: '<= 1.8 MB compressed',
+                                                                    verdict: firstScreenBytes <= 1.8e6 ? 'met' : 'MISSED' });
+}
+
+// A second visit with the service worker blocked: the browser's HTTP cache and the server's 304s.
+async function httpCacheVisitMs(browser, url, network) {
+  const { context, page, cdp } = await freshPage(browser, { serviceWorkers: 'block' });
+  await timedVisit(page, url);
+  await page.waitForFunction(() => window.lxTimes.content, null, { timeout: 120000 });
+  await emulate(cdp, network);
+  const { ms: visitMs } = await timedVisit(page, url);
+  await context.close();
+  return visitMs;
 }
 
 async function main() {
@@ -66,15 +159,16 @@ async function main() {
   // Downloads.
   let raw = 0, gz = 0;
   const parts = [];
-  for (const name of ['lexiweave.wasm', 'lexiweave.data', 'lexiweave.js', 'lexiweave.worker.js', 'index.html']) {
+  for (const name of ['lexiweave.wasm', 'lexiweave.data', 'lexiweave.js', 'lexiweave.worker.js', 'index.html',
+                    'content.data', 'content.js', 'dictionary.data', 'dictionary.js', 'sw.js']) {
     const file = path.join(site, name);
     const r = fs.statSync(file).size;
-    const g = fs.existsSync(file + '.gz') ? fs.statSync(file + '.gz').size
-                                          : zlib.gzipSync(fs.readFileSync(file), { level: 9 }).length;
+    const copy = ['.br', '.gz'].find((c) => fs.existsSync(file + c));
+    const g = copy ? fs.statSync(file + copy).size : zlib.gzipSync(fs.readFileSync(file), { level: 9 }).length;
     raw += r; gz += g;
     parts.push(`${name.replace('lexiweave.', '')} ${mb(g)} / ${mb(r)}`);
   }
-  console.log(`  downloads (gzip / raw): ${parts.join(', ')}`);
+  console.log(`  downloads (brotli or gzip / raw): ${parts.join(', ')}`);
 
   const server = await startServer(site);
   const browser = await chromium.launch({ executablePath: '/usr/bin/chromium', args: chromiumArgs });
@@ -141,6 +235,7 @@ async function main() {
       }
       await context.close();
     }
+    await networkRows(browser, server.url);
     const firstMs = median(first);
     row('FirstHubFrame', ms(firstMs), { target: '<= 1500 ms', verdict: firstMs <= 1500 ? 'met' : 'MISSED' });
     console.log(`  first hub frame of each load: ${first.map((v) => v.toFixed(0)).join(', ')} ms`);

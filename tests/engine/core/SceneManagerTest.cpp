@@ -74,3 +74,28 @@ TEST(SceneManager, UnknownBuildIndexLoadsIndexZeroWithAWarning) {
     EXPECT_EQ(world.Scenes().ActiveName(), "Start");
     EXPECT_TRUE(log.Contains(LogLevel::Warning, "Nowhere"));
 }
+
+TEST(SceneManager, ALoadWaitsWhileItsGateIsClosed) {
+    World world;
+    SceneManager& scenes = world.Scenes();
+    bool open = false;
+    std::vector<std::string> asked;
+    scenes.Register("Hub", 0, [](World&) { SceneObject::Create("hub"); });
+    scenes.Register("Game", 1, [](World&) { SceneObject::Create("game"); });
+    scenes.SetLoadGate([&](const std::string& name) {
+        asked.push_back(name);
+        return open;
+    });
+    scenes.LoadImmediate("Hub");  // start-up does not wait
+    scenes.Load("Game");
+    for (int frame = 0; frame < 3; ++frame) {
+        world.Step(0.1f);
+        EXPECT_EQ(scenes.ActiveName(), "Hub");
+        EXPECT_TRUE(scenes.LoadPending());
+    }
+    open = true;
+    world.Step(0.1f);
+    EXPECT_EQ(scenes.ActiveName(), "Game");
+    EXPECT_FALSE(scenes.LoadPending());
+    EXPECT_EQ(asked, (std::vector<std::string>(4, "Game")));
+}

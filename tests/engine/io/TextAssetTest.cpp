@@ -26,7 +26,10 @@ protected:
         dir.Write("content/word/levels/empty.json", "");
         ContentFolder::SetRoot(dir.Path() / "content");
     }
-    void TearDown() override { ContentFolder::SetRoot({}); }
+    void TearDown() override {
+        ContentFolder::SetRoot({});
+        ContentFolder::SetPartsArriving(0);
+    }
     TestSupport::TempDir dir;
 };
 
@@ -109,3 +112,13 @@ TEST_F(TextAssetTest, AFifoAFolderOrAnOversizedFileIsNoTextAndNothingWaits) {
 }
 
 }  // namespace
+
+TEST_F(TextAssetTest, AFileIsPendingOnlyWhileItIsMissingAndContentIsArriving) {
+    dir.Write("content/word/here.json", "{}");
+    struct Case { int arriving; const char* file; bool pending; };
+    for (Case c : {Case{0, "word/later.json", false}, Case{0, "word/here.json", false},
+                   Case{2, "word/later.json", true}, Case{2, "word/here.json", false}}) {
+        ContentFolder::SetPartsArriving(c.arriving);
+        EXPECT_EQ(ContentFolder::Pending(c.file), c.pending) << c.file << " with " << c.arriving << " parts arriving";
+    }
+}
