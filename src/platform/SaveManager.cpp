@@ -28,7 +28,9 @@ void SaveManager::OnDestroy() {
 }
 
 void SaveManager::OnPause(bool paused) {
-    if (paused) Write();
+    // Before the first frame has ended nothing can have changed unless a save
+    // point was asked for: a window event at start-up writes nothing then.
+    if (paused && (frameEnded_ || writeRequested_)) Write();
 }
 
 void SaveManager::Register(Saveable& saveable) {

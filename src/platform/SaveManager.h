@@ -5,7 +5,8 @@
 // and kept in memory as its text; a member's tree is made when it is first
 // asked for, and a member read through ReadSaveData (the word game's, by
 // far the largest) is read in that same pass. It is written, atomically,
-// whenever the app pauses and when the manager goes away, and at the end of
+// whenever the app pauses (from the end of its first frame on, or earlier
+// once a save point was asked for) and when the manager goes away, and at the end of
 // any frame in which a saveable asked for a write (a save point: a level
 // completed, coins spent or earned). A save point's text is made on the
 // main thread, in the same layout, and put on disk by a thread of its own;
@@ -63,7 +64,10 @@ private:
     // Runs after every component and routine of the frame, so one write holds all of its changes.
     struct EndOfFrame : Engine::System {
         SaveManager* owner = nullptr;
-        void AfterUpdate() override { owner->WriteSavePoint(); }
+        void AfterUpdate() override {
+            owner->frameEnded_ = true;
+            owner->WriteSavePoint();
+        }
     };
     // Reads and checks the file once; `readId`'s member, if it is there, goes
     // to `read` in the same pass. Whether `read` was given that member.
@@ -94,6 +98,7 @@ private:
     const char* readValue_ = nullptr;  // where the value handed to EnsureLoaded's reader starts
     bool writeRequested_ = false;
     bool held_ = false;
+    bool frameEnded_ = false;  // a frame has ended since this registry was made
     uint64_t savePoints_ = 0;
     EndOfFrame endOfFrame_;
     SaveFileWriter writer_;

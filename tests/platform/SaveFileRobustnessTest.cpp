@@ -100,6 +100,7 @@ TEST_F(SaveFolderTest, APauseBeforeAnyMemberWasAskedForKeepsTheMembersOfTheFile)
     SaveManager& saves = MakeManager();
     FixedSaveable game(Coins(9));
     saves.Register(game);
+    world.Step(0.0f);  // a pause before the first frame writes only what changed
     world.SendPause(true);
     EXPECT_EQ(dir.Read("save.json"), R"({"save":{"coins":9},"ads":{"shown":3}})");
 }

@@ -100,6 +100,35 @@ TEST_F(SaveManagerTest, WritesTheWorkedExampleByteForByteOnPauseAndNotBefore) {
     EXPECT_EQ(dir.Read("save.json"), R"({"save":{},"sound":{"music_on":true}})");
 }
 
+// A window hidden or unfocused before the first frame (X sends that at
+// start-up) pauses the game: nothing has changed yet, so nothing is made or
+// written, unless a save point was asked for already. A pause after the
+// first frame writes as always.
+TEST_F(SaveManagerTest, APauseBeforeTheFirstFrameWritesOnlyWhatChanged) {
+    for (bool saveAsked : {false, true}) {
+        SCOPED_TRACE(saveAsked ? "a save point asked for" : "nothing asked for");
+        const std::string saved = R"({"save":{"coins":5},"ads":{"shown":3}})";
+        dir.Write("save.json", saved);
+        SaveManager& saves = MakeManager();
+        Record coins = Record::MakeDictionary();
+        coins.Add("coins", 9);
+        FixedSaveable game("save", coins);
+        saves.Register(game);
+        saves.GetSaveData("save");
+        if (saveAsked) saves.RequestWrite();
+        world.SendPause(true);
+        world.SendPause(false);
+        EXPECT_EQ(game.saves, saveAsked ? 1 : 0);
+        EXPECT_EQ(dir.Read("save.json"), saveAsked ? R"({"save":{"coins":9},"ads":{"shown":3}})" : saved);
+        world.Step(0.1f);
+        dir.Write("save.json", saved);
+        world.SendPause(true);
+        EXPECT_EQ(dir.Read("save.json"), R"({"save":{"coins":9},"ads":{"shown":3}})");
+        saves.Release(game);
+        world.DestroyImmediate(saves.Owner());
+    }
+}
+
 TEST_F(SaveManagerTest, OtherScenesUseTheirOwnFileName) {
     world.Scenes().LoadImmediate("Level1");
     EXPECT_EQ(MakeManager().FileName(), "Level1.json");

@@ -100,6 +100,7 @@ TEST_F(FaultTest, AFailedSaveIsLoggedKeptInMemoryAndWrittenAtTheNextPause) {
         CoinsSaveable game;
         saves.Register(game);
         game.coins = 1;
+        world.Step(0.0f);  // a pause before the first frame writes only what changed
         world.SendPause(true);  // a first save while all is well
         ASSERT_EQ(SavedCoins(file), 1);
 
