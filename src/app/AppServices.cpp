@@ -12,7 +12,7 @@ namespace Lexiweave::App {
 
 namespace {
 
-// Writes the settings store when the app goes to the background or closes,
+// Writes the settings store's changes when the app goes to the background or closes,
 // so a value some screen set without saving is not lost with the process.
 class SettingsSaver : public Engine::Component {
 public:
@@ -20,7 +20,7 @@ public:
 
 protected:
     void OnPause(bool paused) override {
-        if (paused) Engine::SettingsStore::Instance().Save();
+        if (paused) Engine::SettingsStore::Instance().SaveChanges();
     }
 };
 

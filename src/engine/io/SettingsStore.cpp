@@ -121,16 +121,19 @@ std::string SettingsStore::GetString(const std::string& key, const std::string& 
 void SettingsStore::SetInt(const std::string& key, int value) {
     EnsureLoaded();
     values_[key] = value;
+    changed_ = true;
 }
 
 void SettingsStore::SetFloat(const std::string& key, float value) {
     EnsureLoaded();
     values_[key] = value;
+    changed_ = true;
 }
 
 void SettingsStore::SetString(const std::string& key, const std::string& value) {
     EnsureLoaded();
     values_[key] = value;
+    changed_ = true;
 }
 
 bool SettingsStore::HasKey(const std::string& key) {
@@ -141,11 +144,13 @@ bool SettingsStore::HasKey(const std::string& key) {
 void SettingsStore::DeleteKey(const std::string& key) {
     EnsureLoaded();
     values_.erase(key);
+    changed_ = true;
 }
 
 void SettingsStore::DeleteAll() {
     EnsureLoaded();
     values_.clear();
+    changed_ = true;
 }
 
 bool SettingsStore::Save() {
@@ -162,7 +167,10 @@ bool SettingsStore::Save() {
         Log::Error("[SettingsStore] Settings not saved");
         return false;
     }
+    changed_ = false;
     return true;
 }
+
+bool SettingsStore::SaveChanges() { return !changed_ || Save(); }
 
 }  // namespace Engine

@@ -44,6 +44,9 @@ public:
     // Writes the file; false (logged) when it could not be written, and the
     // values stay in memory for the next try.
     bool Save();
+    // Save, when a value was set or deleted since the file was read or last
+    // written; true, writing nothing, otherwise.
+    bool SaveChanges();
 
     static constexpr const char* FileName = "settings.json";
 
@@ -58,6 +61,7 @@ private:
 
     std::map<std::string, Value> values_;
     bool loaded_ = false;
+    bool changed_ = false;  // a value was set or deleted since the file was read or last written
     std::unique_ptr<DataFile> file_;
 };
 

@@ -84,6 +84,31 @@ TEST_F(SettingsStoreTest, ChangesReachTheFileOnlyOnSave) {
     EXPECT_EQ(Restart().GetInt("lastlevel", 0), 0);
 }
 
+// What the app runs when it pauses: a pause with nothing changed (a window
+// event at start-up, say) writes nothing; a change is written once, and
+// again after a write that failed.
+TEST_F(SettingsStoreTest, SaveChangesWritesOnlyWhatChanged) {
+    auto& store = SettingsStore::Instance();
+    EXPECT_EQ(store.GetInt("lastlevel"), 0);
+    EXPECT_TRUE(store.SaveChanges());
+    EXPECT_FALSE(fs::exists(dir.Path() / SettingsStore::FileName));
+    store.SetInt("lastlevel", 1);
+    EXPECT_TRUE(store.SaveChanges());
+    dir.Write(SettingsStore::FileName, "left alone");
+    EXPECT_TRUE(store.SaveChanges());
+    EXPECT_EQ(dir.Read(SettingsStore::FileName), "left alone");
+
+    dir.Write("file", "not a folder");
+    DataFolder::SetRoot(dir.Path() / "file");
+    auto& failing = Restart();
+    failing.SetInt("count", 2);
+    TestSupport::LogCapture log;
+    EXPECT_FALSE(failing.SaveChanges());
+    DataFolder::SetRoot(dir.Path());
+    EXPECT_TRUE(failing.SaveChanges());
+    EXPECT_EQ(Restart().GetInt("count"), 2);
+}
+
 TEST_F(SettingsStoreTest, MissingKeysAnswerTheDefault) {
     auto& store = SettingsStore::Instance();
     EXPECT_EQ(store.GetInt("lastlevel"), 0);
