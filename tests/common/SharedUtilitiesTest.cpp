@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "common/ObjectPool.h"
 #include "common/ScaleToFit.h"
 #include "common/SingletonComponent.h"
@@ -35,6 +37,67 @@ TEST(ObjectPool, ReusesMembersInCreationOrderAndGrowsOneAtATime) {
     EXPECT_FALSE(b.ActiveSelf());
     EXPECT_EQ(&pool.GetObject(elsewhere), first);  // first-created comes back first
     EXPECT_EQ(first->Parent(), &elsewhere);
+}
+
+// One member returned (twice, as a finished animation and a cleared board
+// may both do) goes out again once, before the pool grows; a member
+// destroyed while free is passed over.
+TEST(ObjectPool, AReturnedMemberGoesOutOnceBeforeThePoolGrows) {
+    World world;
+    SceneObject& container = SceneObject::Create("pool_container");
+    SceneObject& board = SceneObject::Create("board");
+    SceneObject& tmpl = SceneObject::Create("coin");
+    ObjectPool pool(tmpl, 0, container);
+    SceneObject& a = pool.GetObject(board);
+    SceneObject& b = pool.GetObject(board);
+    SceneObject& c = pool.GetObject(board);
+    pool.ReturnObjectToPool(b);
+    pool.ReturnObjectToPool(b);
+    EXPECT_EQ(b.Parent(), &container);
+    EXPECT_FALSE(b.ActiveSelf());
+    EXPECT_EQ(&pool.GetObject(board), &b);
+    SceneObject& d = pool.GetObject(board);
+    EXPECT_TRUE(&d != &a && &d != &b && &d != &c);
+    EXPECT_EQ(pool.InstantiatedObjects().size(), 4u);
+
+    pool.ReturnObjectToPool(a);
+    world.DestroyImmediate(a);
+    SceneObject& e = pool.GetObject(board);
+    EXPECT_EQ(pool.InstantiatedObjects().size(), 5u);
+    EXPECT_TRUE(e.ActiveSelf());
+}
+
+// A list refilled under the same parent keeps the entries it showed, in
+// order and switched on; the ones it no longer needs rest off under the pool.
+TEST(ObjectPool, FillKeepsTheEntriesItShowedInPlace) {
+    World world;
+    SceneObject& container = SceneObject::Create("pool_container");
+    SceneObject& list = SceneObject::Create("list");
+    SceneObject& tmpl = SceneObject::Create("entry");
+    ObjectPool pool(tmpl, 0, container);
+    std::vector<SceneObject*> shown;
+    auto fill = [&](size_t count) {
+        shown.clear();
+        pool.Fill(list, count, [&](SceneObject& member, size_t index) {
+            EXPECT_EQ(index, shown.size());
+            EXPECT_TRUE(member.ActiveSelf());
+            shown.push_back(&member);
+        });
+        for (size_t i = 0; i < shown.size(); ++i) EXPECT_EQ(&list.Child(int(i)), shown[i]);
+        EXPECT_EQ(list.ChildCount(), int(count));
+    };
+    fill(3);
+    const std::vector<SceneObject*> first = shown;
+    fill(2);
+    EXPECT_EQ(shown, std::vector<SceneObject*>(first.begin(), first.begin() + 2));
+    EXPECT_EQ(first[2]->Parent(), &container);
+    EXPECT_FALSE(first[2]->ActiveSelf());
+    fill(4);
+    EXPECT_EQ(std::vector<SceneObject*>(shown.begin(), shown.begin() + 3), first);
+    EXPECT_EQ(pool.InstantiatedObjects().size(), 4u);
+    pool.ReturnObjectToPool(*shown[1]);  // a member handled by hand: the next fill starts afresh
+    fill(2);
+    EXPECT_EQ(pool.InstantiatedObjects().size(), 4u);
 }
 
 TEST(ObjectPool, FactoryMembersAreFreshTreesUnderThePool) {
