@@ -4,6 +4,8 @@
 // also happens when the entry goes with its component. A copy (a cloned
 // component) starts outside the list, as a new component does.
 
+#include <algorithm>
+#include <iterator>
 #include <vector>
 
 #include "engine/core/World.h"
@@ -26,7 +28,12 @@ public:
     }
     void Leave() {
         if (!world_) return;
-        std::erase(world_->ComponentList<T>(), self_);
+        // Searched from the end: components most often leave in the reverse
+        // of their joining (a pool taking its members back, last first), and
+        // each of those leaves in O(1), however long the list.
+        std::vector<T*>& list = world_->ComponentList<T>();
+        auto it = std::find(list.rbegin(), list.rend(), self_);
+        if (it != list.rend()) list.erase(std::next(it).base());
         world_ = nullptr;
     }
     bool Joined() const { return world_ != nullptr; }

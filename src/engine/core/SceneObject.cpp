@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
@@ -130,10 +131,12 @@ void SceneObject::SetParent(SceneObject* newParent, bool worldPositionStays) {
     SceneObject* oldParent = parent_;
     std::unique_ptr<SceneObject> self;
     if (oldParent) {
+        // Searched from the end: an object moved on is most often one of the
+        // last added (a pool's member going back), which makes its move O(1).
         auto& siblings = oldParent->children_;
-        auto it = std::find_if(siblings.begin(), siblings.end(), [&](auto& p) { return p.get() == this; });
+        auto it = std::find_if(siblings.rbegin(), siblings.rend(), [&](auto& p) { return p.get() == this; });
         self = std::move(*it);
-        siblings.erase(it);
+        siblings.erase(std::next(it).base());
     }
     parent_ = newParent;
     newParent->children_.push_back(std::move(self));
