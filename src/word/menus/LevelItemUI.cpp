@@ -34,7 +34,7 @@ void LevelItemUI::Setup(LevelData& levelData, Engine::Color packColor, bool isLo
     if (Engine::Button* button = UIButton()) button->SetInteractable(!isLocked);
     if (Engine::Text* caption = displayNameText.Get())
         caption->SetText(levelText + " " + std::to_string(levelData.GameLevelNumber));
-    if (preview) {
+    if (preview && !isLocked) {  // a locked entry hides its letters: its file is not read for them
         const std::string& letters = levelData.Letters();
         preview->SetText(letters);
         std::optional<LevelPreviewSetting> s = GetLevelPreviewSetting(int(Platform::Utf8::Length(letters)));

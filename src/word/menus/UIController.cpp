@@ -85,22 +85,26 @@ void UIController::UpdatePackListItems() {
 }
 
 void UIController::UpdateLevelListItems() {
-    levelItemUIPool_.ReturnAllObjectsToPool();
     WordGame* game = WordGame::Instance();
     Engine::SceneObject* container = levelListContainer.Get();
-    if (!game || !container || !selectedPackInfo_ || !selectedCategoryInfo_) return;
-    for (size_t i = 0; i < selectedCategoryInfo_->LevelDatas.size(); ++i) {
-        LevelData& levelData = *selectedCategoryInfo_->LevelDatas[i];
-        LevelSaveData* record = game->GetLevelSaveData(levelData.Id());
-        LevelItemUI* entry = levelItemUIPool_.GetObject<LevelItemUI>(*container);
-        if (!entry) continue;
+    if (!game || !container || !selectedPackInfo_ || !selectedCategoryInfo_) {
+        levelItemUIPool_.ReturnAllObjectsToPool();
+        return;
+    }
+    auto& levels = selectedCategoryInfo_->LevelDatas;
+    levelItemUIPool_.Fill(*container, levels.size(), [&](Engine::SceneObject& member, size_t i) {
+        LevelItemUI* entry = member.GetComponent<LevelItemUI>();
+        if (!entry) return;
+        LevelData& levelData = *levels[i];
+        // The catalogue's id: a level file is read only when its level is shown or played.
+        LevelSaveData* record = game->GetLevelSaveData(levelData.ProgressId());
         bool locked = levelData.PackIndex >= game->NextPackIndex() && levelData.CategoryIndex >= game->NextCategoryIndex() &&
                       int(i) > game->NextLevelIndex() && !game->DebugDisableLocking();
         bool completed = record && record->completed;
         entry->Setup(levelData, selectedPackInfo_->color, locked, completed);
         entry->Index = int(i);
         entry->OnListItemClicked = [this](int index, const std::any& data) { OnLevelSelected(index, data); };
-    }
+    });
 }
 
 void UIController::OnNewLevelStarted() {

@@ -216,6 +216,34 @@ TEST_F(MenusFixture, EverythingCompletedHidesThePlayButtonAndLocksNothing) {
     for (CategoryItemUI* c : Categories(1)) EXPECT_EQ(State(c), "completed");
 }
 
+// The lists refill from their pools: each category shows its own levels, in
+// order, however many the one before it showed.
+TEST_F(MenusFixture, EachCategoryShowsItsOwnLevelsAfterAnother) {
+    Build();
+    struct Case {
+        int pack, category;
+        std::vector<std::string> captions;
+    };
+    const Case cases[] = {
+        {0, 0, {"NIVEL 1", "NIVEL 2", "NIVEL 3", "NIVEL 4", "NIVEL 5"}},
+        {0, 1, {"NIVEL 6"}},
+        {1, 0, {"NIVEL 7", "NIVEL 8", "NIVEL 9", "NIVEL 10", "NIVEL 11", "NIVEL 12", "NIVEL 13"}},
+        {0, 2, {}},
+        {0, 0, {"NIVEL 1", "NIVEL 2", "NIVEL 3", "NIVEL 4", "NIVEL 5"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.pack) + "/" + std::to_string(c.category));
+        menus->OnCategorySelected(&game->packInfos[size_t(c.pack)], c.category);
+        std::vector<std::string> shown;
+        for (LevelItemUI* entry : Levels()) shown.push_back(entry->displayNameText->GetText());
+        EXPECT_EQ(shown, c.captions);
+        EXPECT_EQ(levelList->ChildCount(), int(c.captions.size())) << "returned entries rest under their pool";
+    }
+    menus->UpdateUI();
+    EXPECT_EQ(Categories(0).size(), 3u);
+    EXPECT_EQ(Categories(1).size(), 1u);
+}
+
 TEST_F(MenusFixture, CategoryCaptionsAndAnEmptyCategory) {
     Build();
     auto first = Categories(0);
