@@ -15,14 +15,14 @@
 #include <vector>
 
 #include "engine/io/TextAsset.h"
+#include "word/model/LevelType.h"
+#include "word/model/WordData.h"
 
 namespace Lexiweave {
 
-class WordData;
-
 class LevelData {
 public:
-    enum class Type { Grid = 0, List = 1 };
+    using Type = Lexiweave::LevelType;
 
     explicit LevelData(std::string contents = "");
     ~LevelData();
@@ -114,5 +114,3 @@ private:
 };
 
 }  // namespace Lexiweave
-
-#include "word/model/WordData.h"

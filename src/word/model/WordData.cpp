@@ -13,11 +13,11 @@ int AsInt(const Platform::JsonNode& node) { return int(std::clamp<int64_t>(node.
 
 }  // namespace
 
-WordData::WordData(const Platform::JsonNode& levelWordJson, LevelData::Type levelType)
+WordData::WordData(const Platform::JsonNode& levelWordJson, LevelType levelType)
     : word_(levelWordJson["word"].Text()),
       length_(int(Platform::Utf8::Length(word_))),
       awardCoins_(levelWordJson["awardCoins"].Bool()) {
-    if (levelType != LevelData::Type::Grid) return;
+    if (levelType != LevelType::Grid) return;
     isVertical_ = levelWordJson["vertical"].Bool();
     rowStart_ = AsInt(levelWordJson["rowIndex"]);
     colStart_ = AsInt(levelWordJson["colIndex"]);

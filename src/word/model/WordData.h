@@ -10,13 +10,13 @@
 #include <vector>
 
 #include "platform/JsonReader.h"
-#include "word/model/LevelData.h"
+#include "word/model/LevelType.h"
 
 namespace Lexiweave {
 
 class WordData {
 public:
-    WordData(const Platform::JsonNode& levelWordJson, LevelData::Type levelType);
+    WordData(const Platform::JsonNode& levelWordJson, LevelType levelType);
 
     const std::string& Word() const { return word_; }
     // Number of letters (characters) of the word.
