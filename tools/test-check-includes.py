@@ -35,6 +35,23 @@ CASES = [
     ("word/levelgen/TextWeb.cpp", '#include "platform/CultureTable.h"', False),
     ("word/game/DailyController.cpp", '#include "word/levelgen/DailyPuzzle.h"', False),
     ("word/newfolder/Thing.cpp", "#include <string>", True),
+    ("word/model/WordData.h", '#include "LevelData.h"', True),
+    ("word/field/WordBoard.cpp", '#include "../model/LevelData.h"', True),
+    ("word/field/WordBoard.cpp", '#include "word/model/../model/LevelData.h"', True),
+]
+
+# Small trees of files (path -> the headers it includes) and the cycle the
+# checker must name, as its report gives it, or None.
+TREES = [
+    ({"word/model/LevelData.h": ["word/model/WordData.h"], "word/model/WordData.h": ["word/model/LevelData.h"]},
+     "src/word/model/LevelData.h: includes itself through src/word/model/WordData.h -> src/word/model/LevelData.h"),
+    ({"engine/core/A.h": ["engine/core/B.h"], "engine/core/B.h": ["engine/core/C.h"],
+      "engine/core/C.h": ["engine/core/A.h"], "engine/core/D.cpp": ["engine/core/A.h"]},
+     "src/engine/core/A.h: includes itself through src/engine/core/B.h -> src/engine/core/C.h -> src/engine/core/A.h"),
+    ({"common/Self.h": ["common/Self.h"]}, "src/common/Self.h: includes itself through src/common/Self.h"),
+    ({"word/model/LevelData.h": ["word/model/LevelType.h", "word/model/WordData.h"],
+      "word/model/WordData.h": ["word/model/LevelType.h"], "word/model/LevelType.h": [],
+      "word/model/LevelData.cpp": ["word/model/LevelData.h", "word/model/WordData.h"]}, None),
 ]
 
 
@@ -49,6 +66,21 @@ class CheckIncludesTest(unittest.TestCase):
                 self.assertEqual(bool(problems), objects, problems)
                 if objects:
                     self.assertIn(f"src/{path}", problems[0])
+
+
+    def test_cycles_between_files(self):
+        for tree, cycle in TREES:
+            with self.subTest(tree=sorted(tree)), tempfile.TemporaryDirectory() as src:
+                for path, headers in tree.items():
+                    os.makedirs(os.path.join(src, os.path.dirname(path)), exist_ok=True)
+                    with open(os.path.join(src, path), "w") as f:
+                        f.write("#pragma once\n" + "".join(f'#include "{h}"\n' for h in headers))
+                problems = check_includes.check(src)
+                if cycle is None:
+                    self.assertEqual(problems, [])
+                else:
+                    self.assertEqual(len(problems), 1, problems)
+                    self.assertTrue(problems[0].startswith(cycle), problems)
 
 
 if __name__ == "__main__":
