@@ -228,8 +228,10 @@ LevelSaveData::Fit LevelSaveData::FitTo(LevelData& levelData) {
 bool LevelSaveData::NamesWordsNotIn(LevelData& levelData) const {
     // Flags are keyed by the words as the level file spells them.
     const std::vector<WordData>& words = levelData.Words();
-    for (const auto& [key, flags] : hintIndicesUsed)
+    for (const auto& entry : hintIndicesUsed) {
+        const std::string& key = entry.first;
         if (std::none_of(words.begin(), words.end(), [&key](const WordData& w) { return w.Word() == key; })) return true;
+    }
     return false;
 }
 
