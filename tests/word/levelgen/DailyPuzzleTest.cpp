@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <set>
+#include <string>
 
 #include "word/game/DailyStreak.h"
 #include "word/levelgen/CalendarDate.h"
@@ -61,12 +63,8 @@ TEST(DailyStreak, ConsecutiveDaysGrowTheRunToTheCapAndAMissedDayStartsAgain) {
 struct DailyPuzzleRules : testing::Test {
     Levels::WordList common;
     void SetUp() override {
-        // A small list with a few wheels of each size the puzzle uses.
-        for (const char* word : {"MARE", "ARE", "RAME", "ERA", "ARME", "RAM", "MAR", "MARTE", "TARE", "RATE", "ARTE",
-                                 "TEAM", "METRU", "RUTE", "TUR", "URMA", "MURA", "URAT", "TRAM", "ARMATE", "MATERIE",
-                                 "RAMETE", "TRAMA", "ARMA", "RAMA", "MATE", "TEMA", "METAL", "LAMA", "MALE", "TALE",
-                                 "LATE", "ALTE", "ALE", "LAT", "MAL", "TALER", "ALTER", "REAL", "LEAR", "RELAT"})
-            common.Add(word);
+        std::string error;
+        ASSERT_TRUE(common.Load(std::string(LX_SOURCE_CONTENT_DIR) + "/word/common-words-ro.txt", error)) << error;
     }
 };
 
@@ -88,9 +86,20 @@ TEST_F(DailyPuzzleRules, TheSameDateGivesTheSameLevelAndItKeepsTheRules) {
             EXPECT_EQ(a->words[i].vertical, b->words[i].vertical);
         }
         const size_t wheel = Levels::Text::LetterCount(a->letters);
-        EXPECT_GE(wheel, 5u) << date.ToString();
+        EXPECT_GE(wheel, 6u) << date.ToString();
         EXPECT_LE(wheel, 7u) << date.ToString();
-        for (const auto& word : a->words) EXPECT_TRUE(common.Contains(word.word)) << word.word;
+        EXPECT_GE(a->words.size(), Levels::DailyPuzzle::FewestWords) << date.ToString();
+        EXPECT_LE(a->words.size(), Levels::DailyPuzzle::MostWords) << date.ToString();
+        // Between them the words need every letter of the wheel: no letter is there for nothing.
+        std::map<char32_t, size_t> needed, onWheel;
+        for (char32_t c : Levels::Text::ToCodePoints(a->letters)) ++onWheel[c];
+        for (const auto& word : a->words) {
+            EXPECT_TRUE(common.Contains(word.word)) << word.word;
+            std::map<char32_t, size_t> counts;
+            for (char32_t c : Levels::Text::ToCodePoints(word.word)) ++counts[c];
+            for (const auto& [c, n] : counts) needed[c] = std::max(needed[c], n);
+        }
+        EXPECT_EQ(needed, onWheel) << date.ToString() << ": " << a->letters;
         lists += a->IsGrid() ? 0 : 1;
         std::u32string sorted = Levels::Text::ToCodePoints(a->letters);
         std::sort(sorted.begin(), sorted.end());
@@ -98,7 +107,8 @@ TEST_F(DailyPuzzleRules, TheSameDateGivesTheSameLevelAndItKeepsTheRules) {
     }
     EXPECT_GT(lists, 0);
     EXPECT_LT(lists, 30);            // grids on most days
-    EXPECT_GT(letterSets.size(), 1u);  // the wheel changes from day to day
+    EXPECT_EQ(letterSets.size(), 60u);  // a new wheel every day
+    EXPECT_GE(Levels::DailyPuzzle::CycleDays(common), 365u);  // and for more than a year
 }
 
 TEST(PortableDraws, GiveTheSameNumbersWithEveryStandardLibrary) {
