@@ -20,6 +20,17 @@ It also plays a perfect solo round on paper, by the round's own tier rule: a
 level whose bonus tiers cannot give the correct answers three stars need, or
 whose tiers leave no spare questions for a lost one, fails. Record i is the
 same question in every language, so it must carry the same tier and picture.
+
+Numbers are written the language's way: groups of three digits in numbers of
+five digits or more, split by the language's separator (en "," as in 10,000;
+ro and es a space, as in 10 000), and none in four-digit numbers (1000, and
+years); Romanian divides with ":" where English and Spanish write "÷".
+
+Difficulty rises from each level to the next by how fast a player must read:
+a level's reading pace is the mean, over its questions, of the letters of
+the question and its answers divided by the seconds allowed, averaged over
+the languages. Each level's pace is above the level before's, and its mean
+time per question is no longer.
 """
 
 import json
@@ -51,6 +62,14 @@ STAR_THRESHOLDS = (8, 9, 10)
 # many times and still be playing; each tier keeps that many questions beyond
 # the ones it must give, so those losses do not cost the tier a correct answer.
 SPARE_PER_TIER = LIVES - 1
+
+# How each language groups the digits of a long number, and its division sign.
+THOUSANDS_SEPARATOR = {"en": ",", "ro": " ", "es": " "}
+DIVISION_SIGN = {"en": "÷", "ro": ":", "es": "÷"}
+# A number, with its digits grouped in threes by any separator a language uses.
+NUMBER = re.compile(r"(?<![\d.,])\d{1,3}(?:[,. \u00a0\u202f]\d{3})+(?![\d]|[.,]\d)|(?<![\d.,])\d+(?![\d]|[.,]\d)")
+# A division written with the other languages' sign: "144 ÷ 12" or "144 : 12".
+DIVISION = re.compile(r"\d\s*([÷:])\s+\d|\d\s+([÷:])\s*\d")
 
 
 class Report:
@@ -126,12 +145,46 @@ def check_answers(answers, where, report):
         report.add(where, f"{correct} correct answers, expected exactly 1")
 
 
-def check_record(record, index, quiz_dir, where_file, report):
+def check_numbers(text, language, where, report):
+    """Long numbers grouped the language's way, four-digit ones not at all,
+    and the language's division sign."""
+    if language not in THOUSANDS_SEPARATOR:
+        return
+    separator = THOUSANDS_SEPARATOR[language]
+    for match in NUMBER.finditer(text):
+        number = match.group(0)
+        digits = re.sub(r"\D", "", number)
+        grouped = number != digits
+        if len(digits) <= 4 and grouped:
+            report.add(where, f"{number!r}: a four-digit number is written without a separator ({digits})")
+        elif len(digits) >= 5:
+            expected = f"{int(digits):,}".replace(",", separator)
+            if number != expected:
+                report.add(where, f"{number!r}: written {expected!r} in {language}")
+    for match in DIVISION.finditer(text):
+        sign = match.group(1) or match.group(2)
+        if sign != DIVISION_SIGN[language]:
+            report.add(where, f"divides with {sign!r}, {language} writes {DIVISION_SIGN[language]!r}")
+
+
+def reading_pace(record, time):
+    """Letters to read (question and answers) for each second allowed."""
+    texts = [record.findtext("Question") or ""]
+    answers = record.find("Answers")
+    if answers is not None:
+        texts += ["".join(answer.itertext()) for answer in answers if answer.tag == "Answer"]
+    return len("".join("".join(texts).split())) / time
+
+
+def check_record(record, index, quiz_dir, where_file, report, language=None):
     """Answers (bonus, time) when both are readable integers."""
     question = record.find("Question")
     where = f"{where_file}: record {index}"
     if question is not None and not is_blank(question.text):
         where += f" ({short(question.text)!r})"
+    for element in [question] + list(record.iter("Answer")):
+        if element is not None:
+            check_numbers("".join(element.itertext()), language, where, report)
 
     names = [child.tag for child in record if isinstance(child.tag, str)]
     for name in REQUIRED_CHILDREN:
@@ -226,7 +279,7 @@ def check_round(tiers, where, report):
                               f"{QUESTIONS_PER_GROUP} from it and {SPARE_PER_TIER} to spare for lost questions")
 
 
-def check_file(path, quiz_dir, report):
+def check_file(path, quiz_dir, report, language=None):
     """Answers the records as (bonus, time, picture) tuples, None where a
     record's tier is unreadable; None for the whole file when it cannot be read."""
     where = os.path.relpath(path)
@@ -256,9 +309,10 @@ def check_file(path, quiz_dir, report):
     previous = None
     tiers = []
     for index, record in enumerate(records, start=1):
-        tier = check_record(record, index, quiz_dir, where, report)
+        tier = check_record(record, index, quiz_dir, where, report, language)
         picture = (record.findtext("Image") or "").strip()
-        tiers.append(None if tier is None else tier + (picture, (where, index, question_key(record, picture))))
+        tiers.append(None if tier is None else
+                     tier + (picture, (where, index, question_key(record, picture)), reading_pace(record, tier[1])))
         if tier is None:
             continue
         if previous is not None:
@@ -297,6 +351,39 @@ def check_repeats(counts, report):
                     report.add(where, f"record {index} asks the same as {other}")
                 else:
                     seen[key] = (where, index)
+
+
+def level_difficulty(found):
+    """A level's reading pace (averaged over its languages) and mean time per
+    question, or None when a language's records cannot be read."""
+    paces, times = [], []
+    for language in LANGUAGES:
+        records = found.get(language)
+        if not records or any(record is None for record in records):
+            return None
+        paces.append(sum(record[4] for record in records) / len(records))
+        times.append(sum(record[1] for record in records) / len(records))
+    return sum(paces) / len(paces), sum(times) / len(times)
+
+
+def check_difficulty(counts, report):
+    """Each level asks for faster reading than the one before, in no more time."""
+    previous = None
+    for level in sorted(counts):
+        measured = level_difficulty(counts[level])
+        if measured is None:
+            previous = None
+            continue
+        pace, time = measured
+        if previous is not None:
+            last_level, last_pace, last_time = previous
+            if pace <= last_pace:
+                report.add(f"level {level}", f"reading pace {pace:.2f} letters a second, not above the {last_pace:.2f} "
+                                             f"of level {last_level}")
+            if time > last_time:
+                report.add(f"level {level}", f"mean time {time:.2f} s a question, longer than the {last_time:.2f} "
+                                             f"of level {last_level}")
+        previous = (level, pace, time)
 
 
 def describe(values, kind):
@@ -384,7 +471,7 @@ def main(argv):
                 report.add(os.path.relpath(os.path.join(folder, name)), "not a level<N>.xml file")
                 continue
             files += 1
-            records = check_file(os.path.join(folder, name), quiz_dir, report)
+            records = check_file(os.path.join(folder, name), quiz_dir, report, language)
             counts.setdefault(int(match.group(1)), {})[language] = records
 
     for level in sorted(counts):
@@ -395,6 +482,7 @@ def main(argv):
                            "missing, while other languages have this level")
         compare_languages(level, found, report)
     check_repeats(counts, report)
+    check_difficulty(counts, report)
     compare_captions(quiz_dir, captions, report)
 
     for problem in report.problems:

@@ -123,6 +123,49 @@ class CheckQuizContentTest(unittest.TestCase):
                                     for line in out.splitlines()), out)
         self.write("ro", document(valid_records()))
 
+    def test_numbers_are_written_the_language_way(self):
+        cases = [
+            ("en", "How far is 10,000 km?", None),
+            ("en", "How far is 10000 km?", "'10000': written '10,000' in en"),
+            ("en", "How far is 3,400 km?", "'3,400': a four-digit number is written without a separator (3400)"),
+            ("ro", "Câți metri are 10.000 de pași?", "'10.000': written '10 000' in ro"),
+            ("ro", "Câți metri are 10 000 de pași?", None),
+            ("es", "¿Qué pasó en 1492 o a 3,14 km?", None),  # a year and a decimal are no groups
+            ("ro", "Cât face 144 ÷ 12?", "divides with '÷', ro writes ':'"),
+            ("ro", "Cât face 144 : 12?", None),
+            ("en", "What is 144 : 12?", "divides with ':', en writes '÷'"),
+            ("en", "Is it 7:20 or 144 ÷ 12?", None),  # a time of day is no division
+        ]
+        for language, question, expected in cases:
+            with self.subTest(language=language, question=question):
+                records = valid_records()
+                records[3] = record(3).replace("Question 3?", question)
+                self.write(language, document(records))
+                code, out = self.run_checker()
+                self.write(language, document(valid_records()))
+                if expected is None:
+                    self.assertEqual(code, 0, out)
+                else:
+                    self.assertEqual(code, 1, out)
+                    self.assertIn(expected, out)
+
+    def test_each_level_asks_for_faster_reading_in_no_more_time(self):
+        # Level 2 gives every question more time than level 1 does: it reads slower and lasts longer.
+        slower = [record(i, time=40 - 2 * (i // 5)).replace("Question ", "Other ") for i in range(RECORDS)]
+        for language in ("en", "ro", "es"):
+            self.write(language, document(slower), name="level2.xml")
+        code, out = self.run_checker()
+        self.assertEqual(code, 1, out)
+        self.assertIn("level 2: reading pace", out)
+        self.assertIn("not above the", out)
+        self.assertIn("level 2: mean time 35.00 s a question, longer than the 15.00 of level 1", out)
+        # Less time than level 1 passes.
+        faster = [record(i, time=10 - i // 5).replace("Question ", "Other ") for i in range(RECORDS)]
+        for language in ("en", "ro", "es"):
+            self.write(language, document(faster), name="level2.xml")
+        code, out = self.run_checker()
+        self.assertEqual(code, 0, out)
+
     def test_captions_files_are_texts_with_the_same_keys(self):
         good = '{"start": "START", "menu": "Menu"}'
         cases = [
