@@ -32,6 +32,7 @@
 #include "engine/io/Device.h"
 #include "engine/io/WebRequest.h"
 #include "engine/ui/DrawList.h"
+#include "engine/ui/RedrawCheck.h"
 #include "engine/ui/UIRuntime.h"
 
 namespace Lexiweave::App {
@@ -181,6 +182,7 @@ struct WindowedRun {
     std::unique_ptr<Engine::SdlInput> input;
     Engine::SdlAudioDevice audio;
     Engine::DrawList list;
+    Engine::RedrawCheck redraw;
     int limit = 0;
     int frame = 0;
     double last = 0;  // SdlSession::Seconds() at the last frame
@@ -207,7 +209,7 @@ struct WindowedRun {
         Engine::World& world = game->world;
         if (limit != 0 && frame >= limit) return Next::Stop;
         SyncScreen();
-        Engine::SdlSession::PumpEvents(*input, *renderer);
+        if (Engine::SdlSession::PumpEvents(*input, *renderer)) redraw.Forget();
         if (input->QuitRequested() || world.QuitRequested()) return Next::Stop;
         if (game->replay) game->replay->Feed(frame, world.GetInput(), world.ScreenSize());
 
@@ -216,9 +218,14 @@ struct WindowedRun {
         last = now;
         world.Step(dt);
 
+        // A frame that would draw what the screen shows already is not drawn.
         Engine::DrawListBuilder::Build(world, list);
-        renderer->Render(list);
-        window.Present();
+        const bool draw = redraw.NeedsDrawing(list);
+        if (draw) {
+            renderer->Render(list);
+            window.Present();
+            redraw.Drawn(list);
+        }
         if (frame == 0) {
             ReportFirstFrame();
             std::string error;
@@ -228,7 +235,7 @@ struct WindowedRun {
             }
         }
         ++frame;
-        return input->Paused() ? Next::Idle : Next::Frame;
+        return input->Paused() || !draw ? Next::Idle : Next::Frame;
     }
 
     ~WindowedRun() {

@@ -4,6 +4,8 @@
 #include "engine/core/World.h"
 #include "engine/io/DataFolder.h"
 #include "engine/io/SettingsStore.h"
+#include "engine/ui/DrawList.h"
+#include "engine/ui/RedrawCheck.h"
 #include "engine/ui/UIRuntime.h"
 #include "platform/SoundService.h"
 #include "support/TempDir.h"
@@ -82,4 +84,30 @@ TEST_F(HubTest, ArrowKeysAndEnterOpenAGame) {
     press(Key::Submit);
     world.Step(1 / 60.f);
     EXPECT_EQ(world.Scenes().ActiveName(), Lexiweave::App::kWordScene);
+}
+
+// The windowed run draws a frame only when its draw list differs from the
+// last one drawn: once the hub has settled, three seconds of frames build
+// the same list every frame, so none is drawn, and a touch draws again.
+TEST_F(HubTest, TheIdleHubDrawsNothingUntilTouched) {
+    Open(true);
+    DrawList list;
+    RedrawCheck check;
+    int drawn = 0;
+    auto frames = [&](int n) {
+        for (int i = 0; i < n; ++i) {
+            world.Step(1 / 60.f);
+            DrawListBuilder::Build(world, list);
+            if (!check.NeedsDrawing(list)) continue;
+            ++drawn;
+            check.Drawn(list);
+        }
+    };
+    frames(60);
+    drawn = 0;
+    frames(180);
+    EXPECT_EQ(drawn, 0) << "frames drawn in 3 s of the idle hub";
+    Tap("Canvas/Music");
+    frames(1);
+    EXPECT_GT(drawn, 0) << "frames drawn after a touch on the music switch";
 }

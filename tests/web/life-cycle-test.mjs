@@ -4,7 +4,8 @@
 //   - the browser's back button inside level 1 leaves the level screen,
 //     not the game, and forward then changes nothing;
 //   - on the hub the back button and the back key never freeze the page:
-//     there is no "leave" choice, and the game still answers a touch.
+//     there is no "leave" choice, and the game still answers a touch;
+//   - over 3 s the idle hub makes no WebGL draw calls (and a touch does).
 //
 // Each step runs on a fresh page of its own; every failing step is reported.
 //
@@ -26,6 +27,23 @@ const option = (name, fallback) => {
 const site = option('--site', path.join(root, 'build', 'web', 'site'));
 const out = option('--out', path.join(root, 'build', 'web', 'browser-test'));
 fs.mkdirSync(out, { recursive: true });
+
+// Counts the WebGL draw calls of the page in window.lxDrawCalls.
+function countDrawCalls() {
+  window.lxDrawCalls = 0;
+  for (const name of ['WebGLRenderingContext', 'WebGL2RenderingContext']) {
+    const proto = window[name] && window[name].prototype;
+    if (!proto) continue;
+    for (const call of ['drawArrays', 'drawElements', 'drawArraysInstanced', 'drawElementsInstanced']) {
+      const original = proto[call];
+      if (!original) continue;
+      proto[call] = function (...a) {
+        window.lxDrawCalls++;
+        return original.apply(this, a);
+      };
+    }
+  }
+}
 
 function levelWords() {
   const level = JSON.parse(fs.readFileSync(path.join(root, 'content', 'word', 'levels', 'lvl-001.json'), 'utf8'));
@@ -103,12 +121,31 @@ async function backOnTheHub({ page, cdp, url }) {
   await waitForText(page, (t) => t.text === 'JOACĂ NIVEL 1', 'the word game answering a touch');
 }
 
+// No draw calls on the idle hub.
+async function idleHub({ page, cdp, url }) {
+  await page.goto(url + '?ads=never');
+  await waitForFirstFrame(page);
+  await waitForText(page, (t) => t.text === 'CUVINTE', 'the hub');
+  await page.waitForTimeout(2000);  // whatever moves as the hub opens has settled
+  const idle = await page.evaluate(async () => {
+    const start = window.lxDrawCalls;
+    await new Promise((r) => setTimeout(r, 3000));
+    return window.lxDrawCalls - start;
+  });
+  if (idle !== 0) throw new Error(`the idle hub made ${idle} draw calls in 3 s`);
+  const before = await page.evaluate(() => window.lxDrawCalls);
+  await tapText(page, cdp, (t) => t.text === 'MUZICĂ', 'the music switch');
+  await page.waitForTimeout(500);
+  if ((await page.evaluate(() => window.lxDrawCalls)) === before) throw new Error('a touch on the hub drew nothing');
+}
+
 async function main() {
   const server = await startServer(site);
   const browser = await chromium.launch({ executablePath: '/usr/bin/chromium', args: chromiumArgs });
   const steps = [
     ['the back button inside level 1', backInsideLevel],
     ['the back button and key on the hub', backOnTheHub],
+    ['no draw calls on the idle hub', idleHub],
   ];
   const only = option('--only', '');
   const failed = [];
@@ -116,6 +153,7 @@ async function main() {
     for (const [what, run] of steps) {
       if (only && !what.includes(only)) continue;
       const context = await browser.newContext({ ...phone, locale: 'ro-RO' });
+      await context.addInitScript(countDrawCalls);
       const errors = [];
       const page = await context.newPage();
       context.on('page', (p) => {

@@ -12,7 +12,7 @@ class SdlFrameLoop {
 public:
     enum class Next {
         Frame,  // run the next frame at once (vsync paces it)
-        Idle,   // the app is paused: the next frame may come late
+        Idle,   // paused, or nothing was drawn: the next frame may come late
         Stop,   // leave the loop
     };
     // Calls `frame` until it answers Stop and answers true. In the browser

@@ -18,12 +18,33 @@ bool SdlSession::Start() {
 
 void SdlSession::Stop() { SDL_Quit(); }
 
-void SdlSession::PumpEvents(SdlInput& input, SdlRenderer& renderer) {
+namespace {
+
+bool LosesPixels(const SDL_Event& event) {
+    if (event.type == SDL_RENDER_DEVICE_RESET || event.type == SDL_RENDER_TARGETS_RESET) return true;
+    if (event.type != SDL_WINDOWEVENT) return false;
+    switch (event.window.event) {
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_RESIZED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED: return true;
+        default: return false;
+    }
+}
+
+}  // namespace
+
+bool SdlSession::PumpEvents(SdlInput& input, SdlRenderer& renderer) {
+    bool lost = false;
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
         if (event.type == SDL_RENDER_DEVICE_RESET) renderer.ForgetTextures();
+        lost = LosesPixels(event) || lost;
         input.Handle(event);
     }
+    return lost;
 }
 
 double SdlSession::Seconds() {

@@ -15,8 +15,10 @@ public:
     static bool Start();
     static void Stop();
     // Hands every waiting event to the input; a lost render device makes
-    // the renderer forget its textures, to be made again.
-    static void PumpEvents(SdlInput& input, SdlRenderer& renderer);
+    // the renderer forget its textures, to be made again. True when the
+    // window's pixels may be gone (shown again, exposed, resized, its
+    // renderer reset), so the next frame must be drawn even if unchanged.
+    static bool PumpEvents(SdlInput& input, SdlRenderer& renderer);
     // Seconds on SDL's high-resolution counter (its origin is arbitrary).
     static double Seconds();
 };
