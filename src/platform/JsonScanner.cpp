@@ -1,205 +1,18 @@
 #include "platform/JsonScanner.h"
 
 #include <charconv>
-#include <cmath>
+#include <cstring>
 #include <optional>
 #include <system_error>
-#include <cstring>
-#include <locale>
-#include <sstream>
 
 #include "engine/core/Log.h"
 #include "engine/core/Utf8CodePoints.h"
 #include "platform/JsonReader.h"
-
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
+#include "platform/JsonTokens.h"
 
 namespace Platform {
-namespace {
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-// Every byte above the space is not whitespace: one comparison for the usual case.
-bool IsSpace(char c) {
-    return static_cast<unsigned char>(c) <= ' ' && (c == ' ' || c == '\n' || c == '\r' || c == '\t');
-}
-
-int HexValue(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
-
-// The code unit of the four hex digits at `p`, or -1.
-int Hex4(const char* p) {
-    int v = 0;
-    for (int i = 0; i < 4; ++i) {
-        int h = HexValue(p[i]);
-        if (h < 0) return -1;
-        v = v * 16 + h;
-    }
-    return v;
-}
-
-// The length of the valid UTF-8 sequence starting with the non-ASCII byte
-// at `p` (at most `left` bytes there), or 0 when it is not one.
-size_t Utf8Length(const unsigned char* p, size_t left) {
-    auto cont = [&](size_t i, unsigned char lo = 0x80, unsigned char hi = 0xBF) {
-        return i < left && p[i] >= lo && p[i] <= hi;
-    };
-    const unsigned char b = p[0];
-    if (b >= 0xC2 && b <= 0xDF) return cont(1) ? 2 : 0;
-    if (b == 0xE0) return cont(1, 0xA0) && cont(2) ? 3 : 0;
-    if ((b >= 0xE1 && b <= 0xEC) || b == 0xEE || b == 0xEF) return cont(1) && cont(2) ? 3 : 0;
-    if (b == 0xED) return cont(1, 0x80, 0x9F) && cont(2) ? 3 : 0;
-    if (b == 0xF0) return cont(1, 0x90) && cont(2) && cont(3) ? 4 : 0;
-    if (b >= 0xF1 && b <= 0xF3) return cont(1) && cont(2) && cont(3) ? 4 : 0;
-    if (b == 0xF4) return cont(1, 0x80, 0x8F) && cont(2) && cont(3) ? 4 : 0;
-    return 0;
-}
-
-// Whether the (well-formed) number does not overflow a double; one too
-// small for a double reads as zero and is fine. The decimal order of its
-// leading digit settles all but numbers from 1e308 to 1e309, which are
-// read (in the classic locale, whatever the device's) to see.
-bool FitsInDouble(std::string_view number) {
-    size_t i = number[0] == '-' ? 1 : 0;
-    while (i < number.size() && number[i] == '0') ++i;
-    long order = 0;  // the value is below 10^order and, but for zero, at least 10^(order-1)
-    bool nonZero = false;
-    while (i < number.size() && IsDigit(number[i])) ++i, ++order, nonZero = true;
-    if (i < number.size() && number[i] == '.') {
-        ++i;
-        if (!nonZero)
-            while (i < number.size() && number[i] == '0') ++i, --order;
-        while (i < number.size() && IsDigit(number[i])) nonZero = nonZero || number[i] != '0', ++i;
-    }
-    if (!nonZero) return true;
-    long exponent = 0;
-    if (i < number.size() && (number[i] == 'e' || number[i] == 'E')) {
-        ++i;
-        const bool negative = number[i] == '-';
-        if (number[i] == '+' || number[i] == '-') ++i;
-        while (i < number.size() && IsDigit(number[i])) {
-            if (exponent < 100000) exponent = exponent * 10 + (number[i] - '0');
-            ++i;
-        }
-        if (negative) exponent = -exponent;
-    }
-    order += exponent;
-    if (order <= 308) return true;
-    if (order >= 310) return false;
-    std::istringstream in{std::string(number)};
-    in.imbue(std::locale::classic());
-    double value = 0;
-    in >> value;
-    return !in.fail() && std::isfinite(value);
-}
-
-
-// A text from the quote at `p`; `p` ends after the closing quote. The error, or null.
-inline __attribute__((always_inline)) const char* ScanString(const char*& p, const char* end, std::string_view& raw) {
-    if (p >= end || *p != '"') return "expected a text";
-    const char* start = ++p;
-    // A text that never closes is reported where it opens.
-    auto unclosed = [&] {
-        p = start - 1;
-        return "a text is not closed";
-    };
-    for (;;) {
-#if defined(__SSE2__)
-        // Sixteen bytes at a time while none is a quote, a backslash, a control character or non-ASCII.
-        while (end - p >= 16) {
-            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-            const __m128i special = _mm_or_si128(
-                _mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8('"')), _mm_cmpeq_epi8(v, _mm_set1_epi8('\\'))),
-                _mm_cmplt_epi8(v, _mm_set1_epi8(0x20)));  // signed: also every byte from 0x80
-            const int mask = _mm_movemask_epi8(special);
-            if (mask == 0) {
-                p += 16;
-                continue;
-            }
-            p += __builtin_ctz(unsigned(mask));
-            break;
-        }
-#endif
-        while (p < end && static_cast<unsigned char>(*p) >= 0x20 && static_cast<unsigned char>(*p) < 0x80 && *p != '"' &&
-               *p != '\\')
-            ++p;
-        if (p >= end) return unclosed();
-        const unsigned char c = static_cast<unsigned char>(*p);
-        if (c == '"') {
-            raw = std::string_view(start, size_t(p - start));
-            ++p;
-            return nullptr;
-        }
-        if (c == '\\') {
-            if (end - p < 2) return unclosed();
-            const char e = p[1];
-            if (e == 'u') {
-                if (end - p < 6) return unclosed();
-                const int unit = Hex4(p + 2);
-                if (unit < 0) return "a \\u escape needs four hex digits";
-                if (unit >= 0xDC00 && unit <= 0xDFFF) return "a low surrogate without a high one";
-                p += 6;
-                if (unit >= 0xD800 && unit <= 0xDBFF) {
-                    if (end - p < 6 || p[0] != '\\' || p[1] != 'u') return "a high surrogate without a low one";
-                    const int low = Hex4(p + 2);
-                    if (low < 0xDC00 || low > 0xDFFF) return "a high surrogate without a low one";
-                    p += 6;
-                }
-                continue;
-            }
-            if (e == '\0' || std::strchr("\"\\/bfnrt", e) == nullptr) return "an unknown escape";
-            p += 2;
-            continue;
-        }
-        if (c < 0x20) return "a control character inside a text";
-        const size_t length = Utf8Length(reinterpret_cast<const unsigned char*>(p), size_t(end - p));
-        if (length == 0) return "a text that is not UTF-8";
-        p += length;
-    }
-}
-
-// A number from `p`; the error, or null.
-const char* ScanNumber(const char*& p, const char* end) {
-    const char* q = p;
-    if (q < end && *q == '-') ++q;
-    if (q >= end || !IsDigit(*q)) return "a malformed number";
-    if (*q == '0') {
-        ++q;
-    } else {
-        while (q < end && IsDigit(*q)) ++q;
-    }
-    if (q < end && *q == '.') {
-        ++q;
-        if (q >= end || !IsDigit(*q)) return "a malformed number";
-        while (q < end && IsDigit(*q)) ++q;
-    }
-    const bool exponent = q < end && (*q == 'e' || *q == 'E');
-    if (exponent) {
-        ++q;
-        if (q < end && (*q == '+' || *q == '-')) ++q;
-        if (q >= end || !IsDigit(*q)) return "a malformed number";
-        while (q < end && IsDigit(*q)) ++q;
-    }
-    // A number too large for a double (beyond about 1.8e308) is refused, as
-    // the tree reader refuses it; only one with an exponent or 300 digits can be.
-    const std::string_view number(p, size_t(q - p));
-    if ((exponent || number.size() > 300) && !FitsInDouble(number)) return "a number too large";
-    p = q;
-    return nullptr;
-}
-
-const char* ScanLiteral(const char*& p, const char* end, std::string_view word) {
-    if (size_t(end - p) < word.size() || std::memcmp(p, word.data(), word.size()) != 0) return "an unknown word";
-    p += word.size();
-    return nullptr;
-}
-
-}  // namespace
+using namespace JsonTokens;
 
 static_assert(JsonScanner::kMaxDepth == JsonReader::MaxDepth);
 
@@ -411,183 +224,109 @@ bool JsonScanner::Finish() {
     return true;
 }
 
-namespace {
-
-// Passes over the longest stretch from `p` (a number just after a comma or
-// an opening bracket, inside an array) made of small integers, commas and
-// brackets that ends with a comma, sixteen bytes at a time: a board's rows of
-// character codes. It takes only blocks it can check whole (every byte a
-// digit, a comma or a bracket; a comma only after a digit or a closing
-// bracket; no number with a leading zero; no bracket closing the last of the
-// arrays on top of the stack; no deeper than the limit) and leaves
-// everything else to the byte-by-byte path, which also gives any error.
-// `depth`, `isObject` and `arrays` are the scanner's stack, kept up to date.
-void SkipNumberRun(const char*& p, const char* end, int& depth, uint8_t* isObject, uint16_t* arrays) {
-#if defined(__SSE2__)
-    while (end - p >= 17 && (p[-1] == ',' || p[-1] == '[')) {
-        const __m128i cur = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-        const __m128i prev = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p - 1));
-        const __m128i next = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 1));
-        auto digit = [](__m128i v) {
-            const __m128i d = _mm_sub_epi8(v, _mm_set1_epi8('0'));
-            return _mm_cmpeq_epi8(_mm_min_epu8(d, _mm_set1_epi8(9)), d);
-        };
-        auto is = [](__m128i v, char c) { return _mm_cmpeq_epi8(v, _mm_set1_epi8(c)); };
-        const __m128i cD = digit(cur), cC = is(cur, ','), cO = is(cur, '['), cX = is(cur, ']');
-        const __m128i inClass = _mm_or_si128(_mm_or_si128(cD, cC), _mm_or_si128(cO, cX));
-        if (_mm_movemask_epi8(inClass) != 0xFFFF) return;
-        const __m128i pD = digit(prev), pC = is(prev, ','), pO = is(prev, '['), pX = is(prev, ']');
-        // Pairs that cannot follow each other in arrays of integers.
-        __m128i bad = _mm_or_si128(_mm_and_si128(pC, _mm_or_si128(cC, cX)), _mm_and_si128(pO, cC));
-        bad = _mm_or_si128(bad, _mm_and_si128(pX, _mm_or_si128(cD, cO)));
-        bad = _mm_or_si128(bad, _mm_and_si128(pD, cO));
-        // A zero starting a number and followed by a digit.
-        bad = _mm_or_si128(bad, _mm_andnot_si128(pD, _mm_and_si128(is(cur, '0'), digit(next))));
-        if (_mm_movemask_epi8(bad) != 0) return;
-        const int commas = _mm_movemask_epi8(cC);
-        if (commas == 0) return;
-        // Depth through the block: +1 per '[', -1 per ']', summed from the left.
-        __m128i step = _mm_sub_epi8(_mm_and_si128(cO, _mm_set1_epi8(1)), _mm_and_si128(cX, _mm_set1_epi8(1)));
-        step = _mm_add_epi8(step, _mm_slli_si128(step, 1));
-        step = _mm_add_epi8(step, _mm_slli_si128(step, 2));
-        step = _mm_add_epi8(step, _mm_slli_si128(step, 4));
-        step = _mm_add_epi8(step, _mm_slli_si128(step, 8));
-        const int onTop = arrays[depth];
-        if (onTop <= 16 && _mm_movemask_epi8(_mm_cmplt_epi8(step, _mm_set1_epi8(char(1 - onTop)))) != 0) return;
-        const int room = JsonScanner::kMaxDepth - depth;
-        if (room < 16 && _mm_movemask_epi8(_mm_cmpgt_epi8(step, _mm_set1_epi8(char(room)))) != 0) return;
-        alignas(16) signed char level[16];
-        _mm_store_si128(reinterpret_cast<__m128i*>(level), step);
-        const int last = 31 - __builtin_clz(unsigned(commas));
-        // Closing brackets come first where the stretch goes down and then up again; the
-        // net change at its last comma leaves arrays (only arrays) opened or closed.
-        const int lowest = [&] {
-            int low = 0;
-            for (int i = 0; i <= last; ++i) low = level[i] < low ? level[i] : low;
-            return low;
-        }();
-        depth += lowest;
-        for (int d = lowest; d < level[last]; ++d) {
-            ++depth;
-            isObject[depth] = 0;
-            arrays[depth] = uint16_t(arrays[depth - 1] + 1);
-        }
-        p += last + 1;
+// One value passed over with its position and depth in a Skip of their
+// own, token by token: a save's records are mostly short tokens, so the cost
+// per token is what counts.
+struct JsonScanner::Skip {
+    const char* p;
+    const char* end;
+    int depth;
+    const char* error = nullptr;
+    void Space() {
+        while (p < end && IsSpace(*p)) ++p;
     }
-#else
-    (void)p, (void)end, (void)depth, (void)isObject, (void)arrays;
-#endif
+    SkipStep Failed(const char* what) {
+        error = what;
+        return SkipStep::Failed;
+    }
+};
+
+LX_JSON_INLINE JsonScanner::SkipStep JsonScanner::SkipKey(Skip& s) {
+    s.Space();
+    std::string_view ignored;
+    if ((s.error = ScanString(s.p, s.end, ignored))) return SkipStep::Failed;
+    s.Space();
+    if (s.p >= s.end || *s.p != ':') return s.Failed("expected ':'");
+    ++s.p;
+    return SkipStep::Value;
 }
 
-}  // namespace
+// At '{' or '[': an empty one is a whole value; an object's first key is read.
+LX_JSON_INLINE JsonScanner::SkipStep JsonScanner::SkipOpen(Skip& s, char c) {
+    if (s.depth >= kMaxDepth) return s.Failed("nested deeper than 512 levels");
+    ++s.depth;
+    isObject_[s.depth] = c == '{';
+    arrays_[s.depth] = c == '{' ? 0 : uint16_t(arrays_[s.depth - 1] + 1);
+    ++s.p;
+    s.Space();
+    if (s.p < s.end && *s.p == (c == '{' ? '}' : ']')) {
+        ++s.p;
+        --s.depth;
+        return SkipStep::After;
+    }
+    return c == '{' ? SkipKey(s) : SkipStep::Value;
+}
 
-// One loop over the value with the position in a local variable: a save's
-// records are mostly short tokens, so the cost per token is what counts.
+// "true", "null" and "false", four bytes compared at once: most of a save's flags.
+LX_JSON_INLINE JsonScanner::SkipStep JsonScanner::SkipWord(Skip& s, char c) {
+    const size_t skip = c == 'f' ? 1 : 0;
+    uint32_t word = 0, expected = 0;
+    if (size_t(s.end - s.p) >= 4 + skip) std::memcpy(&word, s.p + skip, 4);
+    std::memcpy(&expected, c == 't' ? "true" : c == 'n' ? "null" : "alse", 4);
+    if (word != expected) return s.Failed("an unknown word");
+    s.p += 4 + skip;
+    return SkipStep::After;
+}
+
+LX_JSON_INLINE JsonScanner::SkipStep JsonScanner::SkipOne(Skip& s) {
+    s.Space();
+    if (s.p >= s.end) return s.Failed("a value is missing");
+    const char c = *s.p;
+    if (c == '{' || c == '[') return SkipOpen(s, c);
+    if (c == '"') {
+        std::string_view ignored;
+        if ((s.error = ScanString(s.p, s.end, ignored))) return SkipStep::Failed;
+        return SkipStep::After;
+    }
+    if (c == 't' || c == 'n' || c == 'f') return SkipWord(s, c);
+    if (s.depth > 0 && !isObject_[s.depth] && IsDigit(c)) {
+        const char* before = s.p;
+        SkipNumberRun(s.p, s.end, s.depth, isObject_, arrays_);
+        if (s.p != before) return SkipStep::Value;
+    }
+    if ((s.error = ScanNumber(s.p, s.end))) return SkipStep::Failed;
+    return SkipStep::After;
+}
+
+// After a value: closes what ends here, then passes the comma (and an object's next key).
+LX_JSON_INLINE JsonScanner::SkipStep JsonScanner::SkipAfter(Skip& s, int base) {
+    for (;;) {
+        if (s.depth == base) return SkipStep::Done;
+        s.Space();
+        if (s.p >= s.end) return s.Failed("an array or object is not closed");
+        if (*s.p == ',') break;
+        if (*s.p != (isObject_[s.depth] ? '}' : ']'))
+            return s.Failed(isObject_[s.depth] ? "expected ',' or '}'" : "expected ',' or ']'");
+        ++s.p;
+        --s.depth;
+    }
+    ++s.p;
+    return isObject_[s.depth] ? SkipKey(s) : SkipStep::Value;
+}
+
 bool JsonScanner::SkipValue() {
     if (failed_) return false;
-    const int base = depth_;
-    const char* p = p_;
-    const char* const end = end_;
-    int depth = depth_;
-    const char* error = nullptr;
-    auto space = [&] {
-        while (p < end && IsSpace(*p)) ++p;
-    };
-    auto key = [&]() -> bool {
-        space();
-        std::string_view ignored;
-        if ((error = ScanString(p, end, ignored))) return false;
-        space();
-        if (p >= end || *p != ':') return error = "expected ':'", false;
-        ++p;
-        return true;
-    };
-    for (;;) {
-        // A value is expected here.
-        space();
-        if (p >= end) {
-            error = "a value is missing";
-            break;
-        }
-        const char c = *p;
-        if (c == '{' || c == '[') {
-            if (depth >= kMaxDepth) {
-                error = "nested deeper than 512 levels";
-                break;
-            }
-            ++depth;
-            isObject_[depth] = c == '{';
-            arrays_[depth] = c == '{' ? 0 : uint16_t(arrays_[depth - 1] + 1);
-            ++p;
-            space();
-            if (p < end && *p == (c == '{' ? '}' : ']')) {
-                ++p;
-                --depth;
-            } else {
-                if (c == '{' && !key()) break;
-                continue;
-            }
-        } else if (c == '"') {
-            std::string_view ignored;
-            if ((error = ScanString(p, end, ignored))) break;
-        } else if (c == 't' || c == 'n') {
-            // Four bytes compared at once: "true" and "null" (and "false" below) are most of a save's flags.
-            uint32_t word = 0;
-            if (end - p >= 4) std::memcpy(&word, p, 4);
-            uint32_t expected = 0;
-            std::memcpy(&expected, c == 't' ? "true" : "null", 4);
-            if (word != expected) {
-                error = "an unknown word";
-                break;
-            }
-            p += 4;
-        } else if (c == 'f') {
-            uint32_t word = 0, expected = 0;
-            if (end - p >= 5) std::memcpy(&word, p + 1, 4);
-            std::memcpy(&expected, "alse", 4);
-            if (word != expected) {
-                error = "an unknown word";
-                break;
-            }
-            p += 5;
-        } else {
-            if (depth > 0 && !isObject_[depth] && IsDigit(c)) {
-                const char* before = p;
-                SkipNumberRun(p, end, depth, isObject_, arrays_);
-                if (p != before) continue;
-            }
-            if ((error = ScanNumber(p, end))) break;
-        }
-        // After a value: close what ends here, then pass the comma (and an object's next key).
-        for (;;) {
-            if (depth == base) {
-                p_ = p;
-                depth_ = depth;
-                first_ = false;
-                return true;
-            }
-            space();
-            if (p >= end) {
-                error = "an array or object is not closed";
-                break;
-            }
-            if (*p != ',') {
-                if (*p == (isObject_[depth] ? '}' : ']')) {
-                    ++p;
-                    --depth;
-                    continue;
-                }
-                error = isObject_[depth] ? "expected ',' or '}'" : "expected ',' or ']'";
-                break;
-            }
-            ++p;
-            if (isObject_[depth] && !key()) break;
-            break;
-        }
-        if (error) break;
+    Skip s{p_, end_, depth_};
+    SkipStep step = SkipStep::Value;
+    while (step == SkipStep::Value || step == SkipStep::After)
+        step = step == SkipStep::Value ? SkipOne(s) : SkipAfter(s, depth_);
+    if (step == SkipStep::Failed) {
+        depth_ = s.depth;
+        return FailAt(s.p, s.error);
     }
-    depth_ = depth;
-    return FailAt(p, error);
+    p_ = s.p;
+    first_ = false;
+    return true;
 }
 
 std::string JsonScanner::Unescape(std::string_view raw) {

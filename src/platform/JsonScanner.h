@@ -91,6 +91,15 @@ public:
     static constexpr int kMaxDepth = 512;
 
 private:
+    // SkipValue's pieces (see JsonScanner.cpp): what comes next, and the pass's own position.
+    enum class SkipStep : uint8_t { Value, After, Done, Failed };
+    struct Skip;
+    SkipStep SkipOne(Skip& s);
+    SkipStep SkipOpen(Skip& s, char c);
+    SkipStep SkipWord(Skip& s, char c);
+    SkipStep SkipKey(Skip& s);
+    SkipStep SkipAfter(Skip& s, int base);
+
     bool Fail(const char* what);
     bool FailAt(const char* p, const char* what);
     void SkipSpace();
