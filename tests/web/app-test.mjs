@@ -10,7 +10,9 @@
 //   3. offline, a reload plays level 1 to its end and a question of the
 //      quiz; a downloaded question file reports no connection on the quiz's
 //      error panel, and Retry plays it once the connection is back;
-//   4. a plain static server that sends no isolation headers: the service
+//   4. a new build is cached in the background during a visit and played
+//      from the next start on;
+//   5. a plain static server that sends no isolation headers: the service
 //      worker adds them and the game runs with its threads.
 //
 //   node tests/web/app-test.mjs [--site DIR]
@@ -146,6 +148,35 @@ const checks = {
     return 'level 1 and the quiz offline, no connection then Retry';
   },
 
+  // A new build: the visit that finds it still plays the old one, which
+  // the browser replaces in the background; the next start plays the new.
+  async update({ page }, url, relay, site) {
+    await visit(page, url + '?ads=never');
+    const marker = '<meta name="lx-build" content="next">';
+    const index = path.join(site, 'index.html'), worker = path.join(site, 'sw.js');
+    const [oldIndex, oldWorker] = [fs.readFileSync(index, 'utf8'), fs.readFileSync(worker, 'utf8')];
+    try {
+      for (const f of ['index.html', 'sw.js']) for (const c of ['.gz', '.br']) fs.rmSync(path.join(site, f + c), { force: true });
+      fs.writeFileSync(index, oldIndex.replace('<title>', marker + '<title>'));
+      fs.writeFileSync(worker, oldWorker.replace(/const VERSION = "([0-9a-f]+)"/, 'const VERSION = "$1-next"'));
+      const hasMarker = () => page.evaluate(() => !!document.querySelector('meta[name="lx-build"]'));
+      await visit(page, url + '?ads=never');
+      if (await hasMarker()) throw new Error('the new build replaced the old one during a visit');
+      const waiting = () => page.evaluate(async () => !!(await navigator.serviceWorker.getRegistration()).waiting);
+      for (const start = Date.now(); !(await waiting());) {
+        if (Date.now() - start > 60000) throw new Error('the new build was not cached within 60 s');
+        await page.waitForTimeout(250);
+      }
+      if (await hasMarker()) throw new Error('the new build took over the page it was cached for');
+      await visit(page, url + '?ads=never');
+      if (!(await hasMarker())) throw new Error('the next start still plays the old build');
+    } finally {
+      fs.writeFileSync(index, oldIndex);
+      fs.writeFileSync(worker, oldWorker);
+    }
+    return 'a new build cached in the background, played at the next start';
+  },
+
   async plainHost({ page }, url) {
     await page.goto(url + '?ads=never');
     await waitForFirstFrame(page);
@@ -170,7 +201,7 @@ async function main() {
     for (const [name, check] of Object.entries(checks)) {
       const profile = await openProfile();
       try {
-        results.push(await check(profile, name === 'plainHost' ? plain.url : relay.url, relay));
+        results.push(await check(profile, name === 'plainHost' ? plain.url : relay.url, relay, site));
         if (profile.errors.length) throw new Error(profile.errors.join('; '));
       } catch (e) {
         failed = true;
