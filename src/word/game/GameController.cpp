@@ -20,6 +20,7 @@
 #include "word/field/WordBoard.h"
 #include "word/game/GameControllerLink.h"
 #include "word/menus/UIController.h"
+#include "word/model/Counters.h"
 #include "word/model/LevelData.h"
 #include "word/model/LevelIdScan.h"
 #include "word/model/LevelSaveData.h"
@@ -244,7 +245,7 @@ void GameController::StartLevel(PackInfo& packInfo, CategoryInfo& categoryInfo, 
         Platform::AdvertsService* adverts = Platform::AdvertsService::Instance();
         if (adverts && adverts->ShowInterstitialAd()) numLevelsTillAdShows_ = numLevelsTillAd;
     }
-    numLevelsTillAdShows_ -= 1;
+    numLevelsTillAdShows_ = Counters::Add(numLevelsTillAdShows_, -1);
     StartLevel(std::move(level));
 }
 

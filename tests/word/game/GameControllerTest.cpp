@@ -558,11 +558,12 @@ INSTANTIATE_TEST_SUITE_P(Records, SavedGrids, ::testing::ValuesIn(kGridCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // Coins and game points stop at the largest int in every sum: at load, when
-// a level or its category pays, for extra words, coin cells and rewards.
+// a level or its category pays, for extra words, coin cells and rewards; the
+// advert countdown stops at the smallest.
 TEST_F(GameFixture, CountersStopAtTheirCapsInEverySum) {
     constexpr int kTop = std::numeric_limits<int>::max();
     data.Write("save.json", R"({"save":{"levels":[{"id":"demo-7","data":{"found_words":[],"extra_words":2147483647,)"
-                            R"("completed":false}}],"coins":99999999999,"game_points":2147483647}})");
+                            R"("completed":false}}],"coins":99999999999,"game_points":2147483647,"num_levels_till_ad_shown":-2147483648}})");
     AddServices(false);
     GameController& game = MakeController(DemoCatalogue(), "dictionary.txt");
     game.coinsMultiplier = 3;
@@ -572,7 +573,8 @@ TEST_F(GameFixture, CountersStopAtTheirCapsInEverySum) {
         world.Step(0.016f);
     }
     ASSERT_TRUE(game.DictionaryLoaded());
-    game.StartLevel(0, 0, 0);
+    game.StartLevel(0, 0, 0);  // no advert to show: the countdown goes on down, and stops at the bottom
+    EXPECT_EQ(game.NumLevelsTillAdShows(), std::numeric_limits<int>::min());
     game.OnWordSelected("RAME");  // an extra word on top of a count at the top
     EXPECT_EQ(game.CurrentActiveLevel()->levelSaveData->extraWords, kTop);
     game.OnWordSelected("ARE");  // a coin cell
