@@ -1,4 +1,4 @@
-// Runs inside lexiweave.js before the game starts (emcc --pre-js), beside
+// Runs inside lexiweave.js before the game starts (emcc --pre-js), after
 // pre.js. The page's life as a phone app's:
 //  - hidden, frozen or left (visibilitychange, freeze, pagehide), the game
 //    pauses at once, which saves everything; back (visible, resume, a page
@@ -35,4 +35,103 @@
     game('_lx_back_key');
     keepEntry();
   });
+})();
+
+// One game, one tab. The tab holding the lock below plays; another tab of
+// the game says the game is open elsewhere and offers to play there, and
+// loads nothing of the saved game until the player takes it. Taking over
+// asks the playing tab (through a broadcast channel) to hand over: it
+// pauses the game, which saves everything, waits until the files are in
+// IndexedDB, stops its frames for good, shows the same notice and lets the
+// lock go; only then does the new tab read the saved game and start. Two
+// tabs never write the same save.
+(function () {
+  if (typeof document === 'undefined') return;  // a worker of the game's threads
+  var LOCK = 'lexiweave-game', AGAIN = 'lexiweave-take-over';
+  var channel = typeof BroadcastChannel === 'function' ? new BroadcastChannel(LOCK) : null;
+  var owner = false, handedOver = false, letGo = null, waiting = [];
+
+  var language = (new URLSearchParams(location.search).get('lang') || navigator.language || 'en').slice(0, 2).toLowerCase();
+  var texts = {
+    ro: ['Jocul este deschis în altă filă.', 'Joacă aici'],
+    es: ['El juego está abierto en otra pestaña.', 'Jugar aquí'],
+    en: ['The game is open in another tab.', 'Play here'],
+  }[language === 'ro' || language === 'es' ? language : 'en'];
+
+  function notice(show) {
+    var box = document.getElementById('lx-tab-notice');
+    if (!box && show) {
+      box = document.createElement('div');
+      box.id = 'lx-tab-notice';
+      box.setAttribute('style', 'position:fixed;inset:0;z-index:10;display:flex;flex-direction:column;' +
+        'align-items:center;justify-content:center;gap:28px;padding:24px;background:#1d2340;color:#f4f1e8;' +
+        'font:600 20px sans-serif;text-align:center');
+      var line = document.createElement('div');
+      line.textContent = texts[0];
+      var button = document.createElement('button');
+      button.textContent = texts[1];
+      button.setAttribute('style', 'font:700 20px sans-serif;padding:14px 34px;border:0;border-radius:28px;' +
+        'background:#2e9e62;color:#fff');
+      button.addEventListener('click', takeOver);
+      box.appendChild(line);
+      box.appendChild(button);
+      document.body.appendChild(box);
+    }
+    if (box) box.style.display = show ? 'flex' : 'none';
+  }
+
+  // Holds the lock until this tab hands the game over.
+  function play() {
+    return new Promise(function (release) {
+      letGo = release;
+      owner = true;
+      notice(false);
+      waiting.splice(0).forEach(function (f) { f(); });
+    });
+  }
+  // The saved game is read only once this tab plays (web/pre.js).
+  Module['lxWhenPlaying'] = function (f) {
+    if (owner) f();
+    else waiting.push(f);
+  };
+
+  function takeOver() {
+    // This tab's game was stopped when it handed over: start it afresh.
+    if (handedOver) {
+      sessionStorage.setItem(AGAIN, '1');
+      location.reload();
+      return;
+    }
+    notice(false);
+    if (channel) channel.postMessage('take-over');
+    navigator.locks.request(LOCK, play);
+  }
+
+  function handOver() {
+    owner = false;
+    handedOver = true;
+    var started = typeof runtimeInitialized !== 'undefined' && runtimeInitialized;
+    if (started) Module['_lx_hand_over']();
+    else addRunDependency('lx-handed-over');  // never removed: this tab's game does not start
+    notice(true);
+    (function whenSaved() {
+      if (started && (Module['_lx_storage_busy']() || !Module['lxSyncIdle']())) return setTimeout(whenSaved, 20);
+      if (letGo) letGo();
+    })();
+  }
+
+  if (!navigator.locks) {  // no Web Locks (an old browser): the tab plays
+    owner = true;
+    return;
+  }
+  if (channel) channel.onmessage = function (e) { if (e.data === 'take-over' && owner) handOver(); };
+  if (sessionStorage.getItem(AGAIN)) {
+    sessionStorage.removeItem(AGAIN);
+    takeOver();
+  } else {
+    navigator.locks.request(LOCK, { ifAvailable: true }, function (lock) {
+      if (lock) return play();
+      notice(true);
+    });
+  }
 })();

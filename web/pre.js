@@ -11,9 +11,12 @@ Module['preRun'].push(function () {
   FS.mkdir('/data');
   FS.mount(IDBFS, {}, '/data');
   addRunDependency('lx-storage');
-  FS.syncfs(true, function (err) {
-    if (err) console.warn('[Storage] Could not load the saved games: ' + err);
-    removeRunDependency('lx-storage');
+  // Read once this tab plays the game (web/page-life.js: one game, one tab).
+  Module['lxWhenPlaying'](function () {
+    FS.syncfs(true, function (err) {
+      if (err) console.warn('[Storage] Could not load the saved games: ' + err);
+      removeRunDependency('lx-storage');
+    });
   });
 });
 

@@ -1,11 +1,19 @@
 // The page's life as a phone app's, in Debian's chromium (headless) as a
 // phone (the profile of browser-test.mjs):
 //
-//   - the browser's back button inside level 1 leaves the level screen,
-//     not the game, and forward then changes nothing;
-//   - on the hub the back button and the back key never freeze the page:
-//     there is no "leave" choice, and the game still answers a touch;
-//   - over 3 s the idle hub makes no WebGL draw calls (and a touch does).
+//   1. hiding the page for 25 s during a quiz question: the round pauses at
+//      once and stays paused on return, with the timer where it was and
+//      every heart kept;
+//   2. the browser's back button inside level 1 leaves the level screen,
+//      not the game, and forward then changes nothing; a reload after it
+//      still shows the words found;
+//   3. on the hub the back button and the back key never freeze the page:
+//      there is no "leave" choice, and the game still answers a touch;
+//   4. over 3 s the idle hub makes no WebGL draw calls (and a touch does);
+//   5. two tabs of the game: the second says the game is open in another
+//      tab and starts nothing until the player chooses to play there; the
+//      first then saves and shows the same notice, and neither loses what
+//      it saved.
 //
 // Each step runs on a fresh page of its own; every failing step is reported.
 //
@@ -28,6 +36,8 @@ const site = option('--site', path.join(root, 'build', 'web', 'site'));
 const out = option('--out', path.join(root, 'build', 'web', 'browser-test'));
 fs.mkdirSync(out, { recursive: true });
 
+const notice = { text: 'Jocul este deschis în altă filă.', button: 'Joacă aici' };
+
 // Counts the WebGL draw calls of the page in window.lxDrawCalls.
 function countDrawCalls() {
   window.lxDrawCalls = 0;
@@ -45,8 +55,27 @@ function countDrawCalls() {
   }
 }
 
-function levelWords() {
-  const level = JSON.parse(fs.readFileSync(path.join(root, 'content', 'word', 'levels', 'lvl-001.json'), 'utf8'));
+// Makes the page hidden or visible as switching apps does (headless chromium
+// never hides a page by itself; its animation frames go on meanwhile).
+async function setHidden(page, hidden) {
+  await page.evaluate((h) => {
+    Object.defineProperty(document, 'hidden', { configurable: true, get: () => h });
+    Object.defineProperty(document, 'visibilityState', { configurable: true, get: () => (h ? 'hidden' : 'visible') });
+    document.dispatchEvent(new Event('visibilitychange'));
+  }, hidden);
+}
+
+// The save as the browser keeps it, once every write has reached IndexedDB.
+async function savedFiles(page) {
+  await page.waitForFunction(() => Module.lxSyncIdle && Module.lxSyncIdle(), null, { timeout: 10000 });
+  return page.evaluate(() => {
+    const read = (name) => { try { return FS.readFile('/data/' + name, { encoding: 'utf8' }); } catch (e) { return null; } };
+    return { save: read('save.json'), settings: read('settings.json') };
+  });
+}
+
+function levelWords(file = 'lvl-001.json') {
+  const level = JSON.parse(fs.readFileSync(path.join(root, 'content', 'word', 'levels', file), 'utf8'));
   return level.words.map((w) => w.word);
 }
 
@@ -77,7 +106,42 @@ async function openLevel1(page, cdp) {
   await waitForText(page, (t) => t.text === 'NIVEL 1', 'level 1 in play');
 }
 
-// The back button inside level 1, then forward.
+// 1. Hiding the page during a question.
+async function hideDuringQuestion({ page, cdp, url }) {
+  await page.goto(url + '?ads=never&lang=ro');
+  await waitForFirstFrame(page);
+  await tapText(page, cdp, (t) => t.text === 'QUIZ', 'QUIZ on the hub');
+  await tapText(page, cdp, (t) => t.text === 'JOACĂ', 'the quiz\'s play button');
+  await tapText(page, cdp, (t) => t.text === 'ÎNCEPE', 'the quiz\'s start button');
+  await waitForText(page, (t) => t.text.endsWith('?') && t.text.length > 12, 'a question');
+  // The timer is the number that counts down.
+  const numbers = async () => (await visibleTexts(page)).texts.filter((t) => /^\d+$/.test(t.text));
+  const first = await numbers();
+  await page.waitForTimeout(1500);
+  const timer = (await numbers()).find((t) => first.some((f) => f.name === t.name && Math.abs(f.x - t.x) < 2 &&
+                                                        Math.abs(f.y - t.y) < 2 && Number(f.text) > Number(t.text)));
+  if (!timer) throw new Error('no timer counting down on the question');
+  const at = (texts) => texts.find((t) => Math.abs(t.x - timer.x) < 2 && Math.abs(t.y - timer.y) < 2);
+  const before = await visibleTexts(page);
+  const hearts = before.texts.find((t) => t.name === 'Hearts').text;
+  await setHidden(page, true);
+  await page.waitForTimeout(25000);
+  await setHidden(page, false);
+  await page.waitForTimeout(1000);
+  const after = await visibleTexts(page);
+  await page.screenshot({ path: path.join(out, 'quiz-back-from-hiding.png') });
+  const shown = at(after.texts.filter((t) => /^\d+$/.test(t.text)));
+  const heartsAfter = after.texts.find((t) => t.name === 'Hearts');
+  const problems = [];
+  if (!shown || Math.abs(Number(shown.text) - Number(at(before.texts).text)) > 0)
+    problems.push(`the timer read ${at(before.texts).text} before and ${shown ? shown.text : 'nothing'} after`);
+  if (!heartsAfter || heartsAfter.text !== hearts)
+    problems.push(`the hearts read ${hearts} before and ${heartsAfter ? heartsAfter.text : 'nothing'} after`);
+  if (!after.texts.some((t) => t.text === 'Continuă')) problems.push('the round is not paused on return');
+  if (problems.length) throw new Error(problems.join('; '));
+}
+
+// 2. The back button inside level 1, then forward.
 async function backInsideLevel({ page, cdp, url }) {
   await page.goto(url + '?ads=never');
   await waitForFirstFrame(page);
@@ -100,7 +164,20 @@ async function backInsideLevel({ page, cdp, url }) {
   return found;
 }
 
-// The hub's back button and back key.
+// 2b. A reload after the back button still shows the words found.
+async function reloadAfterBack(context) {
+  const { page, cdp } = context;
+  const found = await backInsideLevel(context);
+  await page.reload({ waitUntil: 'commit' });
+  await waitForFirstFrame(page);
+  await openLevel1(page, cdp);
+  await page.waitForTimeout(500);
+  const kept = await boardLetters(page);
+  if (!found.every((l) => kept.includes(l)))
+    throw new Error(`after a reload the board shows ${JSON.stringify(kept)}, not the found ${JSON.stringify(found)}`);
+}
+
+// 3. The hub's back button and back key.
 async function backOnTheHub({ page, cdp, url }) {
   await page.goto(url + '?ads=never');
   await waitForFirstFrame(page);
@@ -121,7 +198,7 @@ async function backOnTheHub({ page, cdp, url }) {
   await waitForText(page, (t) => t.text === 'JOACĂ NIVEL 1', 'the word game answering a touch');
 }
 
-// No draw calls on the idle hub.
+// 4. No draw calls on the idle hub.
 async function idleHub({ page, cdp, url }) {
   await page.goto(url + '?ads=never');
   await waitForFirstFrame(page);
@@ -139,13 +216,65 @@ async function idleHub({ page, cdp, url }) {
   if ((await page.evaluate(() => window.lxDrawCalls)) === before) throw new Error('a touch on the hub drew nothing');
 }
 
+// The page's own notice of a game open in another tab (not the game's canvas).
+async function noticeShown(page) {
+  return page.evaluate((n) => document.body.innerText.includes(n), notice.text);
+}
+
+// 5. Two tabs.
+async function twoTabs({ context, page, cdp, url }) {
+  await page.goto(url + '?ads=never');
+  await waitForFirstFrame(page);
+  await openLevel1(page, cdp);
+  for (const word of levelWords()) await spell(page, cdp, word);
+  await waitForText(page, (t) => t.text.includes('COMPLET'), 'the level-complete popup', 10000);
+  const a = await savedFiles(page);
+
+  const second = await context.newPage();
+  const cdp2 = await context.newCDPSession(second);
+  await second.goto(url + '?ads=never');
+  await second.waitForFunction((n) => document.body.innerText.includes(n), notice.text, { timeout: 15000 })
+    .catch(() => { throw new Error('the second tab does not say the game is open in another tab'); });
+  await second.screenshot({ path: path.join(out, 'second-tab.png') });
+  if (await noticeShown(page)) throw new Error('the first tab shows the notice before the second takes over');
+  if (await second.evaluate(() => !!(window.lxTimes && window.lxTimes.firstFrame)))
+    throw new Error('the second tab started the game beside the first');
+  await second.getByText(notice.button).click();
+  await waitForFirstFrame(second);
+  await page.waitForFunction((n) => document.body.innerText.includes(n), notice.text, { timeout: 10000 })
+    .catch(() => { throw new Error('the first tab does not say the game went to another tab'); });
+  await page.screenshot({ path: path.join(out, 'first-tab-handed-over.png') });
+  const b = await savedFiles(second);
+  if (b.save !== a.save) throw new Error('the second tab does not have the first tab\'s save');
+  await tapText(second, cdp2, (t) => t.text === 'CUVINTE', 'CUVINTE in the second tab');
+  await waitForText(second, (t) => t.text === 'JOACĂ NIVEL 2', 'level 2 next in the second tab');
+  await tapText(second, cdp2, (t) => t.text === 'JOACĂ NIVEL 2', 'the play button of level 2');
+  await waitForText(second, (t) => t.text === 'NIVEL 2', 'level 2 in play in the second tab');
+  await spell(second, cdp2, levelWords('lvl-002.json')[0]);
+
+  // The first tab's game stopped when it handed over: taking it back starts the page again.
+  await Promise.all([page.waitForNavigation(), page.getByText(notice.button).click()]);
+  await waitForFirstFrame(page);
+  await second.waitForFunction((n) => document.body.innerText.includes(n), notice.text, { timeout: 10000 })
+    .catch(() => { throw new Error('the second tab does not say the game went back to the first'); });
+  const b2 = await savedFiles(second);  // what the second tab saved as it handed over
+  if (b2.save === b.save) throw new Error('the word found in the second tab is not in its save');
+  const a2 = await savedFiles(page);
+  if (a2.save !== b2.save || a2.settings !== b2.settings)
+    throw new Error('the first tab, back in front, does not have what the second tab saved');
+  if (await noticeShown(page)) throw new Error('the first tab still shows the notice after taking the game back');
+}
+
 async function main() {
   const server = await startServer(site);
   const browser = await chromium.launch({ executablePath: '/usr/bin/chromium', args: chromiumArgs });
   const steps = [
+    ['hiding the page for 25 s during a question', hideDuringQuestion],
     ['the back button inside level 1', backInsideLevel],
+    ['a reload after the back button', reloadAfterBack],
     ['the back button and key on the hub', backOnTheHub],
     ['no draw calls on the idle hub', idleHub],
+    ['two tabs of the game', twoTabs],
   ];
   const only = option('--only', '');
   const failed = [];
