@@ -256,8 +256,12 @@ async function main() {
     await page.goto(server.url + '?ads=never');
     await waitForFirstFrame(page);
     await waitForText(page, (t) => t.text === 'CUVINTE', 'the hub');
+    // In the word game the save file is written as the page hides (on the hub
+    // nothing is saved unless a setting changed since it was last written).
+    await tapText(page, cdp, (t) => t.text === 'CUVINTE', 'CUVINTE on the hub');
+    await waitForText(page, (t) => t.text.startsWith('JOACĂ'), 'the word game\'s home screen');
     const saved = await page.evaluate(() => {
-      const mtime = () => FS.stat('/data/settings.json').mtime.getTime();
+      const mtime = () => FS.stat('/data/save.json').mtime.getTime();
       const before = mtime();
       const hide = (hidden) => {
         Object.defineProperty(document, 'hidden', { configurable: true, get: () => hidden });
@@ -273,7 +277,7 @@ async function main() {
       return { before, after };
     });
     if (!(saved.after > saved.before))
-      throw new Error(`hiding the page did not save the settings at once (${JSON.stringify(saved)})`);
+      throw new Error(`hiding the page did not write the save at once (${JSON.stringify(saved)})`);
 
     if (errors.length) throw new Error('the console reported errors');
     console.log(`Browser test passed: level 1 (${words.join(', ')}) spelled by touch and kept across a reload ` +
