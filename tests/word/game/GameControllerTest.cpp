@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
 #include <limits>
 #include <thread>
 
@@ -271,6 +272,39 @@ TEST_F(GameFixture, ExtraWordsCountOnlyOnceTheDictionaryIsHandedOver) {
     game.OnWordSelected("RAME");  // the second time it is already found
     EXPECT_EQ(game.CurrentActiveLevel()->levelSaveData->extraWords, 1);
     EXPECT_TRUE(game.IsExtraWord("ARE"));  // trimmed
+}
+
+// The browser build fetches the word list after the first frames: while it
+// is on its way a word outside the level counts as unknown, and once it is in
+// the content folder it is handed over as usual.
+TEST_F(GameFixture, AWordListStillOnItsWayIsLoadedOnceItArrives) {
+    TestSupport::TempDir content;
+    std::filesystem::copy(LX_TEST_FIXTURES_DIR, content.Path(), std::filesystem::copy_options::recursive);
+    const std::filesystem::path list = content.Path() / "word" / "dictionary.txt";
+    std::filesystem::rename(list, content.Path() / "on-its-way.txt");
+    Engine::ContentFolder::SetRoot(content.Path());
+    struct Arriving {
+        Arriving() { Engine::ContentFolder::SetPartsArriving(1); }
+        ~Arriving() { Engine::ContentFolder::SetPartsArriving(0); }
+    } arriving;
+    TestSupport::LogCapture log;
+    GameController& game = MakeController(DemoCatalogue(), "dictionary.txt");
+    game.StartLevel(0, 0, 0);
+    for (int i = 0; i < 10; ++i) world.Step(0.016f);
+    EXPECT_FALSE(game.DictionaryLoaded());
+    game.OnWordSelected("RAME");
+    EXPECT_EQ(game.CurrentActiveLevel()->levelSaveData->extraWords, 0);
+    EXPECT_FALSE(log.Contains(Engine::LogLevel::Warning, "dictionary.txt"));  // awaited, not missing
+
+    std::filesystem::rename(content.Path() / "on-its-way.txt", list);
+    Engine::ContentFolder::SetPartsArriving(0);
+    for (int i = 0; i < 200 && !game.DictionaryLoaded(); ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        world.Step(0.016f);
+    }
+    ASSERT_TRUE(game.DictionaryLoaded());
+    game.OnWordSelected("RAME");
+    EXPECT_EQ(game.CurrentActiveLevel()->levelSaveData->extraWords, 1);
 }
 
 TEST_F(GameFixture, BrokenLevelFileAndEmptyEntryAreLoggedAndNothingCrashes) {
