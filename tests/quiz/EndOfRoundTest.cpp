@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <thread>
 
@@ -350,4 +353,62 @@ TEST_F(WebQuestionsTest, ASlowServerTimesOutAfterXmlLoadTimeout) {
     EXPECT_EQ(LabelText(controller->source.xmlLoadErrorCanvas.Get()), "Error: The question list took too long to arrive.");
     StepFor(20);
     EXPECT_FALSE(controller->AskingQuestion());
+}
+
+// ---------------------------------------------------------------- what the rounds leave on disk
+
+namespace {
+
+class RoundFilesTest : public EndOfRoundTest {
+protected:
+    std::string FileText(const char* name) const {
+        std::ifstream in(dir / name, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+    // One round in `level`: `correct` answers, the seat's score, then the end.
+    void PlayRound(const std::string& level, int buildIndex, int correct, float score, bool listUsedUp) {
+        Build({}, level, buildIndex);
+        *controller->questions = MakeQuestions(listUsedUp ? std::vector<float>{0} : std::vector<float>{0, 0, 0});
+        ASSERT_TRUE(StepUntilAsking());
+        RoundStateForTests::SetCounter(*controller, correct - (listUsedUp ? 1 : 0));
+        controller->players[0].score = controller->players[0].scoreCount = score;
+        if (listUsedUp) {
+            controller->ChooseAnswer(AnswerIndex(true));
+        } else {
+            controller->players[0].lives = 1;
+            controller->timeLeft = 0;
+        }
+        StepSeconds(4);
+        ASSERT_TRUE(controller->IsGameOver());
+    }
+};
+
+}  // namespace
+
+// The settings and the level map hold exactly these bytes after these rounds.
+TEST_F(RoundFilesTest, TheRoundsLeaveTheseBytes) {
+    struct Case {
+        const char* level;
+        int buildIndex, correct;
+        float score;
+        bool listUsedUp;
+        const char* settings;
+        const char* levelMap;
+    };
+    const Case cases[] = {
+        {"Level1", 1, 9, 25, false, R"({"HighScore":{"f":25.0},"count":{"i":1},"lastlevel":{"i":1}})",
+         R"({"Level1":{"completed":true,"bools":{"star_1":true,"star_2":true},"texts":{}}})"},
+        {"Level1", 1, 10, 40.5f, false, R"({"HighScore":{"f":40.5},"count":{"i":0},"lastlevel":{"i":2}})",
+         R"({"Level1":{"completed":true,"bools":{"star_1":true,"star_2":true,"star_3":true},"texts":{}}})"},
+        {"Level2", 2, 5, 10, true, R"({"HighScore":{"f":40.5},"count":{"i":1},"lastlevel":{"i":3}})",
+         R"({"Level1":{"completed":true,"bools":{"star_1":true,"star_2":true,"star_3":true},"texts":{}}})"},
+        {"Level3", 3, 8, 12, false, R"({"HighScore":{"f":40.5},"count":{"i":0},"lastlevel":{"i":3}})",
+         R"({"Level1":{"completed":true,"bools":{"star_1":true,"star_2":true,"star_3":true},"texts":{}},"Level3":{"completed":true,"bools":{"star_1":true},"texts":{}}})"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.level) + " with " + std::to_string(c.correct));
+        PlayRound(c.level, c.buildIndex, c.correct, c.score, c.listUsedUp);
+        EXPECT_EQ(FileText("settings.json"), c.settings);
+        EXPECT_EQ(FileText("levelmap.json"), c.levelMap);
+    }
 }
