@@ -7,6 +7,7 @@
 #include "engine/core/World.h"
 #include "engine/io/SettingsStore.h"
 #include "platform/SoundManager.h"
+#include "platform/StoreSavePoints.h"
 
 namespace Lexiweave::App {
 
@@ -31,6 +32,7 @@ void EnsureAppServices(Engine::World& world) {
         Engine::SceneObject& sound = Engine::SceneObject::Create("SoundManager");
         sound.AddComponent<Platform::SoundManager>();
         sound.AddComponent<SettingsSaver>();
+        sound.AddComponent<Platform::StoreSavePoints>();
         world.DontDestroyOnLoad(sound);
         Engine::SceneObject& notice = Engine::SceneObject::Create("SaveProblemNotice");
         notice.AddComponent<SaveProblemNotice>();

@@ -1,6 +1,7 @@
 #pragma once
 // Services the whole app shares across scenes, made by whichever scene loads
-// first and kept from then on: the sound service (music and sound effects)
+// first and kept from then on: the sound service (music and sound effects),
+// the save points of the settings and the quiz's level map (StoreSavePoints)
 // and the notice that progress cannot be saved.
 
 namespace Engine {

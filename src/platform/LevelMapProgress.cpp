@@ -62,7 +62,7 @@ void LevelMapProgress::Load() {
     }
 }
 
-void LevelMapProgress::Write() const {
+std::string LevelMapProgress::Text() const {
     nlohmann::ordered_json root = nlohmann::ordered_json::object();
     for (auto& [name, state] : levels_) {
         nlohmann::ordered_json entry;
@@ -73,11 +73,15 @@ void LevelMapProgress::Write() const {
         for (auto& [k, v] : state.texts) entry["texts"][k] = v;
         root[name] = std::move(entry);
     }
-    // A failed write is logged by the data folder; the progress stays in memory
-    // and the next change tries again.
     // A name or text that is not UTF-8 is written with U+FFFD in its place
     // instead of throwing out of the setter that changed it.
-    file_.Write(root.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
+    return root.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+void LevelMapProgress::Write() const {
+    // A failed write is logged by the data folder; the progress stays in memory
+    // and the next change tries again.
+    file_.WriteAtSavePoint([this] { return Text(); });
 }
 
 int LevelMapProgress::IndexOf(const std::string& level) const {

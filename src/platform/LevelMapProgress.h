@@ -1,7 +1,8 @@
 #pragma once
 // The level map kept in the data folder as "levelmap.json": per level its
 // completed flag and its boolean and text properties. Every change is
-// written at once (atomically). A file that cannot be parsed is moved aside
+// written atomically, at the end of the frame when the stores' save points
+// are in use (see Engine::DataFile), else at once. A file that cannot be parsed is moved aside
 // and the map starts empty; one that is there but cannot be read is never
 // written over (see Engine::DataFile).
 
@@ -43,10 +44,12 @@ public:
 private:
     void Load();
     void Write() const;
+    std::string Text() const;
     int IndexOf(const std::string& level) const;
 
     std::vector<std::string> levelNames_;
     std::map<std::string, LevelState> levels_;
+    // Last, so a save point still waiting as the map goes is made from its levels.
     mutable Engine::DataFile file_;
 };
 

@@ -17,7 +17,7 @@ void BRFLoadLevel::Start() {
     Engine::SettingsStore& store = Engine::SettingsStore::Instance();
     if (store.GetInt("lastlevel", 0) == 0) {
         store.SetInt("lastlevel", 1);
-        store.Save();
+        store.SaveAtSavePoint();
     }
 
     if (!soundSource) soundSource = Owner().GetWorld().FindWithTag(soundSourceTag);

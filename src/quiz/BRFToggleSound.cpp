@@ -35,7 +35,7 @@ void BRFToggleSound::SetSound() {
     // Saved when it changes, so the choice outlives the app.
     if (!store.HasKey(playerPref) || store.GetFloat(playerPref, currentState + 1) != currentState) {
         store.SetFloat(playerPref, currentState);
-        store.Save();
+        store.SaveAtSavePoint();
     }
     if (auto* image = Owner().GetComponent<Engine::Image>())
         image->SetColor(image->MaterialColor().WithAlpha(currentState == volumeOn ? 1.0f : 0.5f));

@@ -55,7 +55,7 @@ void RoundEnd::LevelBookkeeping(int buildIndex) {
     lastlevel_ = store.GetInt(kLastLevelKey, 0);
     if (lastlevel_ == 0) {
         store.SetInt(kLastLevelKey, 1);
-        store.Save();
+        store.SaveAtSavePoint();
     }
     levelindex_ = buildIndex;
     if (leveltitle) leveltitle->SetText(levelTitleText + std::to_string(levelindex_));
@@ -68,7 +68,7 @@ void RoundEnd::ReadHighScore() { highScore_ = Engine::SettingsStore::Instance().
 void RoundEnd::AdvanceLastLevel() {
     Engine::SettingsStore& store = Engine::SettingsStore::Instance();
     store.SetInt(kLastLevelKey, lastlevel_ + 1);
-    store.Save();
+    store.SaveAtSavePoint();
     lastlevel_ = lastlevel_ + 1;
 }
 
@@ -78,7 +78,7 @@ int RoundEnd::CountFinishedRound() {
     Engine::SettingsStore& store = Engine::SettingsStore::Instance();
     const int previousCount = store.GetInt(kCountKey, 0);
     store.SetInt(kCountKey, previousCount + 1);
-    store.Save();
+    store.SaveAtSavePoint();
     return previousCount;
 }
 
@@ -87,7 +87,7 @@ void RoundEnd::RequestAdvertWhenDue(int previousCount) {
     if (Platform::AdvertsService* adverts = Platform::AdvertsService::Instance()) adverts->ShowInterstitialAd();
     Engine::SettingsStore& store = Engine::SettingsStore::Instance();
     store.SetInt(kCountKey, 0);
-    store.Save();
+    store.SaveAtSavePoint();
 }
 
 void RoundEnd::EarnStars(int correctAnswers) {
@@ -104,7 +104,7 @@ void RoundEnd::KeepHighScore(float score) {
     highScore_ = score;
     Engine::SettingsStore& store = Engine::SettingsStore::Instance();
     store.SetFloat(kHighScoreKey, highScore_);
-    store.Save();
+    store.SaveAtSavePoint();
 }
 
 int RoundEnd::End(const RoundResult& result) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <thread>
 
+#include "platform/StoreSavePoints.h"
 #include "quiz/QuizScene.h"
 #include "support/HttpTestServer.h"
 #include "support/LogCapture.h"
@@ -365,6 +366,14 @@ protected:
         std::ifstream in(dir / name, std::ios::binary);
         return std::string(std::istreambuf_iterator<char>(in), {});
     }
+    // Starts over with no settings and no level map.
+    void Forget() {
+        levelMap.reset();
+        std::filesystem::remove(dir / Platform::LevelMapProgress::FileName);
+        std::filesystem::remove(dir / Engine::SettingsStore::FileName);
+        Engine::SettingsStore::ResetInstance();
+        levelMap = std::make_unique<Platform::LevelMapProgress>(std::vector<std::string>{"Level1", "Level2", "Level3"});
+    }
     // One round in `level`: `correct` answers, the seat's score, then the end.
     void PlayRound(const std::string& level, int buildIndex, int correct, float score, bool listUsedUp) {
         Build({}, level, buildIndex);
@@ -372,15 +381,24 @@ protected:
         ASSERT_TRUE(StepUntilAsking());
         RoundStateForTests::SetCounter(*controller, correct - (listUsedUp ? 1 : 0));
         controller->players[0].score = controller->players[0].scoreCount = score;
+        const uint64_t before = savePoints ? savePoints->WritesHandedOver() : 0;
         if (listUsedUp) {
             controller->ChooseAnswer(AnswerIndex(true));
+            for (int i = 0; i < 100 && !controller->IsGameOver(); ++i) world.Step(frame);
         } else {
             controller->players[0].lives = 1;
             controller->timeLeft = 0;
+            world.Step(frame);
+        }
+        ASSERT_TRUE(controller->IsGameOver());
+        // The frame in which the round ended wrote each file once at most, on the writers' threads.
+        if (savePoints) {
+            EXPECT_LE(savePoints->WritesHandedOver() - before, 2u);
         }
         StepSeconds(4);
-        ASSERT_TRUE(controller->IsGameOver());
+        if (savePoints) savePoints->WaitUntilIdle();
     }
+    Platform::StoreSavePoints* savePoints = nullptr;
 };
 
 }  // namespace
@@ -405,10 +423,21 @@ TEST_F(RoundFilesTest, TheRoundsLeaveTheseBytes) {
         {"Level3", 3, 8, 12, false, R"({"HighScore":{"f":40.5},"count":{"i":0},"lastlevel":{"i":3}})",
          R"({"Level1":{"completed":true,"bools":{"star_1":true,"star_2":true,"star_3":true},"texts":{}},"Level3":{"completed":true,"bools":{"star_1":true},"texts":{}}})"},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.level) + " with " + std::to_string(c.correct));
-        PlayRound(c.level, c.buildIndex, c.correct, c.score, c.listUsedUp);
-        EXPECT_EQ(FileText("settings.json"), c.settings);
-        EXPECT_EQ(FileText("levelmap.json"), c.levelMap);
+    // Written in place, as each change comes, and at the end of the frame through the save points.
+    for (bool atSavePoints : {false, true}) {
+        SCOPED_TRACE(atSavePoints ? "at save points" : "in place");
+        Forget();
+        Build();
+        if (atSavePoints) {
+            SceneObject& services = SceneObject::Create("SavePoints");
+            savePoints = &services.AddComponent<Platform::StoreSavePoints>();
+            world.DontDestroyOnLoad(services);
+        }
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.level) + " with " + std::to_string(c.correct));
+            PlayRound(c.level, c.buildIndex, c.correct, c.score, c.listUsedUp);
+            EXPECT_EQ(FileText("settings.json"), c.settings);
+            EXPECT_EQ(FileText("levelmap.json"), c.levelMap);
+        }
     }
 }

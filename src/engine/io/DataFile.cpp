@@ -1,12 +1,29 @@
 #include "engine/io/DataFile.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "engine/core/Log.h"
 #include "engine/io/DataFolder.h"
 
 namespace Engine {
 
+namespace {
+
+SavePointWriter* gWriter = nullptr;
+std::vector<DataFile*> gAsked;  // files with a save point waiting, in the order they asked (main thread)
+
+}  // namespace
+
 DataFile::DataFile(std::string name, std::string owner, Validator parses)
     : name_(std::move(name)), owner_(std::move(owner)), parses_(std::move(parses)) {}
+
+DataFile::~DataFile() {
+    if (!savePoint_) return;
+    const std::function<std::string()> makeText = std::move(savePoint_);
+    ForgetSavePoint();
+    WriteText(makeText(), false);
+}
 
 std::optional<std::string> DataFile::Load() {
     FileRead read = DataFolder::Read(name_);
@@ -55,6 +72,56 @@ bool DataFile::PermitsWrite() {
     return false;
 }
 
-bool DataFile::Write(std::string_view text) { return PermitsWrite() && DataFolder::WriteAllText(name_, text); }
+bool DataFile::Write(std::string_view text) {
+    ForgetSavePoint();  // this text is newer
+    if (!gWriter) return PermitsWrite() && DataFolder::WriteAllText(name_, text);
+    return WriteText(std::string(text), false);
+}
+
+bool DataFile::WriteText(std::string text, bool later) {
+    if (!PermitsWrite()) return false;
+    if (!gWriter) return DataFolder::WriteAllText(name_, text);
+    if (!later) return gWriter->WriteNow(name_, std::move(text));
+    gWriter->WriteLater(name_, std::move(text));
+    return true;
+}
+
+void DataFile::WriteAtSavePoint(std::function<std::string()> makeText) {
+    if (!gWriter) {
+        Write(makeText());
+        return;
+    }
+    if (!savePoint_) gAsked.push_back(this);
+    savePoint_ = std::move(makeText);
+}
+
+void DataFile::ForgetSavePoint() {
+    if (!savePoint_) return;
+    savePoint_ = nullptr;
+    gAsked.erase(std::remove(gAsked.begin(), gAsked.end(), this), gAsked.end());
+}
+
+void DataFile::UseSavePoints(SavePointWriter* writer) {
+    if (!writer) WriteSavePointsNow();  // the last ones go through the writer they were asked of
+    gWriter = writer;
+}
+
+SavePointWriter* DataFile::SavePoints() { return gWriter; }
+
+bool DataFile::WriteAsked(bool later) {
+    std::vector<DataFile*> asked = std::move(gAsked);
+    gAsked.clear();
+    bool written = true;
+    for (DataFile* file : asked) {
+        const std::function<std::string()> makeText = std::move(file->savePoint_);
+        file->savePoint_ = nullptr;
+        written = file->WriteText(makeText(), later) && written;
+    }
+    return written;
+}
+
+void DataFile::WriteSavePoints() { WriteAsked(true); }
+
+bool DataFile::WriteSavePointsNow() { return WriteAsked(false); }
 
 }  // namespace Engine

@@ -13,11 +13,22 @@
 //     moved aside), writing resumes; once it reads and parses, it holds
 //     progress this run never loaded, so it stays held for the rest of the run.
 // A declined write counts as a failed one (DataFolder::NoteRefusedWrite).
+//
+// Save points: once the app hands the stores a writer (UseSavePoints), a
+// store may ask for its file to be written at the end of the frame instead
+// of at once (WriteAtSavePoint): however many changes ask in one frame, the
+// text is made once and handed to the writer's thread, so the frame does not
+// wait for the disk. Every write of such a file goes through that writer, in
+// order: a write now drops the save point still waiting, and never lands
+// under an older one. A file that goes away with a save point waiting writes
+// it first.
 
 #include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
+
+#include "engine/io/SavePointWriter.h"
 
 namespace Engine {
 
@@ -27,6 +38,9 @@ public:
     using Validator = std::function<bool(const std::string& text)>;
     // `owner` prefixes the log lines ("[SaveManager]").
     DataFile(std::string name, std::string owner, Validator parses);
+    ~DataFile();
+    DataFile(const DataFile&) = delete;
+    DataFile& operator=(const DataFile&) = delete;
 
     const std::string& Name() const { return name_; }
 
@@ -36,6 +50,19 @@ public:
     void Reject(std::string_view reason);
     // Writes `text` atomically unless the file is held (see above). False when nothing was written.
     bool Write(std::string_view text);
+    // Asks for a write at the next save point, of the text `makeText` gives
+    // then; without save points in use, writes it at once. `makeText` must
+    // stay valid as long as this file does (the store's own state).
+    void WriteAtSavePoint(std::function<std::string()> makeText);
+
+    // The writer of every store's save points from now on; null: each store writes in place.
+    static void UseSavePoints(SavePointWriter* writer);
+    static SavePointWriter* SavePoints();
+    // Hands every file asked for to the writer's thread (the end of a frame).
+    static void WriteSavePoints();
+    // Writes every file asked for before answering (the app pauses or
+    // closes); false when one of them could not be written.
+    static bool WriteSavePointsNow();
     // Whether a write may replace the file now (a held file is read again
     // first); a refusal is noted as a failed write. For stores that put the
     // text on disk themselves. Main thread.
@@ -47,6 +74,11 @@ private:
     std::string name_;
     std::string owner_;
     Validator parses_;
+    bool WriteText(std::string text, bool later);
+    static bool WriteAsked(bool later);
+    void ForgetSavePoint();
+
+    std::function<std::string()> savePoint_;  // set while a save point is asked for
     bool held_ = false;
     bool heldForGood_ = false;  // it became readable with progress this run never loaded
 };

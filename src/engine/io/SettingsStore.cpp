@@ -153,8 +153,7 @@ void SettingsStore::DeleteAll() {
     changed_ = true;
 }
 
-bool SettingsStore::Save() {
-    EnsureLoaded();
+std::string SettingsStore::Text() const {
     auto json = nlohmann::json::object();
     for (auto& [key, value] : values_) {
         if (auto* i = std::get_if<int>(&value)) json[key] = {{"i", *i}};
@@ -162,8 +161,20 @@ bool SettingsStore::Save() {
         else json[key] = {{"s", std::get<std::string>(value)}};
     }
     // Replacing invalid UTF-8 keeps one bad text from making the whole file unwritable.
-    auto text = json.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-    if (!File().Write(text)) {
+    return json.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+void SettingsStore::SaveAtSavePoint() {
+    EnsureLoaded();
+    File().WriteAtSavePoint([this] {
+        changed_ = false;  // what this text holds is on its way to the disk
+        return Text();
+    });
+}
+
+bool SettingsStore::Save() {
+    EnsureLoaded();
+    if (!File().Write(Text())) {
         Log::Error("[SettingsStore] Settings not saved");
         return false;
     }

@@ -47,6 +47,10 @@ public:
     // Save, when a value was set or deleted since the file was read or last
     // written; true, writing nothing, otherwise.
     bool SaveChanges();
+    // Asks for the file to be written at the end of the frame, once however
+    // many changes ask, on the save points' thread (see DataFile); without
+    // save points in use it is written at once, as Save() does.
+    void SaveAtSavePoint();
 
     static constexpr const char* FileName = "settings.json";
 
@@ -55,6 +59,7 @@ private:
 
     static bool ParseFile(const std::string& text, std::map<std::string, Value>& values);
     void EnsureLoaded();
+    std::string Text() const;
     DataFile& File();
     template <class T>
     T Get(const std::string& key, const T& defaultValue);
@@ -62,6 +67,7 @@ private:
     std::map<std::string, Value> values_;
     bool loaded_ = false;
     bool changed_ = false;  // a value was set or deleted since the file was read or last written
+    // Last, so a save point still waiting as the store goes is made from its values.
     std::unique_ptr<DataFile> file_;
 };
 
