@@ -69,10 +69,14 @@ TEST_F(StoreSavePointsTest, AWriteThatCannotWaitIsNeverUndoneByAnOlderOne) {
     EXPECT_EQ(OnDisk(), 3);
 }
 
-TEST_F(StoreSavePointsTest, APauseOrTheEndWritesWhatIsAskedAtOnce) {
+TEST_F(StoreSavePointsTest, APauseTheStoreGoingOrTheEndWritesWhatIsAskedAtOnce) {
     Ask(4);
     world->SendPause(true);
     EXPECT_EQ(OnDisk(), 4);
+    Ask(6);
+    Engine::SettingsStore::ResetInstance();
+    EXPECT_EQ(OnDisk(), 6);
+    world->Step(1 / 60.f);
     Ask(5);
     world.reset();
     Engine::SettingsStore::ResetInstance();

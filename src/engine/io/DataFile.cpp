@@ -20,7 +20,7 @@ DataFile::DataFile(std::string name, std::string owner, Validator parses)
 
 DataFile::~DataFile() {
     if (!savePoint_) return;
-    const std::function<std::string()> makeText = std::move(savePoint_);
+    const std::function<std::string()> makeText = savePoint_;
     ForgetSavePoint();
     WriteText(makeText(), false);
 }
