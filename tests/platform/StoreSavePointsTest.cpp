@@ -57,6 +57,8 @@ TEST_F(StoreSavePointsTest, ChangesOfAFrameMakeOneWriteAtItsEnd) {
     EXPECT_EQ(points->WritesHandedOver() - before, 1u);
     world->Step(1 / 60.f);
     EXPECT_EQ(points->WritesHandedOver() - before, 1u) << "a frame without a change writes nothing";
+    Engine::SettingsStore::Instance().SaveChanges();
+    EXPECT_EQ(points->WritesHandedOver() - before, 1u) << "nor does a pause after it";
 }
 
 TEST_F(StoreSavePointsTest, AWriteThatCannotWaitIsNeverUndoneByAnOlderOne) {
