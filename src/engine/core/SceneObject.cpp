@@ -68,8 +68,11 @@ void SceneObject::PropagateActivation(bool active) {
             world_->SafeCall(c, "OnDisable", [&] { c.OnDisable(); });
         }
     }
-    for (size_t i = 0; i < children_.size(); ++i) {
-        SceneObject& child = *children_[i];
+    // Children switch on first to last and off last to first: what joined
+    // the world's lists last leaves them first, each in O(1) however long
+    // they are (a list of 100,000 entries switched off or destroyed).
+    for (size_t k = 0; k < children_.size(); ++k) {
+        SceneObject& child = *children_[active ? k : children_.size() - 1 - k];
         bool childNow = activeInHierarchy_ && child.activeSelf_;
         if (child.activeInHierarchy_ != childNow) child.PropagateActivation(childNow);
     }
