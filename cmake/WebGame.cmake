@@ -26,7 +26,10 @@ list(FILTER lx_content_files EXCLUDE REGEX "dictionary-ro-full\\.txt$")
 
 set_target_properties(lexiweave PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${LX_SITE_DIR}" SUFFIX ".js")
 target_link_options(lexiweave PRIVATE
-  -sUSE_PTHREADS=1 -sPTHREAD_POOL_SIZE=4
+  # The pool's workers start beside main(), not before it: the first frame
+  # does not wait for them, and a thread asked for sooner starts once its
+  # worker is up.
+  -sUSE_PTHREADS=1 -sPTHREAD_POOL_SIZE=4 -sPTHREAD_POOL_DELAY_LOAD=1
   -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB -sMAXIMUM_MEMORY=1GB
   -sFETCH=1 -lidbfs.js -sFORCE_FILESYSTEM=1
   -sEXIT_RUNTIME=0 -sENVIRONMENT=web,worker
