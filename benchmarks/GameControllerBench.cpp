@@ -53,6 +53,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "BigCatalogue.h"
 #include "app/Scenes.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
@@ -78,147 +79,11 @@ using Lexiweave::GameController;
 using Lexiweave::LevelData;
 using Lexiweave::LevelSaveData;
 
-std::string ReadFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-void WriteFile(const fs::path& path, const std::string& text) {
-    std::ofstream out(path, std::ios::binary);
-    out << text;
-}
-
-// The whole file through open/read/close, nothing else; its size.
-size_t PosixRead(const fs::path& path, std::string& buffer) {
-    int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return 0;
-    struct stat st {};
-    fstat(fd, &st);
-    buffer.resize(size_t(st.st_size));
-    size_t got = 0;
-    while (got < buffer.size()) {
-        ssize_t n = read(fd, buffer.data() + got, buffer.size() - got);
-        if (n <= 0) break;
-        got += size_t(n);
-    }
-    close(fd);
-    return got;
-}
+using Bench::BigCatalogue;
 
 double SecondsSince(std::chrono::steady_clock::time_point start) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
-
-// A generated catalogue of `levels` levels, all completed in its save.
-class BigCatalogue {
-public:
-    fs::path root, content, data;
-    int levels = 0;
-    std::vector<std::string> levelIds;
-    std::string error;  // why the set-up failed, if it did
-
-    explicit BigCatalogue(int count) : levels(count) {
-        Engine::Log::SetQuiet(true);
-        std::string pattern = (fs::temp_directory_path() / "lx-controller-bench-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) {
-            error = "cannot make a temporary folder";
-            return;
-        }
-        root = pattern;
-        content = root / "content";
-        data = root / "data";
-        fs::create_directories(content / "word/levels");
-        fs::create_directories(data);
-        // Everything but the catalogue and the levels is the shipped content.
-        const fs::path shippedContent = LX_SOURCE_CONTENT_DIR;
-        std::error_code ec;
-        for (const auto& entry : fs::directory_iterator(shippedContent))
-            if (entry.path().filename() != "word") fs::create_symlink(entry.path(), content / entry.path().filename(), ec);
-        for (const auto& entry : fs::directory_iterator(shippedContent / "word"))
-            if (entry.path().filename() != "levels" && entry.path().filename() != "catalogue.json")
-                fs::create_symlink(entry.path(), content / "word" / entry.path().filename(), ec);
-
-        std::vector<nlohmann::ordered_json> shipped;
-        for (int i = 1; i <= 300; ++i) {
-            char name[64];
-            std::snprintf(name, sizeof name, "word/levels/lvl-%03d.json", i);
-            std::string text = ReadFile(shippedContent / name);
-            if (text.empty()) {
-                error = std::string("no shipped level ") + name;
-                return;
-            }
-            shipped.push_back(nlohmann::ordered_json::parse(text));
-        }
-        // The record of a completed level (a fresh record marked completed) depends only on the level's words.
-        std::vector<std::string> records;
-        for (const auto& level : shipped) {
-            LevelData parsed(level.dump());
-            LevelSaveData record(parsed);
-            record.completed = true;
-            records.push_back(Platform::WriteJson(record.Save()));
-        }
-
-        const int perCategory = std::min(100, levels);
-        nlohmann::ordered_json packs = nlohmann::ordered_json::array();
-        std::string saved;
-        saved.reserve(size_t(levels) * 600);
-        int next = 0;
-        for (int p = 0; next < levels; ++p) {
-            nlohmann::ordered_json pack;
-            pack["packName"] = "PACK " + std::to_string(p + 1);
-            pack["color"] = "#2E9E62";
-            pack["background"] = "word/backgrounds/incepator.png";
-            nlohmann::ordered_json categories = nlohmann::ordered_json::array();
-            for (int c = 0; c < 10 && next < levels; ++c) {
-                nlohmann::ordered_json files = nlohmann::ordered_json::array(), ids = nlohmann::ordered_json::array();
-                for (int l = 0; l < perCategory && next < levels; ++l, ++next) {
-                    char id[32];
-                    std::snprintf(id, sizeof id, "bench-%06d", next);
-                    nlohmann::ordered_json level = shipped[size_t(next) % shipped.size()];
-                    level["id"] = id;
-                    const std::string path = std::string("word/levels/") + id + ".json";
-                    WriteFile(content / path, level.dump());
-                    files.push_back(path);
-                    ids.push_back(id);
-                    levelIds.push_back(id);
-                    saved += saved.empty() ? "[" : ",";
-                    saved += "{\"id\":\"" + std::string(id) + "\",\"data\":" + records[size_t(next) % records.size()] + "}";
-                }
-                nlohmann::ordered_json category;
-                category["displayName"] = "CATEGORY " + std::to_string(c + 1);
-                category["coinsAwarded"] = 25;
-                category["levelFiles"] = std::move(files);
-                category["levelIds"] = std::move(ids);
-                categories.push_back(std::move(category));
-            }
-            pack["categories"] = std::move(categories);
-            packs.push_back(std::move(pack));
-        }
-        saved += "]";
-        nlohmann::ordered_json catalogue;
-        catalogue["settings"] = {{"wordFile", "word/dictionary-ro.txt"}};
-        catalogue["packs"] = std::move(packs);
-        WriteFile(content / "word/catalogue.json", catalogue.dump(2) + "\n");
-        WriteFile(data / "save.json", "{\"save\":{\"levels\":" + saved +
-                                          ",\"coins\":12345,\"game_points\":987654,\"num_levels_till_ad_shown\":2}}");
-    }
-    ~BigCatalogue() {
-        std::error_code ec;
-        if (!root.empty()) fs::remove_all(root, ec);
-    }
-
-    // This catalogue's folders become the game's content and data folders.
-    void Use() const {
-        Engine::ContentFolder::SetRoot(content);
-        Engine::DataFolder::SetRoot(data);
-    }
-
-    // The floor: the catalogue and the save read, nothing more; their size in bytes.
-    size_t ReadFloor() const {
-        std::string buffer;
-        return PosixRead(content / "word/catalogue.json", buffer) + PosixRead(data / "save.json", buffer);
-    }
-};
 
 const BigCatalogue& Catalogue(int levels) {
     static std::map<int, std::unique_ptr<BigCatalogue>> catalogues;
