@@ -66,6 +66,12 @@ long long NowNanoseconds() {
 // Taken as the child's static objects are made, before main.
 const long long kProcessStart = NowNanoseconds();
 
+long MinorFaults() {
+    struct rusage usage {};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_minflt;
+}
+
 long PeakKilobytes() {
     if (std::FILE* status = std::fopen("/proc/self/status", "r")) {
         char line[256];
@@ -100,14 +106,16 @@ int RunGame() {
     world.Step(kFrame);
     Engine::DrawListBuilder::Build(world, list);
     const long long hub = NowNanoseconds();
+    const long faults = MinorFaults();
     world.Scenes().Load("Main_Grid");  // what the word game's card does when tapped
     world.Step(kFrame);                // the tap's frame: the scene is loaded at its end
     world.Step(kFrame);                // the word game's first frame
     Engine::DrawListBuilder::Build(world, list);
     const long long entered = NowNanoseconds();
+    const long tapFaults = MinorFaults() - faults;
     auto* game = Lexiweave::GameController::Instance();
-    std::printf("%lld %lld %lld %d %ld\n", kProcessStart, hub, entered, game && game->LastLevelCompleted() ? 1 : 0,
-                PeakKilobytes());
+    std::printf("%lld %lld %lld %d %ld %ld\n", kProcessStart, hub, entered, game && game->LastLevelCompleted() ? 1 : 0,
+                PeakKilobytes(), tapFaults);
     std::fflush(stdout);
     std::_Exit(0);  // nothing saved on the way out: the next run reads the same save
 }
@@ -127,7 +135,7 @@ int RunReader(bool parse) {
         benchmark::DoNotOptimize(b);
     }
     const long long done = NowNanoseconds();
-    std::printf("%lld %lld %zu 1 %ld\n", kProcessStart, done, bytes, PeakKilobytes());
+    std::printf("%lld %lld %zu 1 %ld %ld\n", kProcessStart, done, bytes, PeakKilobytes(), MinorFaults());
     std::fflush(stdout);
     std::_Exit(0);
 }
@@ -145,6 +153,7 @@ struct ChildRun {
     long long forked = 0, start = 0, mid = 0, end = 0;  // mid: the hub's frame (game) or the process start (readers)
     long long flag = 0;
     long peakKilobytes = -1;
+    long faults = 0;  // page faults of the tap (game), of the whole process (readers)
 };
 
 // This program again as a child in `mode`, over `content` and `data`.
@@ -175,10 +184,12 @@ ChildRun RunChild(const char* mode, const fs::path& content, const fs::path& dat
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return run;
     long long a = 0, b = 0, c = 0;
     if (std::string(mode) == "game") {
-        run.ok = std::sscanf(out.c_str(), "%lld %lld %lld %lld %ld", &a, &b, &c, &run.flag, &run.peakKilobytes) == 5;
+        run.ok = std::sscanf(out.c_str(), "%lld %lld %lld %lld %ld %ld", &a, &b, &c, &run.flag, &run.peakKilobytes,
+                             &run.faults) == 6;
         run.start = a, run.mid = b, run.end = c;
     } else {
-        run.ok = std::sscanf(out.c_str(), "%lld %lld %lld %lld %ld", &a, &c, &b, &run.flag, &run.peakKilobytes) == 5;
+        run.ok = std::sscanf(out.c_str(), "%lld %lld %lld %lld %ld %ld", &a, &c, &b, &run.flag, &run.peakKilobytes,
+                             &run.faults) == 6;
         run.start = a, run.mid = a, run.end = c;
     }
     return run;
@@ -227,7 +238,7 @@ const Bench::BigCatalogue& Catalogue(int levels) {
 // Medians of the children's runs, taking turns.
 struct EntryFigures {
     std::vector<double> tap, game, floorReads, floorSinceFork, baselineSinceFork;
-    long floorPeak = -1;
+    long floorPeak = -1, tapFaults = 0, floorFaults = 0;
     bool failed = false, allCompleted = true;
 };
 
@@ -257,6 +268,7 @@ void ColdEntry(benchmark::State& state, int levels) {
         f.floorSinceFork.push_back(double(floor.end - floor.forked) * 1e-9);
         f.baselineSinceFork.push_back(double(baseline.end - baseline.forked) * 1e-9);
         f.floorPeak = floor.peakKilobytes;
+        f.tapFaults = game.faults, f.floorFaults = floor.faults;
         state.SetIterationTime(f.game.back());
     }
     if (f.failed || !f.allCompleted) {
@@ -267,6 +279,8 @@ void ColdEntry(benchmark::State& state, int levels) {
     const double tap = Median(f.tap), game = Median(f.game), reads = Median(f.floorReads);
     const double floorFork = Median(f.floorSinceFork), baseline = Median(f.baselineSinceFork);
     const std::string runs = ", median of " + std::to_string(f.tap.size());
+    const std::string faults = "; page faults: " + std::to_string(f.tapFaults) + " in the tap, " +
+                               std::to_string(f.floorFaults) + " in the whole floor";
     Bench::AddRow({group + "/Floor", Ms(reads), "", "",
                    "fresh process, POSIX reads of the catalogue and the save; " + Ms(floorFork) + " from the fork", ""});
     Bench::AddRow({group + "/Baseline", Ms(baseline), Ms(floorFork), Ratio(baseline, floorFork),
@@ -278,7 +292,7 @@ void ColdEntry(benchmark::State& state, int levels) {
     const bool judged = levels == 100000;
     Bench::AddRow({group + "/Tap", Ms(tap), Ms(reads), Ratio(tap, reads),
                    "the tap on the word game's card to its first frame in a fresh process, beside the floor's reads" +
-                       runs + (judged ? " (target 50 ms)" : ""),
+                       runs + faults + (judged ? " (target 50 ms)" : ""),
                    judged ? (tap <= 0.050 ? "met" : "MISSED") : ""});
 }
 
