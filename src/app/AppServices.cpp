@@ -5,6 +5,9 @@
 #include "app/SaveProblemNotice.h"
 
 #include "engine/core/World.h"
+#if defined(__EMSCRIPTEN__)
+#include "engine/backend/web/WebStorage.h"
+#endif
 #include "engine/io/SettingsStore.h"
 #include "platform/SoundManager.h"
 #include "platform/StoreSavePoints.h"
@@ -44,7 +47,12 @@ void ReloadRestoredProgress(Engine::World& world) {
     Engine::SettingsStore::ResetInstance();
     if (auto* sound = world.FindObjectOfType<Platform::SoundManager>()) sound->ReadSwitches();
     ReloadQuizLevelMap();
+#if defined(__EMSCRIPTEN__)
+    // The page starts again on the restored files, once they are in IndexedDB.
+    Engine::WebStorage::ReloadPageOnceSaved();
+#else
     world.Scenes().Load(kWordScene);
+#endif
 }
 
 }  // namespace Lexiweave::App

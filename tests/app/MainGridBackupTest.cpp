@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
 #include "MainGridFixture.h"
 #include "engine/io/Clipboard.h"
@@ -115,6 +117,29 @@ TEST_F(MainGridBackupTest, TheDesktopSavesTheCodeInTheDataFolderSaysWhereAndRest
     Tap(std::string(kBackup) + "ConfirmRestore/ReplaceButton");
     Frames(3);
     EXPECT_EQ(GameController::Instance()->Coins(), 525);
+}
+
+// The codes in tests/fixtures/backup were made by the desktop game and by the
+// browser build (tests/web/backup-test.mjs restores the one and makes the other):
+// levels 1-3 done, 777 coins, the music off; the browser's has its sounds off too.
+TEST_F(MainGridBackupTest, CodesMadeOnTheDesktopAndInTheBrowserRestoreHere) {
+    Open();
+    for (const char* made : {"desktop.code", "browser.code"}) {
+        std::ifstream file(std::string(LX_TEST_FIXTURES_DIR) + "/backup/" + made);
+        const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+        ASSERT_FALSE(text.empty()) << made;
+        OpenBackup();
+        RestoreFromClipboard(text);
+        ASSERT_TRUE(Asking()) << made << ": " << Status();
+        Tap(std::string(kBackup) + "ConfirmRestore/ReplaceButton");
+        Frames(3);
+        ASSERT_NE(GameController::Instance(), nullptr);
+        EXPECT_EQ(GameController::Instance()->Coins(), 777) << made;
+        EXPECT_EQ(Get<Engine::Text>("Canvas/Screens/home/PlayButton/Caption")->GetText(), "JOACĂ NIVEL 4") << made;
+        EXPECT_FALSE(Platform::SoundService::Instance()->IsMusicOn()) << made;
+        EXPECT_EQ(Platform::SoundService::Instance()->IsSoundEffectsOn(), made == std::string("desktop.code")) << made;
+        EXPECT_TRUE(Platform::LevelMap::Instance()->IsLevelCompleted("Level1")) << made;
+    }
 }
 
 }  // namespace

@@ -11,10 +11,25 @@ namespace {
 
 // Requests not yet answered by the page's sync (see web/pre.js).
 std::atomic<int> gPending{0};
+bool gReloadWhenSynced = false;
+
+void ReloadPage() { EM_ASM({ location.reload(); }); }
 
 }  // namespace
 
-extern "C" EMSCRIPTEN_KEEPALIVE void lx_storage_synced(int requests) { gPending -= requests; }
+extern "C" EMSCRIPTEN_KEEPALIVE void lx_storage_synced(int requests) {
+    gPending -= requests;
+    if (gReloadWhenSynced && gPending.load() <= 0) ReloadPage();
+    // The first save has reached IndexedDB: the site's data is worth keeping,
+    // so the browser is asked not to clear it (some do after a week unvisited).
+    static bool askedToPersist = false;
+    if (askedToPersist) return;
+    askedToPersist = true;
+    EM_ASM({
+        if (navigator.storage && navigator.storage.persist)
+            navigator.storage.persist().then(function (kept) { console.log('[Storage] Kept for good: ' + kept); });
+    });
+}
 
 // 1 while a write of the game has not reached IndexedDB yet (the page waits
 // for 0 before it hands the game to another tab).
@@ -34,5 +49,10 @@ void WebStorage::RequestSync() {
 }
 
 bool WebStorage::Syncing() { return gPending.load() > 0; }
+
+void WebStorage::ReloadPageOnceSaved() {
+    if (!Syncing()) ReloadPage();
+    else gReloadWhenSynced = true;
+}
 
 }  // namespace Engine

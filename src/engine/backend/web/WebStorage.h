@@ -3,7 +3,8 @@
 // mounted by the page before the game starts). Writes land in memory first;
 // every file the engine replaces atomically is then copied to IndexedDB,
 // and the frame loop holds the game still until the copy is done, so what
-// the game saved survives a closed tab or a reload.
+// the game saved survives a closed tab or a reload. After the first copy the
+// browser is asked to keep the site's storage for good (navigator.storage.persist).
 
 namespace Engine {
 
@@ -16,6 +17,9 @@ public:
     static void RequestSync();
     // True while a copy is asked for or running.
     static bool Syncing();
+    // Reloads the page as soon as every file written so far is in IndexedDB
+    // (a restore replaced them: the game starts again on them).
+    static void ReloadPageOnceSaved();
 };
 
 }  // namespace Engine
