@@ -7,7 +7,6 @@
 #include "word/model/CatalogueRecords.h"
 #include "word/model/LevelData.h"
 #include "word/model/LevelSaveData.h"
-#include "word/model/WordGame.h"
 
 namespace Lexiweave {
 
@@ -27,24 +26,26 @@ std::function<void(int, int)> WordBoard::CellClickedCallback() {
     };
 }
 
-void WordBoard::ShowWord(const WordData& wordData, bool animate, bool awardCoins) {
+void WordBoard::ShowWord(const WordData& wordData, bool animate) {
     std::vector<WordBoardCell*> cells = GetWordGridCells(wordData);
-    std::vector<Engine::RectTransform*> coins;
-    for (size_t i = 0; i < cells.size(); ++i) {
-        WordBoardCell& cell = *cells[i];
-        if (awardCoins && cell.HasCoin && cell.CurrentState == State::Blank) coins.push_back(&CoinRect(cell));
-        SetWordBoardState(cell, State::Found, animate, delayBetweenCells * float(i));
-    }
-    if (!coins.empty()) AwardCoins(coins);
+    for (size_t i = 0; i < cells.size(); ++i)
+        SetWordBoardState(*cells[i], State::Found, animate, delayBetweenCells * float(i));
 }
 
-void WordBoard::ShowLetterForHint(const WordData& wordData, int index, bool animate, bool awardCoins) {
+void WordBoard::ShowLetterForHint(const WordData& wordData, int index, bool animate) {
     std::vector<WordBoardCell*> cells = GetWordGridCells(wordData);
     if (index < 0 || size_t(index) >= cells.size()) return;
-    WordBoardCell& cell = *cells[size_t(index)];
-    if (awardCoins && cell.HasCoin && cell.CurrentState == State::Blank && CoinController::Exists())
-        AwardCoins({&CoinRect(cell)});
-    SetWordBoardState(cell, State::Hint, animate, 0);
+    SetWordBoardState(*cells[size_t(index)], State::Hint, animate, 0);
+}
+
+void WordBoard::FlyCoins(const WordData& wordData, const std::vector<int>& letters, int from, int to) {
+    CoinController* coins = CoinController::Instance();
+    if (!coins || letters.empty()) return;
+    std::vector<WordBoardCell*> cells = GetWordGridCells(wordData);
+    std::vector<Engine::RectTransform*> rects;
+    for (int letter : letters)
+        if (letter >= 0 && size_t(letter) < cells.size()) rects.push_back(&CoinRect(*cells[size_t(letter)]));
+    coins->AnimateCoins(from, to, rects);
 }
 
 void WordBoard::SetWordBoardState(WordBoardCell& cell, State state, bool animate, float startDelay) {
@@ -91,27 +92,17 @@ void WordBoard::SetupAndPlay(UIAnimation& anim, float startDelay) {
     anim.Play();
 }
 
-void WordBoard::AwardCoins(const std::vector<Engine::RectTransform*>& rects) {
-    WordGame* game = WordGame::Instance();
-    if (!game) return;
-    int from = game->Coins();
-    game->GiveCoins(int(rects.size()), true);
-    int to = game->Coins();
-    if (CoinController* coins = CoinController::Instance())
-        coins->AnimateCoins(from, to, rects);
-}
-
 void WordBoard::ShowFoundWords(ActiveLevel& level) {
     if (!level.levelData || !level.levelSaveData) return;
     LevelSaveData& save = *level.levelSaveData;
     for (const WordData& word : level.levelData->Words()) {
         if (std::find(save.foundWords.begin(), save.foundWords.end(), word.Word()) != save.foundWords.end()) {
-            ShowWord(word, false, false);
+            ShowWord(word, false);
             continue;
         }
         if (const LevelSaveData::HintFlags* flags = save.HintIndicesFor(word.Word()))
             for (size_t j = 0; j < flags->size(); ++j)
-                if ((*flags)[j]) ShowLetterForHint(word, int(j), false, false);
+                if ((*flags)[j]) ShowLetterForHint(word, int(j), false);
     }
 }
 

@@ -1,10 +1,10 @@
 #pragma once
 // Base of the two board views (crossword grid and word list). The board
 // shows what the game controller tells it: it reveals found words and
-// hinted letters (animated, paying the coins of coin cells revealed for the
-// first time), restores a level's saved progress without animation or
-// coins, and shakes a word entered again. Subclasses lay the cells out and
-// say which cells make up a word.
+// hinted letters (animated), flies the coins of the cells it is told paid,
+// restores a level's saved progress without animation, and shakes a word
+// entered again. Which cells pay is the game's rule, not the board's.
+// Subclasses lay the cells out and say which cells make up a word.
 
 #include <vector>
 
@@ -41,20 +41,23 @@ public:
     // Returns every cell and container to its pool.
     virtual void Clear() = 0;
 
-    // A word was found: reveal it with animation and pay its blank coin cells.
-    virtual void ShowWord(const WordData& wordData) { ShowWord(wordData, true, true); }
-    virtual void ShowLetterForHint(const WordData& wordData, int index) { ShowLetterForHint(wordData, index, true, true); }
+    // A word was found: reveal it with animation.
+    virtual void ShowWord(const WordData& wordData) { ShowWord(wordData, true); }
+    virtual void ShowLetterForHint(const WordData& wordData, int index) { ShowLetterForHint(wordData, index, true); }
     // The word was entered again: its cells shake across the word's direction.
     virtual void ShakeWord(const WordData& wordData);
 
-    void ShowWord(const WordData& wordData, bool animate, bool awardCoins);
-    void ShowLetterForHint(const WordData& wordData, int index, bool animate, bool awardCoins);
+    void ShowWord(const WordData& wordData, bool animate);
+    void ShowLetterForHint(const WordData& wordData, int index, bool animate);
+    // Coins paid for these letters of the word fly from their cells' markers
+    // to the coin counter, which counts from `from` to `to` as they land.
+    void FlyCoins(const WordData& wordData, const std::vector<int>& letters, int from, int to);
 
     // The cells of one word, in letter order (empty when the board does not hold it).
     virtual std::vector<WordBoardCell*> GetWordGridCells(const WordData& wordData) = 0;
 
 protected:
-    // Replays the saved found words and hints of the level, without animation or coins.
+    // Replays the saved found words and hints of the level, without animation.
     void ShowFoundWords(ActiveLevel& level);
     // The callback every cell of this board reports its taps through.
     std::function<void(int, int)> CellClickedCallback();
@@ -63,7 +66,6 @@ private:
     void SetWordBoardState(WordBoardCell& cell, WordBoardCell::State state, bool animate, float startDelay);
     void AnimateCell(WordBoardCell& cell, WordBoardCell::State from, WordBoardCell::State to, float startDelay);
     void SetupAndPlay(UIAnimation& anim, float startDelay);
-    void AwardCoins(const std::vector<Engine::RectTransform*>& rects);
     Engine::Routine ShakeWordOnBoard(std::vector<Engine::Handle<WordBoardCell>> cells, bool vertical);
 };
 

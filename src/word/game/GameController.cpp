@@ -21,6 +21,7 @@
 #include "word/game/GameControllerLink.h"
 #include "word/menus/UIController.h"
 #include "word/model/Counters.h"
+#include "word/model/LevelBoard.h"
 #include "word/model/LevelData.h"
 #include "word/model/LevelIdScan.h"
 #include "word/model/LevelSaveData.h"
@@ -253,6 +254,7 @@ void GameController::StartLevel(std::shared_ptr<ActiveLevel> level) {
     currentActiveLevel_ = level;
     LevelData& data = *level->levelData;
     FitRecordToBoard(data, *level->levelSaveData);
+    levelBoard_ = std::make_shared<LevelBoard>(data, *level->levelSaveData);
     if (data.LevelType() == LevelData::Type::List) {
         if (WordBoard* list = wordBoardList.Get()) list->Setup(*level);
         if (WordBoard* grid = wordBoardGrid.Get()) grid->Clear();

@@ -1,7 +1,8 @@
 #pragma once
 // The single controller of the word puzzle: the catalogue and its numbering,
 // the next level to play, level starts (with the interstitial advert
-// countdown), word checking and level completion, the three hints and
+// countdown), playing the outcome of each word (the rules of the board
+// are LevelBoard's) and level completion, the three hints and
 // coins, saved progress through the save registry, and the hand-off of the
 // extra-word dictionary loaded on a background thread.
 //
@@ -46,6 +47,9 @@ class LetterWheel;
 class SelectedLetters;
 class ExtraWords;
 class LevelCelebration;
+class LevelBoard;
+struct WordOutcome;
+struct WordReveal;
 
 class GameController : public SingletonComponent<GameController>, public Platform::Saveable {
 public:
@@ -129,17 +133,9 @@ public:
     bool FindInfos(const std::string& levelId, PackInfo*& packInfo, CategoryInfo*& categoryInfo, LevelData*& levelData);
 
     // ---- word checking and completion ------------------------------------------
+    // The wheel's notifications: a word released, the selection grown.
     void OnWordSelected(const std::string& word);
     void OnSelectedLettersUpdated(const std::string& letters);
-    void FoundWord(ActiveLevel& level, const WordData& levelWordData);
-    void FoundExtraWord(ActiveLevel& level, const std::string& word);
-    void PlaceWordOnCharacterGrid(ActiveLevel& level, const WordData& levelWordData);
-    void PlaceLetterOnCharacterGrid(ActiveLevel& level, const WordData& levelWordData, int letterIndex);
-    std::vector<const WordData*> CheckForFoundWords(ActiveLevel& level, const WordData& levelWordData);
-    bool CheckIsFoundWord(ActiveLevel& level, const WordData& levelWordData);
-    void ShowWordsOnBoard(ActiveLevel& level, const std::vector<const WordData*>& levelWordDatas);
-    void ShowWordOnBoard(ActiveLevel& level, const WordData& levelWordData);
-    bool IsBoardComplete(ActiveLevel& level) const;
     void CompleteLevel(ActiveLevel& level);
     int CalculateGamePointsAwardedForLevel(const ActiveLevel& level) const;
 
@@ -188,6 +184,12 @@ private:
     void StoreLevelSaveData(const std::string& levelId, std::unique_ptr<LevelSaveData> record);
     WordBoard* BoardFor(const ActiveLevel& level) const;
     bool HintHasNothingToReveal();
+    // Plays a board word's outcome: the words it revealed, their coins, completion.
+    void FoundWord(ActiveLevel& level, const WordOutcome& outcome);
+    void FoundExtraWord(ActiveLevel& level, const std::string& word);
+    void ShowWordOnBoard(ActiveLevel& level, const WordReveal& reveal);
+    // Pays one coin (times the multiplier) per letter and flies them from the board.
+    void PayBoardCoins(WordBoard& board, const WordData& word, const std::vector<int>& letters);
     Engine::Routine ShowLevelCompletePopup(Platform::PopupValues popupInData);
 
     // Saved records by level id, in insertion order.
@@ -197,6 +199,7 @@ private:
     bool wordFileArriving_ = false;  // the list is on its way: LoadWordFile again each frame
     std::unique_ptr<WordSet> allWords_;  // the finished dictionary, none while it loads
     std::shared_ptr<ActiveLevel> currentActiveLevel_;
+    std::shared_ptr<LevelBoard> levelBoard_;  // the rules' board of the current level
     int nextPackIndex_ = 0;
     int nextCategoryIndex_ = 0;
     int nextLevelIndex_ = 0;

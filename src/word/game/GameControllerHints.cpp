@@ -10,6 +10,7 @@
 #include "word/menus/UIController.h"
 #include "word/game/GameController.h"
 #include "word/game/GameControllerSupport.h"
+#include "word/model/LevelBoard.h"
 #include "word/model/LevelData.h"
 #include "word/model/Counters.h"
 #include "word/model/LevelSaveData.h"
@@ -171,21 +172,27 @@ void GameController::ShowLetterForHint(ActiveLevel& level, const WordData& level
         flags = &record.hintIndicesUsed.back().second;
     }
     if (letterIndex >= 0 && size_t(letterIndex) < flags->size()) (*flags)[size_t(letterIndex)] = true;
+    std::shared_ptr<LevelBoard> rules = levelBoard_;  // completion may start another level
+    auto reveal = [&](const WordData& word) {
+        rules->RecordFound(word);
+        ShowWordOnBoard(level, rules->RevealWord(word));
+    };
     if (level.levelData->LevelType() == LevelData::Type::List) {
         bool all = true;
         for (bool f : *flags) all = all && f;
-        if (all && !Contains(record.foundWords, levelWordData.Word())) {
-            record.foundWords.push_back(levelWordData.Word());
-            ShowWordOnBoard(level, levelWordData);
-        }
+        if (all && !rules->IsFound(levelWordData.Word())) reveal(levelWordData);
     } else {
-        PlaceLetterOnCharacterGrid(level, levelWordData, letterIndex);
-        if (!Contains(record.foundWords, levelWordData.Word()) && CheckIsFoundWord(level, levelWordData))
-            ShowWordOnBoard(level, levelWordData);
-        ShowWordsOnBoard(level, CheckForFoundWords(level, levelWordData));
+        // A letter may finish the hinted word and the crossing words through its cell.
+        rules->PlaceLetter(levelWordData, letterIndex);
+        if (!rules->IsFound(levelWordData.Word()) && rules->AreAllCellsFilled(levelWordData)) reveal(levelWordData);
+        for (const WordData* crossing : rules->CrossingWordsCompleted(levelWordData)) reveal(*crossing);
     }
-    if (WordBoard* board = BoardFor(level)) board->ShowLetterForHint(levelWordData, letterIndex);
-    if (IsBoardComplete(level)) CompleteLevel(level);
+    bool paysCoin = rules->RevealLetter(levelWordData, letterIndex);
+    if (WordBoard* board = BoardFor(level)) {
+        if (paysCoin && CoinController::Exists()) PayBoardCoins(*board, levelWordData, {letterIndex});
+        board->ShowLetterForHint(levelWordData, letterIndex);
+    }
+    if (rules->IsComplete()) CompleteLevel(level);
 }
 
 void GameController::TogglePlayerSelectingHint() {

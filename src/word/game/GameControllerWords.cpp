@@ -14,6 +14,7 @@
 #include "word/game/GameController.h"
 #include "word/game/GameControllerSupport.h"
 #include "word/model/LevelCompleteValues.h"
+#include "word/model/LevelBoard.h"
 #include "word/model/LevelData.h"
 #include "word/model/Counters.h"
 #include "word/model/LevelSaveData.h"
@@ -36,107 +37,68 @@ bool GameController::IsExtraWord(const std::string& word) const {
 }
 
 void GameController::OnWordSelected(const std::string& word) {
-    if (!currentActiveLevel_) return;
-    std::shared_ptr<ActiveLevel> keep = currentActiveLevel_;  // completion may start another level
-    ActiveLevel& level = *keep;
-    LevelSaveData& record = *level.levelSaveData;
-    const WordData* levelWordData = level.levelData->GetLevelWordData(word);
+    if (!currentActiveLevel_ || !levelBoard_) return;
+    // Completion may start another level: the level and its board stay alive to the end.
+    std::shared_ptr<ActiveLevel> keep = currentActiveLevel_;
+    std::shared_ptr<LevelBoard> rules = levelBoard_;
+    const WordOutcome outcome = rules->EnterWord(word, IsExtraWord(word));
     SelectedLetters* display = selectedLetters.Get();
-    if (Contains(record.foundWords, word)) {
+    switch (outcome.kind) {
+    case WordOutcome::Kind::AlreadyFound:
         if (display) display->SetAlreadyFound();
-        if (levelWordData) {
-            if (WordBoard* board = BoardFor(level)) board->ShakeWord(*levelWordData);
+        if (outcome.word) {
+            if (WordBoard* board = BoardFor(*keep)) board->ShakeWord(*outcome.word);
         } else if (ExtraWords* badge = extraWords.Get()) {
             badge->Shake();
         }
         PlaySound("word-already-found");
-    } else if (levelWordData) {
-        FoundWord(level, *levelWordData);
+        break;
+    case WordOutcome::Kind::BoardWord:
+        FoundWord(*keep, outcome);
         if (display) display->SetCorrect();
         PlaySound("word-correct");
-    } else if (IsExtraWord(word)) {
-        FoundExtraWord(level, word);
+        break;
+    case WordOutcome::Kind::ExtraWord:
+        FoundExtraWord(*keep, word);
         if (display) {
-            ExtraWords* badge = extraWords.Get();
-            if (badge)
+            if (ExtraWords* badge = extraWords.Get())
                 display->SetExtraWord(badge->RectT());
             else
                 display->SetWrong();
         }
         PlaySound("word-extra");
-    } else {
+        break;
+    case WordOutcome::Kind::Invalid:
         if (display) display->SetWrong();
         PlaySound("word-invalid");
+        break;
     }
 }
 
 void GameController::FoundExtraWord(ActiveLevel& level, const std::string& word) {
-    LevelSaveData& record = *level.levelSaveData;
-    record.extraWords = Counters::Add(record.extraWords, 1);
-    record.foundWords.push_back(word);
     RequestSave();
-    if (ExtraWords* badge = extraWords.Get()) badge->SetNumExtraWordsFound(record.extraWords);
+    if (ExtraWords* badge = extraWords.Get()) badge->SetNumExtraWordsFound(level.levelSaveData->extraWords);
     onExtraWordFound.Invoke(word);
 }
 
-void GameController::FoundWord(ActiveLevel& level, const WordData& levelWordData) {
-    level.levelSaveData->foundWords.push_back(levelWordData.Word());
+void GameController::FoundWord(ActiveLevel& level, const WordOutcome& outcome) {
     RequestSave();
-    if (level.levelData->LevelType() == LevelData::Type::Grid) {
-        PlaceWordOnCharacterGrid(level, levelWordData);
-        ShowWordsOnBoard(level, CheckForFoundWords(level, levelWordData));
-    }
-    ShowWordOnBoard(level, levelWordData);
-    if (IsBoardComplete(level)) CompleteLevel(level);
+    for (const WordReveal& reveal : outcome.revealed) ShowWordOnBoard(level, reveal);
+    if (outcome.completesLevel) CompleteLevel(level);
 }
 
-void GameController::PlaceWordOnCharacterGrid(ActiveLevel& level, const WordData& levelWordData) {
-    int length = int(Platform::Utf8::Length(levelWordData.Word()));
-    for (int i = 0; i < length; ++i) PlaceLetterOnCharacterGrid(level, levelWordData, i);
+void GameController::ShowWordOnBoard(ActiveLevel& level, const WordReveal& reveal) {
+    WordBoard* board = BoardFor(level);
+    if (!board) return;
+    board->ShowWord(*reveal.word);
+    PayBoardCoins(*board, *reveal.word, reveal.coinLetters);
 }
 
-void GameController::PlaceLetterOnCharacterGrid(ActiveLevel& level, const WordData& levelWordData, int letterIndex) {
-    int row = levelWordData.CellRow(letterIndex), col = levelWordData.CellCol(letterIndex);
-    // The record was fitted to the board at the level's start; a cell outside the grid is skipped all the same.
-    if (char16_t* cell = GridCell(*level.levelSaveData, row, col))
-        *cell = Platform::Utf8::Code16(Platform::Utf8::At(levelWordData.Word(), size_t(letterIndex)));
-}
-
-std::vector<const WordData*> GameController::CheckForFoundWords(ActiveLevel& level, const WordData& levelWordData) {
-    std::vector<const WordData*> result;
-    int length = int(Platform::Utf8::Length(levelWordData.Word()));
-    for (int i = 0; i < length; ++i) {
-        int row = levelWordData.CellRow(i), col = levelWordData.CellCol(i);
-        const WordData* crossing = level.levelData->GetLevelWordData(!levelWordData.IsVerticalOnBoard(), row, col);
-        if (crossing && !Contains(level.levelSaveData->foundWords, crossing->Word()) && CheckIsFoundWord(level, *crossing))
-            result.push_back(crossing);
-    }
-    return result;
-}
-
-bool GameController::CheckIsFoundWord(ActiveLevel& level, const WordData& levelWordData) {
-    int length = int(Platform::Utf8::Length(levelWordData.Word()));
-    for (int i = 0; i < length; ++i) {
-        int row = levelWordData.CellRow(i), col = levelWordData.CellCol(i);
-        char16_t* cell = GridCell(*level.levelSaveData, row, col);
-        if (!cell || *cell == u' ') return false;
-    }
-    level.levelSaveData->foundWords.push_back(levelWordData.Word());
-    return true;
-}
-
-void GameController::ShowWordsOnBoard(ActiveLevel& level, const std::vector<const WordData*>& levelWordDatas) {
-    for (const WordData* word : levelWordDatas) ShowWordOnBoard(level, *word);
-}
-
-void GameController::ShowWordOnBoard(ActiveLevel& level, const WordData& levelWordData) {
-    if (WordBoard* board = BoardFor(level)) board->ShowWord(levelWordData);
-}
-
-bool GameController::IsBoardComplete(ActiveLevel& level) const {
-    for (const WordData& word : level.levelData->Words())
-        if (!Contains(level.levelSaveData->foundWords, word.Word())) return false;
-    return true;
+void GameController::PayBoardCoins(WordBoard& board, const WordData& word, const std::vector<int>& letters) {
+    if (letters.empty()) return;
+    int from = coins_;
+    GiveCoins(int(letters.size()), true);
+    board.FlyCoins(word, letters, from, coins_);
 }
 
 int GameController::CalculateGamePointsAwardedForLevel(const ActiveLevel& level) const {

@@ -97,7 +97,7 @@ TEST_F(WordBoardGridTest, RomanianLettersTakeOneCellEach) {
 TEST_F(WordBoardGridTest, RevealedWordAnimatesCellByCellFromAnInvisibleStart) {
     PlayedLevel played(kMare);
     board.Setup(played.level);
-    board.ShowWord(played.Word("MARE"), true, false);
+    board.ShowWord(played.Word("MARE"), true);
     std::vector<WordBoardCell*> cells = board.GetWordGridCells(played.Word("MARE"));
     for (WordBoardCell* cell : cells) {
         EXPECT_EQ(cell->CurrentState, State::Found);
@@ -126,13 +126,13 @@ TEST_F(WordBoardGridTest, CellsOnlyMoveForward) {
     WordBoardCell& m = *board.CellAt(0, 0);
     EXPECT_FLOAT_EQ(m.letterText->GetColor().a, 0);
     EXPECT_FALSE(m.letterBackground->Owner().ActiveSelf());
-    board.ShowLetterForHint(played.Word("MARE"), 0, false, false);
+    board.ShowLetterForHint(played.Word("MARE"), 0, false);
     EXPECT_EQ(m.CurrentState, State::Hint);
     EXPECT_FLOAT_EQ(m.letterText->GetColor().a, 1);
     EXPECT_FALSE(m.letterBackground->Owner().ActiveSelf());
-    board.ShowWord(played.Word("MARE"), false, false);
+    board.ShowWord(played.Word("MARE"), false);
     EXPECT_EQ(m.CurrentState, State::Found);
-    board.ShowLetterForHint(played.Word("MARE"), 0, true, false);  // a hint on a found cell changes nothing
+    board.ShowLetterForHint(played.Word("MARE"), 0, true);  // a hint on a found cell changes nothing
     EXPECT_EQ(m.CurrentState, State::Found);
     EXPECT_EQ(AnimationsOn(m), 0);
 }
@@ -213,7 +213,7 @@ TEST_F(WordBoardGridTest, TappingACellReportsItsRowAndColumn) {
 TEST_F(WordBoardGridTest, ANewLevelReusesThePooledCellsAsNew) {
     PlayedLevel first(kMare);
     board.Setup(first.level);
-    board.ShowWord(first.Word("MARE"), true, false);
+    board.ShowWord(first.Word("MARE"), true);
     board.ShakeWord(first.Word("MARE"));
     Frames(2);  // cut short mid-animation
     PlayedLevel second(kMare);
@@ -233,9 +233,10 @@ TEST_F(WordBoardGridTest, ANewLevelReusesThePooledCellsAsNew) {
     EXPECT_EQ(cellsMade, 9);  // the pool's first nine, taken again
 }
 
-TEST_F(WordBoardGridTest, ACoinCellPaysOnceWhetherHintedOrFound) {
+// Which cells pay is the rules' decision: the board reveals without paying
+// and flies the coins it is told were paid, from the cells' markers.
+TEST_F(WordBoardGridTest, TheBoardPaysNothingItselfAndFliesTheCoinsItIsTold) {
     GameController& game = SceneObject::Create("game").AddComponent<GameController>();
-    game.coinsMultiplier = 2;
     SceneObject& layer = SceneObject::Create("flying_coins", &canvas);
     SceneObject& icon = SceneObject::Create("coin_icon", &canvas);
     SceneObject& coinImage = SceneObject::Create("coin", &canvas);
@@ -246,23 +247,25 @@ TEST_F(WordBoardGridTest, ACoinCellPaysOnceWhetherHintedOrFound) {
     coins.coinTemplate = &coinImage;
     Frames(1);
     const int start = game.Coins();
+    auto flying = [&] {
+        int n = 0;
+        for (const auto& coin : coins.CoinPool().InstantiatedObjects()) n += coin->ActiveSelf() ? 1 : 0;
+        return n;
+    };
 
     PlayedLevel played(kMare);
     board.Setup(played.level);
-    board.ShowLetterForHint(played.Word("ARE"), 2);  // the coin cell, hinted: paid now, times the multiplier
-    EXPECT_EQ(game.Coins(), start + 2);
-    EXPECT_EQ(sound.Count("coins-awarded"), 1);
-    board.ShowWord(played.Word("ARE"));  // found later: not paid again
-    EXPECT_EQ(game.Coins(), start + 2);
-    EXPECT_EQ(sound.Count("coins-awarded"), 1);
-    Frames(12);  // the coin lands
+    board.ShowLetterForHint(played.Word("ARE"), 2);  // the coin cell, hinted
+    board.ShowWord(played.Word("ARE"));
+    EXPECT_EQ(game.Coins(), start);
+    EXPECT_EQ(sound.Count("coins-awarded"), 0);
+    EXPECT_EQ(flying(), 0);
 
-    PlayedLevel again(kMare);
-    board.Setup(again.level);
-    board.ShowWord(again.Word("ARE"));  // found at once: one coin flies from the marker
-    EXPECT_EQ(game.Coins(), start + 4);
-    ASSERT_EQ(coins.CoinPool().InstantiatedObjects().size(), 1u);  // the landed coin's image, reused
-    EXPECT_TRUE(coins.CoinPool().InstantiatedObjects()[0]->ActiveSelf());
+    board.FlyCoins(played.Word("ARE"), {2}, start, start + 2);  // one coin, from the E's marker
+    EXPECT_EQ(sound.Count("coins-awarded"), 1);
+    EXPECT_EQ(flying(), 1);
+    Frames(12);  // the coin lands
+    EXPECT_EQ(flying(), 0);
 }
 
 TEST(WordBoardCellClone, ACloneRefersOnlyToItsOwnParts) {

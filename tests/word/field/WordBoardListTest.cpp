@@ -108,20 +108,13 @@ TEST_F(WordBoardListTest, RomanianLettersAndTheTappedLetter) {
     EXPECT_EQ(taps, (std::vector<std::pair<int, int>>{{1, 2}}));
 }
 
-TEST_F(WordBoardListTest, ACoinWordPaysOneCoinPerLetterStillBlank) {
+TEST_F(WordBoardListTest, ACoinWordShowsItsMarkersUntilRevealedAndPaysNothingItself) {
     GameController& game = SceneObject::Create("game").AddComponent<GameController>();
-    SceneObject& layer = SceneObject::Create("flying_coins", &canvas);
-    SceneObject& coinImage = SceneObject::Create("coin", &canvas);
-    coinImage.SetActive(false);
-    CoinController& coins = SceneObject::Create("coins", &canvas).AddComponent<CoinController>();
-    coins.animationContainer = &layer;
-    coins.animateTo = &layer;
-    coins.coinTemplate = &coinImage;
     Frames(1);
     const int start = game.Coins();
 
     PlayedLevel played(R"({"id":"c","type":1,"letters":"CASĂ","words":[{"word":"CASĂ","awardCoins":true},{"word":"AS"}]})");
-    played.save->completed = true;  // the list board pays by the word's flag alone
+    played.save->completed = true;  // the list board marks coins by the word's flag alone
     board.Setup(played.level);
     std::vector<WordBoardCell*> casa = board.GetWordGridCells(played.Word("CASĂ"));
     for (WordBoardCell* cell : casa) EXPECT_TRUE(cell->coinObject->ActiveSelf());
@@ -129,9 +122,9 @@ TEST_F(WordBoardListTest, ACoinWordPaysOneCoinPerLetterStillBlank) {
 
     board.ShowLetterForHint(played.Word("CASĂ"), 1);
     board.ShowWord(played.Word("CASĂ"));
-    EXPECT_EQ(game.Coins(), start + 4);
+    EXPECT_EQ(game.Coins(), start);  // the rules pay, not the board
     for (WordBoardCell* cell : casa) EXPECT_FALSE(cell->coinObject->ActiveSelf());
-    EXPECT_EQ(sound.Count("coins-awarded"), 2);
+    EXPECT_EQ(sound.Count("coins-awarded"), 0);
 }
 
 TEST_F(WordBoardListTest, AWordNotOnTheBoardHasNoCells) {
