@@ -82,5 +82,42 @@ TEST_F(MainGridPlay, SpellingEveryWordCompletesTheLevelAndTheNextOneStarts) {
     EXPECT_TRUE(firstCompleted) << text;
 }
 
+// AM over RE, AR and ME down: spelling AM and RE finds AR and ME too. The A
+// (AR's first letter) and the lower E (ME's last) carry coins; each pays one
+// coin the first time its cell is revealed, by a word or by a hint, and the
+// coins fly to the counter.
+TEST_F(MainGridPlay, ACoinCellPaysOnceTheFirstTimeItIsRevealed) {
+    UseCatalogue({"word/custom/cross.json"},
+                 {{"cross", R"({"id":"cross","type":0,"letters":"AMRE","rowCount":2,"colCount":2,"words":[)"
+                            R"({"word":"AM","vertical":false,"rowIndex":0,"colIndex":0,"coinIndices":[]},)"
+                            R"({"word":"RE","vertical":false,"rowIndex":1,"colIndex":0,"coinIndices":[]},)"
+                            R"({"word":"AR","vertical":true,"rowIndex":0,"colIndex":0,"coinIndices":[0]},)"
+                            R"({"word":"ME","vertical":true,"rowIndex":0,"colIndex":1,"coinIndices":[1]}]})"}});
+    SceneOptions options;
+    options.advertsAvailable = false;
+    Open(options);
+    PlayNextFromHome();
+    GameController* game = GameController::Instance();
+    ASSERT_TRUE(game->CurrentActiveLevel());
+    ASSERT_EQ(game->CurrentActiveLevel()->levelData->Id(), "cross");
+    const int start = game->Coins();
+
+    Play(Spell("AM"));  // reveals the A's coin cell
+    Wait(1.0f);
+    EXPECT_EQ(game->Coins(), start + 1);
+    EXPECT_EQ(Get<Text>("Canvas/TopBar/Coins/Text")->GetText(), std::to_string(start + 1));
+
+    game->TogglePlayerSelectingHint();
+    game->OnWordGridCellClicked(1, 1);  // the target hint on the E's coin cell: paid now
+    Wait(1.0f);
+    EXPECT_EQ(game->Coins(), start + 1 - game->CoinCostPerTargetHint() + 1);
+
+    const int beforeLast = game->Coins();
+    Play(Spell("RE"));  // completes AR and ME, whose coin cells were revealed already
+    Wait(0.3f);
+    EXPECT_EQ(game->CurrentActiveLevel()->levelSaveData->foundWords.size(), 0u);  // completed, so reset
+    EXPECT_EQ(game->Coins(), beforeLast + 25);  // only the category's reward
+}
+
 }  // namespace
 }  // namespace Lexiweave::App
