@@ -1,8 +1,9 @@
 // The browser build's figures (./bench --web), in Debian's chromium
 // (headless, software WebGL) as a phone, each from a fresh browser profile:
-//   - what the page downloads: wasm, data, js (and the worker's js and the
-//     page), gzip-compressed as the server sends them, and raw; target: at
-//     most 8 MB compressed;
+//   - what the page downloads: wasm, the content's three parts, js (and the
+//     worker's js, the page and its service worker), brotli- or
+//     gzip-compressed as the server sends them, and raw; target: at most
+//     8 MB compressed;
 //   - navigation to the first drawn frame of the hub (median of 3 loads);
 //     target: 1.5 s;
 //   - a touch on CUVINTE to the first frame of Main_Grid;
@@ -220,7 +221,7 @@ async function main() {
         const step = cpuMs(option('--native-step')), draw = cpuMs(option('--native-draw'));
         const native = step !== null && draw !== null ? step + draw : null;
         if (native) console.log(`  native drag frame (CPU): update ${step.toFixed(4)} ms + OpenGL drawing ${draw.toFixed(4)} ms`);
-        row('DownloadSize', `${mb(transferred || gz)} gzip`,
+        row('DownloadSize', `${mb(transferred || gz)} compressed`,
             { baseline: mb(decoded || raw), ratio: `${((transferred || gz) / (decoded || raw)).toFixed(2)}x`,
               target: '<= 8 MB compressed', verdict: (transferred || gz) <= 8e6 ? 'met' : 'MISSED' });
         row('EnterMainGrid', ms(enterMs));
