@@ -125,6 +125,10 @@ void AppendJson(std::string& out, const Record& record, bool addQuoteEscapes) {
         AppendString(out, record.Text(), addQuoteEscapes);
     } else if (record.IsBool()) {
         out += record.Bool() ? "true" : "false";
+    } else if (record.IsShared()) {
+        // Written by the same rules as WrittenJson.
+        if (addQuoteEscapes) AppendEscapedText(out, record.SharedText()->Text());
+        else out += record.SharedText()->Text();
     } else if (record.IsWrittenJson()) {
         // Written by the same rules without quote escapes; escaping its quotes
         // and backslashes once gives what the quoted form writes.
@@ -134,6 +138,35 @@ void AppendJson(std::string& out, const Record& record, bool addQuoteEscapes) {
         char buf[24];
         auto [end, ec] = std::to_chars(buf, buf + sizeof buf, record.Int());
         out.append(buf, end);
+    }
+}
+
+void AppendJson(SaveText& out, const Record& record) {
+    if (record.IsShared()) {
+        out.Append(record.SharedText());
+    } else if (record.IsDictionary()) {
+        out.Tail() += '{';
+        bool first = true;
+        for (auto& [key, value] : record.Members()) {
+            std::string& tail = out.Tail();
+            if (!first) tail += ',';
+            first = false;
+            AppendString(tail, key, false);
+            tail += ':';
+            AppendJson(out, value);
+        }
+        out.Tail() += '}';
+    } else if (record.IsList()) {
+        out.Tail() += '[';
+        bool first = true;
+        for (auto& item : record.Items()) {
+            if (!first) out.Tail() += ',';
+            first = false;
+            AppendJson(out, item);
+        }
+        out.Tail() += ']';
+    } else {
+        AppendJson(out.Tail(), record);
     }
 }
 

@@ -6,11 +6,14 @@
 
 #include <concepts>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <variant>
 #include <vector>
+
+#include "platform/SaveText.h"
 
 namespace Platform {
 
@@ -36,6 +39,10 @@ public:
     // than a tree for large records.
     static Record Json(std::string jsonText) { return Record(WrittenJson{std::move(jsonText)}); }
     static Record MakeList() { return List(); }
+    // Text a saveable shares with the save's writer thread instead of writing
+    // it out (see SaveText): a save point then costs what changed, not the
+    // whole record. Written out as its bytes.
+    static Record Shared(std::shared_ptr<const SharedJson> text) { return Record(std::move(text)); }
 
     bool IsDictionary() const { return std::holds_alternative<MemberList>(value_); }
     bool IsList() const { return std::holds_alternative<ItemList>(value_); }
@@ -43,6 +50,7 @@ public:
     bool IsBool() const { return std::holds_alternative<bool>(value_); }
     bool IsInt() const { return std::holds_alternative<int64_t>(value_); }
     bool IsWrittenJson() const { return std::holds_alternative<WrittenJson>(value_); }
+    bool IsShared() const { return std::holds_alternative<std::shared_ptr<const SharedJson>>(value_); }
 
     // Dictionary: appends a member (keys are not checked for repeats).
     Record& Add(std::string key, Record value);
@@ -57,6 +65,7 @@ public:
     bool Bool() const { return std::get<bool>(value_); }
     int64_t Int() const { return std::get<int64_t>(value_); }
     const std::string& WrittenJsonText() const { return std::get<WrittenJson>(value_).text; }
+    const std::shared_ptr<const SharedJson>& SharedText() const { return std::get<std::shared_ptr<const SharedJson>>(value_); }
     // The member with `key`, or null.
     const Record* Find(const std::string& key) const;
 
@@ -67,7 +76,8 @@ private:
     explicit Record(MemberList d) : value_(std::move(d)) {}
     explicit Record(ItemList l) : value_(std::move(l)) {}
     explicit Record(WrittenJson j) : value_(std::move(j)) {}
-    std::variant<MemberList, ItemList, std::string, bool, int64_t, WrittenJson> value_;
+    explicit Record(std::shared_ptr<const SharedJson> s) : value_(std::move(s)) {}
+    std::variant<MemberList, ItemList, std::string, bool, int64_t, WrittenJson, std::shared_ptr<const SharedJson>> value_;
 };
 
 // The record as JSON text without any whitespace: members in order, keys
@@ -82,6 +92,8 @@ private:
 // unquoting the string gives back the plain JSON text.
 std::string WriteJson(const Record& record, bool addQuoteEscapes = false);
 void AppendJson(std::string& out, const Record& record, bool addQuoteEscapes = false);
+// The same bytes as pieces for the writer thread: shared texts stay shared.
+void AppendJson(SaveText& out, const Record& record);
 // One text as WriteJson writes it: in quotes, escaped as above.
 void AppendJsonString(std::string& out, const std::string& text, bool addQuoteEscapes = false);
 

@@ -17,10 +17,18 @@ bool SaveFileWriter::WriteIfNewest(const Job& job) {
     std::lock_guard file(fileMutex_);
     if (job.number < newestOnDisk_) return true;  // a newer save is already there
     newestOnDisk_ = job.number;
-    return Engine::DataFolder::WriteAllText(job.name, job.text);
+    if (job.mayRepeat && lastWritten_ && lastWritten_->name == job.name && job.text.SameAs(lastWritten_->text)) {
+        ++skipped_;
+        return true;
+    }
+    const std::vector<std::string_view> parts = job.text.Parts();
+    const bool written = Engine::DataFolder::WriteAllText(job.name, parts);
+    if (written) lastWritten_ = job;
+    else lastWritten_.reset();
+    return written;
 }
 
-bool SaveFileWriter::WriteNow(const std::string& name, std::string text) {
+bool SaveFileWriter::WriteNow(const std::string& name, SaveText text) {
     Job job;
     {
         std::lock_guard lock(mutex_);
@@ -34,10 +42,10 @@ bool SaveFileWriter::WriteNow(const std::string& name, std::string text) {
     return written;
 }
 
-void SaveFileWriter::WriteLater(const std::string& name, std::string text) {
+void SaveFileWriter::WriteLater(const std::string& name, SaveText text) {
     {
         std::lock_guard lock(mutex_);
-        waiting_ = Job{++handedOver_, name, std::move(text)};
+        waiting_ = Job{++handedOver_, name, std::move(text), true};
         if (!thread_.joinable()) thread_ = std::thread([this] { Run(); });
     }
     changed_.notify_all();
@@ -53,6 +61,7 @@ void SaveFileWriter::Run() {
         busy_ = true;
         lock.unlock();
         WriteIfNewest(job);  // a failure is logged by the write itself; the next save point tries again
+        job = {};            // the text's shared parts go here, off the main thread
         lock.lock();
         busy_ = false;
         changed_.notify_all();
@@ -64,9 +73,19 @@ void SaveFileWriter::WaitUntilIdle() {
     changed_.wait(lock, [this] { return !waiting_ && !busy_; });
 }
 
+void SaveFileWriter::ForgetLastWrite() {
+    std::lock_guard file(fileMutex_);
+    lastWritten_.reset();
+}
+
 uint64_t SaveFileWriter::Requested() const {
     std::lock_guard lock(mutex_);
     return handedOver_;
+}
+
+uint64_t SaveFileWriter::Skipped() const {
+    std::lock_guard file(fileMutex_);
+    return skipped_;
 }
 
 }  // namespace Platform

@@ -23,14 +23,14 @@ void SaveManager::Awake() {
 
 void SaveManager::OnDestroy() {
     Owner().GetWorld().RemoveSystem(endOfFrame_);
-    Write();
+    WriteSoon();  // the writer's destructor, with this manager's, waits for it
     ServiceSlot<SaveRegistry>::Clear(this);
 }
 
 void SaveManager::OnPause(bool paused) {
     // Before the first frame has ended nothing can have changed unless a save
     // point was asked for: a window event at start-up writes nothing then.
-    if (paused && (frameEnded_ || writeRequested_)) Write();
+    if (paused && (frameEnded_ || writeRequested_)) WriteSoon();
 }
 
 void SaveManager::Register(Saveable& saveable) {
@@ -38,7 +38,7 @@ void SaveManager::Register(Saveable& saveable) {
     for (Entry& e : entries_)
         if (e.id == id) {
             e.saveable = &saveable;
-            e.kept.clear();
+            e.kept = {};
             return;
         }
     entries_.push_back({std::move(id), &saveable, {}});
@@ -47,7 +47,8 @@ void SaveManager::Register(Saveable& saveable) {
 void SaveManager::Unregister(Saveable& saveable) {
     for (Entry& e : entries_)
         if (e.saveable == &saveable) {
-            e.kept = WriteJson(saveable.Save());
+            e.kept = {};
+            AppendJson(e.kept, saveable.Save());
             e.saveable = nullptr;
         }
 }
@@ -96,7 +97,7 @@ bool SaveManager::EnsureLoaded(const std::string* readId, const MemberReader* re
     members_.reserve(file->members.size());
     for (auto& [key, value] : file->members) {
         memberIndex_.emplace(key, members_.size());
-        members_.push_back({std::move(key), value, std::nullopt});
+        members_.push_back({std::move(key), value, std::nullopt, nullptr});
     }
     return readValue_ != nullptr;
 }
@@ -133,45 +134,56 @@ bool SaveManager::ReadSaveData(const std::string& saveId, const MemberReader& re
 
 void SaveManager::HoldWrites(bool hold) {
     if (hold) writer_.WaitUntilIdle();
+    else writer_.ForgetLastWrite();  // the file was replaced while held
     held_ = hold;
 }
 
 bool SaveManager::Write() {
     writeRequested_ = false;  // this write holds whatever the frame asked for
     if (held_) return false;
-    std::string text = FileText();
+    SaveText text = FileText();
     if (!File().PermitsWrite()) return false;  // a file this run could not read stays as it is
     return writer_.WriteNow(fileName_, std::move(text));
+}
+
+void SaveManager::WriteSoon() {
+    writeRequested_ = false;  // this write holds whatever the frame asked for
+    if (held_) return;
+    SaveText text = FileText();
+    if (!File().PermitsWrite()) return;
+    writer_.WriteLater(fileName_, std::move(text));
 }
 
 void SaveManager::WriteSavePoint() {
     if (!writeRequested_ || held_) return;
     writeRequested_ = false;
     ++savePoints_;
-    std::string text = FileText();
+    SaveText text = FileText();
     if (!File().PermitsWrite()) return;
     writer_.WriteLater(fileName_, std::move(text));
 }
 
-std::string SaveManager::FileText() {
+SaveText SaveManager::FileText() {
     // A pause can come before any saveable asked for its member; the file's
     // members must be known by then, or this write would drop them.
     EnsureLoaded();
-    std::string out = "{";
+    SaveText out;
+    out.Tail() = "{";
     bool first = true;
     auto member = [&](const std::string& id) {
-        if (!first) out += ',';
+        std::string& tail = out.Tail();
+        if (!first) tail += ',';
         first = false;
-        AppendJson(out, Record(id));
-        out += ':';
+        AppendJson(tail, Record(id));
+        tail += ':';
     };
     for (Entry& e : entries_) {
         if (e.saveable) {
             member(e.id);
             AppendJson(out, e.saveable->Save());
-        } else if (!e.kept.empty()) {
+        } else if (!e.kept.Empty()) {
             member(e.id);
-            out += e.kept;
+            out.Append(e.kept);
         }
     }
     // Members nobody claimed this run (another part of the game, an older version) stay as they were.
@@ -180,9 +192,11 @@ std::string SaveManager::FileText() {
         for (Entry& e : entries_) claimed = claimed || e.id == members_[i].key;
         if (claimed) continue;
         member(members_[i].key);
-        out += MemberTree(i)->Dump();
+        // The tree's text does not change during the run: made once, shared with every write.
+        if (!members_[i].dumped) members_[i].dumped = SharedJson::Of(std::make_shared<const std::string>(MemberTree(i)->Dump()));
+        out.Append(members_[i].dumped);
     }
-    out += '}';
+    out.Tail() += '}';
     return out;
 }
 

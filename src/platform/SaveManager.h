@@ -7,11 +7,16 @@
 // far the largest) is read in that same pass. It is written, atomically,
 // whenever the app pauses (from the end of its first frame on, or earlier
 // once a save point was asked for) and when the manager goes away, and at the end of
-// any frame in which a saveable asked for a write (a save point: a level
-// completed, coins spent or earned). A save point's text is made on the
-// main thread, in the same layout, and put on disk by a thread of its own;
-// several requests in one frame make one write, a frame without one makes
-// none. A file that cannot be parsed (or is not a regular file) is moved
+// any frame in which a saveable asked for a write (a save point, see
+// SaveRegistry::RequestWrite). Each of these asks every saveable for its
+// record on the main thread and hands the text to a thread of its own
+// (SaveFileWriter), which puts it on disk: the text of what did not change
+// is only shared (SaveText), so the main thread's part does not grow with
+// the save. Several requests in one frame make one write, a frame without
+// one makes none, and a write holding the bytes of the last one (a pause,
+// then the quit) is skipped. The manager's end waits for its last write,
+// so quitting does. Write() is the one write that lands before it answers.
+// A file that cannot be parsed (or is not a regular file) is moved
 // aside as "<name>.corrupt" with an error in the log, and the run starts
 // afresh; one that is there but cannot be read is never written over (see
 // Engine::DataFile). A saveable that leaves before the manager has
@@ -44,9 +49,12 @@ public:
     void RequestWrite() override { writeRequested_ = true; }
     void HoldWrites(bool hold) override;
 
-    // Save points handed to the writing thread so far, and a wait until they are on disk.
+    // Save points handed to the writing thread so far, and a wait until every
+    // write handed over (save points, pauses) is on disk.
     uint64_t SavePointsWritten() const { return savePoints_; }
     void WaitForSavePoints() { writer_.WaitUntilIdle(); }
+    // Writes the thread skipped, holding the bytes already on disk.
+    uint64_t WritesSkipped() const { return writer_.Skipped(); }
     bool WriteInPlaceOfImported(const std::string& importedName) override;
     bool IsOwnFile(const std::string& fileName) const override { return fileName == fileName_; }
     std::optional<SavedFile> OwnFileTopLevel(const std::string& fileName) override;
@@ -74,13 +82,15 @@ private:
     bool EnsureLoaded(const std::string* readId = nullptr, const MemberReader* read = nullptr);
     void Forget();
     const JsonNode* MemberTree(size_t index);
-    std::string FileText();
+    SaveText FileText();
     void WriteSavePoint();
+    // Hands every record to the writer thread (pause, the manager going).
+    void WriteSoon();
     Engine::DataFile& File();
     struct Entry {
         std::string id;
         Saveable* saveable = nullptr;  // null once it has left; `kept` then holds its last record
-        std::string kept;              // JSON text of that record
+        SaveText kept;                 // JSON text of that record
     };
     std::vector<Entry> entries_;
     std::string fileName_ = "save.json";
@@ -92,6 +102,7 @@ private:
         std::string key;
         std::string_view value;
         std::optional<JsonNode> tree;
+        std::shared_ptr<const SharedJson> dumped;  // the tree's text, once a write needed it
     };
     std::vector<Member> members_;
     std::unordered_map<std::string, size_t> memberIndex_;

@@ -54,6 +54,7 @@ TEST_F(SavingWorld, ThePlayerIsToldOnceWithoutBlockingAndTheNextSavePointTriesAg
     dir.Write("save.json/keep.txt", "a folder where the save should be");
     game.coins = 1;
     world.SendPause(true);
+    saves.WaitForSavePoints();  // the pause's write is the writer thread's
     world.Step(0.1f);
     EXPECT_TRUE(notice.IsShowing());
     StepSeconds(notice.showSeconds + 0.5f);
@@ -61,6 +62,7 @@ TEST_F(SavingWorld, ThePlayerIsToldOnceWithoutBlockingAndTheNextSavePointTriesAg
 
     // Once is enough: the next failed save point says nothing more.
     world.SendPause(true);
+    saves.WaitForSavePoints();  // the pause's write is the writer thread's
     world.Step(0.1f);
     EXPECT_FALSE(notice.IsShowing());
 
@@ -68,6 +70,7 @@ TEST_F(SavingWorld, ThePlayerIsToldOnceWithoutBlockingAndTheNextSavePointTriesAg
     std::filesystem::remove_all(dir.Path() / "save.json");
     game.coins = 2;
     world.SendPause(true);
+    saves.WaitForSavePoints();
     auto root = Platform::JsonReader::Parse(dir.Read("save.json"));
     ASSERT_TRUE(root);
     EXPECT_EQ((*root)["save"]["coins"].Int(), 2);
@@ -96,6 +99,7 @@ TEST_F(SavingWorld, RunningOutOfMemoryInAFrameSavesAndFailsTheRun) {
     }, err);
     EXPECT_EQ(status, kExitFailure);
     EXPECT_NE(err.str().find("Out of memory"), std::string::npos);
+    saves.WaitForSavePoints();
     auto root = Platform::JsonReader::Parse(dir.Read("save.json"));
     ASSERT_TRUE(root);
     EXPECT_EQ((*root)["save"]["coins"].Int(), 42);

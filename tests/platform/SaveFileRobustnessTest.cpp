@@ -102,6 +102,7 @@ TEST_F(SaveFolderTest, APauseBeforeAnyMemberWasAskedForKeepsTheMembersOfTheFile)
     saves.Register(game);
     world.Step(0.0f);  // a pause before the first frame writes only what changed
     world.SendPause(true);
+    saves.WaitForSavePoints();
     EXPECT_EQ(dir.Read("save.json"), R"({"save":{"coins":9},"ads":{"shown":3}})");
 }
 

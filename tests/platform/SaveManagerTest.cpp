@@ -92,6 +92,7 @@ TEST_F(SaveManagerTest, WritesTheWorkedExampleByteForByteOnPauseAndNotBefore) {
     world.Step(0.1f);
     EXPECT_FALSE(Engine::DataFolder::Exists("save.json"));
     world.SendPause(true);
+    saves.WaitForSavePoints();
     EXPECT_EQ(dir.Read("save.json"),
               R"({"save":{"levels":[{"id":"demo-7","data":{"found_words":["ARE"],"hint_indices":[{"key":"ARE","value":[false,false,false]},{"key":"MARE","value":[true,false,false,false]}],"character_grid":[[77,65,32,32],[0,82,0,0],[0,69,0,0]],"completed":false,"extra_words":0}}],"coins":490,"game_points":0,"num_levels_till_ad_shown":2},"sound":{"music_on":true}})");
     game.record_ = Record::MakeDictionary();

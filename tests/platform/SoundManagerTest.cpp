@@ -65,13 +65,14 @@ TEST_F(SoundTest, SwitchesPersistAcrossRunsAndAreTheSoundMemberOfTheSave) {
         Engine::World world;
         world.Scenes().Register("Main_Grid", 101, [](Engine::World&) {});
         world.Scenes().LoadImmediate("Main_Grid");
-        Engine::SceneObject::Create("saves").AddComponent<SaveManager>();
+        SaveManager& saves = Engine::SceneObject::Create("saves").AddComponent<SaveManager>();
         SoundManager& sound = Engine::SceneObject::Create("sound").AddComponent<SoundManager>();
         world.Step(0.1f);
         sound.SetSoundTypeOn(SoundType::Music, false);
         EXPECT_FALSE(sound.IsMusicOn());
         EXPECT_TRUE(sound.IsSoundEffectsOn());
         world.SendPause(true);
+        saves.WaitForSavePoints();
         EXPECT_EQ(dir.Read("save.json"), R"({"sound":{"sound_effects_on":true,"music_on":false}})");
     }
     Engine::SettingsStore::ResetInstance();

@@ -102,16 +102,21 @@ TEST_F(FaultTest, AFailedSaveIsLoggedKeptInMemoryAndWrittenAtTheNextPause) {
         game.coins = 1;
         world.Step(0.0f);  // a pause before the first frame writes only what changed
         world.SendPause(true);  // a first save while all is well
+        saves.WaitForSavePoints();
         ASSERT_EQ(SavedCoins(file), 1);
 
         game.coins = 2;
         TestSupport::LogCapture log;
-        fault.whileBroken(dir, [&] { world.SendPause(true); });
+        fault.whileBroken(dir, [&] {
+            world.SendPause(true);
+            saves.WaitForSavePoints();
+        });
         EXPECT_GE(log.Count(LogLevel::Error), 1);
         EXPECT_EQ(SavedCoins(file), 1) << "the earlier save must stay as it was";
 
         world.SendPause(false);
         world.SendPause(true);
+        saves.WaitForSavePoints();
         EXPECT_EQ(SavedCoins(file), 2);
         world.Destroy(saves.Owner());
         world.Step(0.0f);

@@ -1,13 +1,16 @@
 #include "engine/io/AtomicFile.h"
 
 #include <fcntl.h>
+#include <limits.h>
 #include <sys/stat.h>
+#include <sys/uio.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/io/FileRead.h"
@@ -23,14 +26,30 @@ void LogWriteError(const std::filesystem::path& path, std::string_view step, int
     if (why) *why = std::move(text);
 }
 
-bool WriteFully(int fd, std::string_view data) {
-    while (!data.empty()) {
-        ssize_t n = ::write(fd, data.data(), data.size());
+// Every part, in order, a batch of them per call.
+bool WriteFully(int fd, std::span<const std::string_view> parts) {
+    constexpr size_t kBatch = IOV_MAX < 256 ? IOV_MAX : 256;
+    std::vector<std::string_view> left(parts.begin(), parts.end());
+    size_t next = 0;
+    while (next < left.size()) {
+        iovec batch[kBatch];
+        size_t count = 0;
+        for (size_t i = next; i < left.size() && count < kBatch; ++i)
+            if (!left[i].empty()) batch[count++] = {const_cast<char*>(left[i].data()), left[i].size()};
+        if (count == 0) break;
+        ssize_t n = ::writev(fd, batch, int(count));
         if (n < 0) {
             if (errno == EINTR) continue;
             return false;
         }
-        data.remove_prefix(static_cast<size_t>(n));
+        if (n == 0) {
+            errno = EIO;
+            return false;
+        }
+        // Past what was written: whole parts, then into the first part not written whole.
+        size_t written = size_t(n);
+        while (next < left.size() && written >= left[next].size()) written -= left[next++].size();
+        if (next < left.size()) left[next].remove_prefix(written);
     }
     return true;
 }
@@ -73,6 +92,10 @@ void AtomicFile::Committed() {
 }
 
 bool AtomicFile::Write(const std::filesystem::path& path, std::string_view contents, std::string* error) {
+    return Write(path, std::span<const std::string_view>(&contents, 1), error);
+}
+
+bool AtomicFile::Write(const std::filesystem::path& path, std::span<const std::string_view> contents, std::string* error) {
     if (path.empty() || !path.has_filename()) {
         Log::Error("[AtomicFile] Could not write '" + path.string() + "': not a file path");
         if (error) *error = "not a file path";

@@ -9,6 +9,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -21,6 +22,9 @@ public:
     // if any, is untouched and no temporary file is left behind. The folder
     // itself is not created here. `error`, when given, gets the reason.
     static bool Write(const std::filesystem::path& path, std::string_view contents, std::string* error = nullptr);
+    // The same, for contents in parts (written in order, as one file).
+    static bool Write(const std::filesystem::path& path, std::span<const std::string_view> parts,
+                      std::string* error = nullptr);
 
     // The whole file; nullopt when it does not exist (quietly), or, with an
     // error logged, when it is not a regular file, is larger than

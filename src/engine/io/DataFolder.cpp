@@ -111,9 +111,15 @@ FileRead DataFolder::Read(std::string_view name, std::size_t maxBytes) {
 }
 
 bool DataFolder::WriteAllText(std::string_view name, std::string_view text) {
-    if (text.size() > kMaxDataFileBytes) {
+    return WriteAllText(name, std::span<const std::string_view>(&text, 1));
+}
+
+bool DataFolder::WriteAllText(std::string_view name, std::span<const std::string_view> parts) {
+    std::size_t size = 0;
+    for (std::string_view part : parts) size += part.size();
+    if (size > kMaxDataFileBytes) {
         // The next read would refuse it and move it aside: the file already there is the last one that reads.
-        const std::string why = "it would be " + std::to_string(text.size()) + " bytes, more than the " +
+        const std::string why = "it would be " + std::to_string(size) + " bytes, more than the " +
                                 std::to_string(kMaxDataFileBytes >> 20) + " MiB a data file may hold";
         Log::Error("[DataFolder] Not writing '" + Log::Echo(name) + "': " + why + "; the file there is kept");
         NoteWrite(name, false, why);
@@ -133,7 +139,7 @@ bool DataFolder::WriteAllText(std::string_view name, std::string_view text) {
         return false;
     }
     std::string error;
-    bool ok = AtomicFile::Write(path, text, &error);
+    bool ok = AtomicFile::Write(path, parts, &error);
     NoteWrite(name, ok, path.string() + ": " + error);
     return ok;
 }

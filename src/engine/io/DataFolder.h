@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -41,6 +42,8 @@ public:
     // A text longer than kMaxDataFileBytes, which Read would refuse, is not
     // written: the file there stays, and the write counts as failed.
     static bool WriteAllText(std::string_view name, std::string_view text);
+    // The same, for a text in parts (written in order, as one file).
+    static bool WriteAllText(std::string_view name, std::span<const std::string_view> parts);
     // True when the file is gone afterwards (including when it never existed).
     static bool Delete(std::string_view name);
     // Moves a file that cannot be parsed to "<name>.corrupt" (see AtomicFile).

@@ -43,13 +43,13 @@ int IntValue(Platform::JsonScanner& scan) {
 std::string GameController::SaveFilePath() const { return Engine::DataFolder::FullPath(saveFileName + ".json"); }
 
 Platform::Record GameController::Save() {
-    // The list of levels is written straight to its JSON text, the same bytes
-    // as a tree of records would give: with thousands of levels, building the
-    // tree cost more than writing the text.
-    std::string levels;
-    levelRecords_.AppendJson(levels);
+    // The list of levels is shared with the save's writer thread: only the
+    // records that may have changed are written out here (see LevelRecords),
+    // so a save point costs the same at 10 levels and at 100,000.
+    LevelData* playing = currentActiveLevel_ ? currentActiveLevel_->levelData : nullptr;
+    const std::string* inPlay = playing && !IsOutsideCatalogue(*playing) ? &playing->Id() : nullptr;
     Platform::Record record = Platform::Record::MakeDictionary();
-    record.Add("levels", Platform::Record::Json(std::move(levels)));
+    record.Add("levels", Platform::Record::Shared(levelRecords_.SharedText(inPlay)));
     record.Add("coins", coins_);
     record.Add("game_points", gamePoints_);
     record.Add("num_levels_till_ad_shown", numLevelsTillAdShows_);

@@ -52,6 +52,7 @@ LevelSaveData* LevelRecords::Find(const std::string& levelId) const {
         std::optional<Platform::JsonNode> data = Platform::JsonReader::Parse(entry.saved);
         entry.record = std::make_unique<LevelSaveData>(data ? *data : Platform::JsonNode());
     }
+    MarkStale(index);  // the caller may change it
     return entry.record.get();
 }
 
@@ -65,11 +66,17 @@ bool LevelRecords::IsCompleted(const std::string& levelId) const {
 void LevelRecords::Put(std::string id, Entry entry) {
     if (const size_t index = IndexOf(id); index != npos) {
         entry.id = std::move(id);
+        entry.stale = entries_[index].stale;
         entries_[index] = std::move(entry);
+        MarkStale(index);
         return;
     }
     entry.id = std::move(id);
     entries_.push_back(std::move(entry));
+    if (listBuilt_) {
+        listText_.Append(std::string_view());  // written out at the next SharedText
+        MarkStale(entries_.size() - 1);
+    }
     if (entries_.size() * 2 > slots_.size()) {
         Grow();  // places every entry, this one too
         return;
@@ -91,9 +98,19 @@ void LevelRecords::Clear() {
     slots_.clear();
     next_ = 0;
     texts_.clear();
+    listText_.Clear();
+    listBuilt_ = true;
+    stale_.clear();
+    lastInPlay_ = npos;
 }
 
 void LevelRecords::Read(Platform::JsonScanner& scan, std::shared_ptr<const std::string> text) {
+    listBuilt_ = false;
+    ReadEntries(scan, std::move(text));
+    BuildListText();
+}
+
+void LevelRecords::ReadEntries(Platform::JsonScanner& scan, std::shared_ptr<const std::string> text) {
     if (!scan.EnterArray()) return;
     texts_.push_back(std::move(text));
     if (ReadInParts(scan)) return;
@@ -233,15 +250,8 @@ void LevelRecords::AppendJson(std::string& out) const {
     out.reserve(out.size() + size);
     out += '[';
     for (size_t i = 0; i < entries_.size(); ++i) {
-        const Entry& entry = entries_[i];
-        out += i ? ",{\"id\":" : "{\"id\":";
-        Platform::AppendJsonString(out, entry.id);
-        out += ",\"data\":";
-        if (entry.record)
-            entry.record->AppendJson(out);
-        else
-            out.append(entry.saved);
-        out += '}';
+        if (i) out += ',';
+        AppendEntry(out, entries_[i]);
     }
     out += ']';
 }

@@ -15,6 +15,8 @@
 #include <vector>
 
 #include "platform/JsonScanner.h"
+#include "platform/SaveText.h"
+#include "word/model/LevelListText.h"
 
 namespace Lexiweave {
 
@@ -43,6 +45,12 @@ public:
     void Read(Platform::JsonScanner& scan, std::shared_ptr<const std::string> text);
     // Appends the list as the save writes it: [{"id":…,"data":…},…].
     void AppendJson(std::string& out) const;
+    // The same bytes, shared with the save's writer thread. Only records that
+    // may have changed since the last call are written out here: those made
+    // or stored since (Find hands out a record to change), and `inPlayId`'s,
+    // which the game changes as it plays (and the one in play before it).
+    // Every other entry is its text as read, or as written last time.
+    std::shared_ptr<const Platform::SharedJson> SharedText(const std::string* inPlayId);
 
     // How Read starts a thread for a part: std::thread by default. A start
     // that throws (std::system_error, as when the system has no thread left)
@@ -56,7 +64,15 @@ private:
         mutable std::unique_ptr<LevelSaveData> record;  // null while only `saved` holds it
         std::string_view saved;                         // its JSON text in `texts_`, until made
         bool completed = false;                         // as saved, until made
+        mutable bool stale = false;                     // its text in `listText_` may be out of date
     };
+    void ReadEntries(Platform::JsonScanner& scan, std::shared_ptr<const std::string> text);
+    // Today's writer, one entry: {"id":…,"data":…}.
+    static void AppendEntry(std::string& out, const Entry& entry);
+    // The entry's text where it lies in the text read, when those bytes are what AppendEntry writes; else empty.
+    std::string_view VerbatimText(const Entry& entry) const;
+    void BuildListText();
+    void MarkStale(size_t index) const;
     // One entry of a saved list: its id and record (static: parts of a long list are read on threads).
     static void ReadEntry(Platform::JsonScanner& scan, std::string& id, Entry& entry);
     // Reads the list's items in parts on threads; false (nothing taken) when the parts do not line up.
@@ -73,6 +89,11 @@ private:
     std::vector<uint32_t> slots_;
     mutable size_t next_ = 0;  // the entry after the one last looked up
     std::vector<std::shared_ptr<const std::string>> texts_;
+    // Every entry's text for the writer thread (see SharedText).
+    LevelListText listText_;
+    bool listBuilt_ = true;              // false while Read fills the entries
+    mutable std::vector<size_t> stale_;  // entries whose `stale` is set
+    size_t lastInPlay_ = npos;
     ThreadStart threadStart_;
 };
 

@@ -95,6 +95,7 @@ struct GameFixture : ::testing::Test {
         return packs;
     }
     std::string SavedMember() {
+        if (saves) saves->WaitForSavePoints();  // a pause's write lands on the writer thread
         std::string text = data.Read("save.json");
         size_t start = text.find("{\"save\":");
         if (start != 0) return "";
@@ -628,6 +629,7 @@ TEST_F(GameFixture, CountersStopAtTheirCapsInEverySum) {
     EXPECT_EQ(game.Coins(), kTop);
     EXPECT_EQ(game.GamePoints(), kTop);
     world.SendPause(true);
+    saves->WaitForSavePoints();
     auto root = Platform::JsonReader::Parse(data.Read("save.json"));
     ASSERT_TRUE(root);
     EXPECT_EQ((*root)["save"]["coins"].Int(), kTop);

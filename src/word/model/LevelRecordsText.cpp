@@ -1,0 +1,95 @@
+// LevelRecords: the list's text for the save's writer thread (SharedText).
+
+#include <string>
+
+#include "platform/Record.h"
+#include "word/model/LevelRecords.h"
+#include "word/model/LevelSaveData.h"
+
+namespace Lexiweave {
+namespace {
+
+// An id written between quotes as it is, with nothing to escape.
+bool PlainId(std::string_view id) {
+    for (unsigned char c : id)
+        if (c == '"' || c == '\\' || c < 0x20 || c >= 0x80) return false;
+    return true;
+}
+
+}  // namespace
+
+void LevelRecords::AppendEntry(std::string& out, const Entry& entry) {
+    out += "{\"id\":";
+    Platform::AppendJsonString(out, entry.id);
+    out += ",\"data\":";
+    if (entry.record)
+        entry.record->AppendJson(out);
+    else
+        out.append(entry.saved);
+    out += '}';
+}
+
+std::string_view LevelRecords::VerbatimText(const Entry& entry) const {
+    if (entry.record || entry.saved.empty() || !PlainId(entry.id)) return {};
+    static constexpr std::string_view kOpen = "{\"id\":\"", kData = "\",\"data\":";
+    const size_t prefix = kOpen.size() + entry.id.size() + kData.size();
+    const char* data = entry.saved.data();
+    for (const auto& text : texts_) {
+        const char* begin = text->data();
+        const char* end = begin + text->size();
+        if (data < begin || data >= end) continue;
+        // The entry as this game writes it: {"id":"ID","data":DATA} and nothing else.
+        if (size_t(data - begin) < prefix || size_t(end - data) <= entry.saved.size()) return {};
+        const std::string_view before(data - prefix, prefix);
+        if (before.substr(0, kOpen.size()) != kOpen || before.substr(kOpen.size(), entry.id.size()) != entry.id ||
+            before.substr(kOpen.size() + entry.id.size()) != kData || data[entry.saved.size()] != '}')
+            return {};
+        return std::string_view(data - prefix, prefix + entry.saved.size() + 1);
+    }
+    return {};
+}
+
+void LevelRecords::BuildListText() {
+    listText_.Clear();
+    stale_.clear();
+    lastInPlay_ = npos;
+    for (const auto& text : texts_) listText_.Keep(text);
+    for (Entry& entry : entries_) {
+        entry.stale = false;
+        if (const std::string_view text = VerbatimText(entry); !text.empty()) {
+            listText_.Append(text);
+            continue;
+        }
+        std::string text;
+        AppendEntry(text, entry);
+        listText_.Append(std::move(text));
+    }
+    listBuilt_ = true;
+}
+
+void LevelRecords::MarkStale(size_t index) const {
+    if (!listBuilt_ || entries_[index].stale) return;
+    entries_[index].stale = true;
+    stale_.push_back(index);
+}
+
+std::shared_ptr<const Platform::SharedJson> LevelRecords::SharedText(const std::string* inPlayId) {
+    if (!listBuilt_) BuildListText();
+    auto refresh = [this](size_t index) {
+        std::string text;
+        AppendEntry(text, entries_[index]);
+        listText_.Set(index, std::move(text));
+    };
+    for (size_t index : stale_) {
+        entries_[index].stale = false;
+        refresh(index);
+    }
+    stale_.clear();
+    const size_t inPlay = inPlayId ? IndexOf(*inPlayId) : npos;
+    if (lastInPlay_ != npos && lastInPlay_ != inPlay && lastInPlay_ < entries_.size()) refresh(lastInPlay_);
+    if (inPlay != npos) refresh(inPlay);
+    lastInPlay_ = inPlay;
+    return listText_.Snapshot();
+}
+
+}  // namespace Lexiweave
