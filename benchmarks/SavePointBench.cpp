@@ -11,7 +11,8 @@
 //   - Quit: the app pausing and its world going, a fresh game each time: the
 //     main thread's CPU time (target 5 ms at 100,000) and the writes made,
 //     which must be one.
-// The floor is serialising the one changed record. The baseline is an
+// Each iteration of MainThread and Pause waits (untimed) for its write, so
+// their iteration counts are fixed. The floor is serialising the one changed record. The baseline is an
 // independent writer of the same bytes: a temporary file written in one
 // call, flushed, renamed over the save.
 
@@ -261,6 +262,7 @@ void SavePoint_Pause(benchmark::State& state) {
         state.PauseTiming();
         game.saves->WaitForSavePoints();
         game.world->SendPause(false);
+        game.world->Step(1 / 60.f);  // the app plays on between pauses
         state.ResumeTiming();
     }
     state.SetLabel(std::string("the app pausing, on the main thread; the write is the writer thread's") +
@@ -301,9 +303,9 @@ void SavePoint_Quit(benchmark::State& state) {
 #define SAVE_POINT_ROWS(N)                                                                                              \
     BENCHMARK(SavePoint_Floor)->Name("SavePoint" #N "/Floor")->Arg(N)->Unit(benchmark::kMillisecond)->UseRealTime();     \
     BENCHMARK(SavePoint_Baseline)->Name("SavePoint" #N "/Baseline")->Arg(N)->Unit(benchmark::kMillisecond)->UseRealTime(); \
-    BENCHMARK(SavePoint_MainThread)->Name("SavePoint" #N "/MainThread")->Arg(N)->Unit(benchmark::kMillisecond)->UseRealTime(); \
+    BENCHMARK(SavePoint_MainThread)->Name("SavePoint" #N "/MainThread")->Arg(N)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(50); \
     BENCHMARK(SavePoint_ToDisk)->Name("SavePoint" #N "/ToDisk")->Arg(N)->Unit(benchmark::kMillisecond)->UseRealTime();   \
-    BENCHMARK(SavePoint_Pause)->Name("SavePoint" #N "/Pause")->Arg(N)->Unit(benchmark::kMillisecond)->UseRealTime();     \
+    BENCHMARK(SavePoint_Pause)->Name("SavePoint" #N "/Pause")->Arg(N)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(50); \
     BENCHMARK(SavePoint_Quit)->Name("SavePoint" #N "/Quit")->Arg(N)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
 
 SAVE_POINT_ROWS(300)

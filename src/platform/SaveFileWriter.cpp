@@ -17,15 +17,8 @@ bool SaveFileWriter::WriteIfNewest(const Job& job) {
     std::lock_guard file(fileMutex_);
     if (job.number < newestOnDisk_) return true;  // a newer save is already there
     newestOnDisk_ = job.number;
-    if (job.mayRepeat && lastWritten_ && lastWritten_->name == job.name && job.text.SameAs(lastWritten_->text)) {
-        ++skipped_;
-        return true;
-    }
     const std::vector<std::string_view> parts = job.text.Parts();
-    const bool written = Engine::DataFolder::WriteAllText(job.name, parts);
-    if (written) lastWritten_ = job;
-    else lastWritten_.reset();
-    return written;
+    return Engine::DataFolder::WriteAllText(job.name, parts);
 }
 
 bool SaveFileWriter::WriteNow(const std::string& name, SaveText text) {
@@ -45,17 +38,28 @@ bool SaveFileWriter::WriteNow(const std::string& name, SaveText text) {
 void SaveFileWriter::WriteLater(const std::string& name, SaveText text) {
     {
         std::lock_guard lock(mutex_);
-        waiting_ = Job{++handedOver_, name, std::move(text), true};
+        waiting_ = Job{++handedOver_, name, std::move(text)};
         if (!thread_.joinable()) thread_ = std::thread([this] { Run(); });
     }
     changed_.notify_all();
+}
+
+void SaveFileWriter::ReleaseLater(std::shared_ptr<const void> held) {
+    std::lock_guard lock(mutex_);
+    if (thread_.joinable()) toRelease_.push_back(std::move(held));
 }
 
 void SaveFileWriter::Run() {
     std::unique_lock lock(mutex_);
     for (;;) {
         changed_.wait(lock, [this] { return waiting_ || stopping_; });
-        if (!waiting_) return;  // stopping with nothing left
+        if (!waiting_) {
+            // Stopping with nothing left: what was handed over to let go goes here.
+            std::vector<std::shared_ptr<const void>> release = std::move(toRelease_);
+            lock.unlock();
+            release.clear();
+            return;
+        }
         Job job = std::move(*waiting_);
         waiting_.reset();
         busy_ = true;
@@ -73,19 +77,9 @@ void SaveFileWriter::WaitUntilIdle() {
     changed_.wait(lock, [this] { return !waiting_ && !busy_; });
 }
 
-void SaveFileWriter::ForgetLastWrite() {
-    std::lock_guard file(fileMutex_);
-    lastWritten_.reset();
-}
-
 uint64_t SaveFileWriter::Requested() const {
     std::lock_guard lock(mutex_);
     return handedOver_;
-}
-
-uint64_t SaveFileWriter::Skipped() const {
-    std::lock_guard file(fileMutex_);
-    return skipped_;
 }
 
 }  // namespace Platform

@@ -8,10 +8,8 @@
 // never replaces a newer one: the texts are numbered as they are handed
 // over, a text still waiting is dropped when a newer one comes, and one
 // that the thread took just before a newer write is skipped once that newer
-// write has landed. The thread also skips a text that certainly holds the
-// bytes its last good write put there (a pause, then the quit), so an
-// unchanged save is not written twice. The destructor waits for what is
-// handed over: quitting waits for the last write.
+// write has landed. The destructor waits for what is handed over: quitting
+// waits for the last write.
 
 #include <condition_variable>
 #include <cstdint>
@@ -19,6 +17,7 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "platform/SaveText.h"
 
@@ -40,20 +39,17 @@ public:
     void WriteLater(const std::string& name, std::string text) { WriteLater(name, SaveText(std::move(text))); }
     // Waits until every text handed over so far is on disk (or was replaced or skipped).
     void WaitUntilIdle();
-    // The next text is written even when it holds the bytes of the last write
-    // (the file may have been replaced under the writer).
-    void ForgetLastWrite();
     // Writes handed over (now or later) so far, replaced ones included.
     uint64_t Requested() const;
-    // Writes the thread skipped because the file already held their bytes.
-    uint64_t Skipped() const;
+    // Lets `held` go on the thread once what is handed over is written (a
+    // save's text of tens of megabytes takes milliseconds to free).
+    void ReleaseLater(std::shared_ptr<const void> held);
 
 private:
     struct Job {
         uint64_t number = 0;
         std::string name;
         SaveText text;
-        bool mayRepeat = false;  // skipped when it holds the bytes of the last good write
     };
     void Run();
     bool WriteIfNewest(const Job& job);
@@ -68,8 +64,7 @@ private:
 
     mutable std::mutex fileMutex_;  // held while the file is being written
     uint64_t newestOnDisk_ = 0;
-    uint64_t skipped_ = 0;
-    std::optional<Job> lastWritten_;  // the last write that landed
+    std::vector<std::shared_ptr<const void>> toRelease_;  // under mutex_
 };
 
 }  // namespace Platform

@@ -23,7 +23,10 @@ void SaveManager::Awake() {
 
 void SaveManager::OnDestroy() {
     Owner().GetWorld().RemoveSystem(endOfFrame_);
-    WriteSoon();  // the writer's destructor, with this manager's, waits for it
+    // The quit right after a pause: that pause's write holds everything. Otherwise a last write,
+    // which the writer's destructor (with this manager's) waits for.
+    if (!handedOverSinceFrame_) WriteSoon();
+    writer_.ReleaseLater(std::move(text_));
     ServiceSlot<SaveRegistry>::Clear(this);
 }
 
@@ -34,6 +37,7 @@ void SaveManager::OnPause(bool paused) {
 }
 
 void SaveManager::Register(Saveable& saveable) {
+    handedOverSinceFrame_ = false;
     std::string id = saveable.SaveId();
     for (Entry& e : entries_)
         if (e.id == id) {
@@ -134,7 +138,6 @@ bool SaveManager::ReadSaveData(const std::string& saveId, const MemberReader& re
 
 void SaveManager::HoldWrites(bool hold) {
     if (hold) writer_.WaitUntilIdle();
-    else writer_.ForgetLastWrite();  // the file was replaced while held
     held_ = hold;
 }
 
@@ -147,11 +150,12 @@ bool SaveManager::Write() {
 }
 
 void SaveManager::WriteSoon() {
-    writeRequested_ = false;  // this write holds whatever the frame asked for
     if (held_) return;
+    writeRequested_ = false;  // this write holds whatever the frame asked for
     SaveText text = FileText();
     if (!File().PermitsWrite()) return;
     writer_.WriteLater(fileName_, std::move(text));
+    handedOverSinceFrame_ = true;
 }
 
 void SaveManager::WriteSavePoint() {

@@ -13,9 +13,8 @@
 // (SaveFileWriter), which puts it on disk: the text of what did not change
 // is only shared (SaveText), so the main thread's part does not grow with
 // the save. Several requests in one frame make one write, a frame without
-// one makes none, and a write holding the bytes of the last one (a pause,
-// then the quit) is skipped. The manager's end waits for its last write,
-// so quitting does. Write() is the one write that lands before it answers.
+// one makes none, and the quit right after a pause writes nothing more.
+// The manager's end waits for its last write, so quitting does. Write() is the one write that lands before it answers.
 // A file that cannot be parsed (or is not a regular file) is moved
 // aside as "<name>.corrupt" with an error in the log, and the run starts
 // afresh; one that is there but cannot be read is never written over (see
@@ -46,15 +45,16 @@ public:
     std::optional<JsonNode> GetSaveData(const std::string& saveId) override;
     bool ReadSaveData(const std::string& saveId, const MemberReader& read) override;
     bool Write() override;
-    void RequestWrite() override { writeRequested_ = true; }
+    void RequestWrite() override {
+        writeRequested_ = true;
+        handedOverSinceFrame_ = false;
+    }
     void HoldWrites(bool hold) override;
 
     // Save points handed to the writing thread so far, and a wait until every
     // write handed over (save points, pauses) is on disk.
     uint64_t SavePointsWritten() const { return savePoints_; }
     void WaitForSavePoints() { writer_.WaitUntilIdle(); }
-    // Writes the thread skipped, holding the bytes already on disk.
-    uint64_t WritesSkipped() const { return writer_.Skipped(); }
     bool WriteInPlaceOfImported(const std::string& importedName) override;
     bool IsOwnFile(const std::string& fileName) const override { return fileName == fileName_; }
     std::optional<SavedFile> OwnFileTopLevel(const std::string& fileName) override;
@@ -74,6 +74,7 @@ private:
         SaveManager* owner = nullptr;
         void AfterUpdate() override {
             owner->frameEnded_ = true;
+            owner->handedOverSinceFrame_ = false;
             owner->WriteSavePoint();
         }
     };
@@ -108,6 +109,8 @@ private:
     std::unordered_map<std::string, size_t> memberIndex_;
     const char* readValue_ = nullptr;  // where the value handed to EnsureLoaded's reader starts
     bool writeRequested_ = false;
+    // No frame ran and nobody asked for a write since the last pause's: the quit after a pause writes nothing more.
+    bool handedOverSinceFrame_ = false;
     bool held_ = false;
     bool frameEnded_ = false;  // a frame has ended since this registry was made
     uint64_t savePoints_ = 0;

@@ -72,7 +72,7 @@ TEST_F(MainGridBackupTest, ARestoredCodeBringsBackTheCoinsSwitchesAndLevelMapOfT
     EXPECT_FALSE(Platform::LevelMap::Instance()->IsLevelCompleted("Level2"));
     for (const char* name : {"save.json", "settings.json", "levelmap.json"}) EXPECT_TRUE(Kept(name)) << name;
     // The progress of then is what the game writes from now on.
-    world.SendPause(true);
+    PauseAndSave();
     EXPECT_NE(data.Read("save.json").find("640"), std::string::npos);
 }
 
@@ -82,7 +82,7 @@ TEST_F(MainGridBackupTest, ACodeWithOneCharacterChangedIsRefusedInOneSentenceAnd
     std::string code = CopiedCode();
     code[code.size() - 3] = code[code.size() - 3] == 'q' ? 'r' : 'q';
     GameController::Instance()->GiveCoins(60, false);
-    world.SendPause(true);
+    PauseAndSave();
     world.SendPause(false);
     const std::string save = data.Read("save.json"), settings = data.Read("settings.json");
 

@@ -107,7 +107,7 @@ struct MainGridDaily : MainGridFixture {
         return paid;
     }
     Platform::JsonNode SavedMember(const std::string& id) {
-        world.SendPause(true);
+        PauseAndSave();
         const std::string text = data.Read("save.json");
         auto root = Platform::JsonReader::Parse(text);
         EXPECT_TRUE(root) << text;

@@ -13,6 +13,7 @@
 #include "engine/io/DataFolder.h"
 #include "engine/io/SettingsStore.h"
 #include "engine/ui/UIRuntime.h"
+#include "platform/SaveManager.h"
 #include "support/TempDir.h"
 
 namespace Lexiweave::App {
@@ -46,6 +47,11 @@ struct MainGridFixture : ::testing::Test {
     }
     void Frames(int n) {
         for (int i = 0; i < n; ++i) world.Step(kFrame);
+    }
+    // The app pauses and its save is on disk (a pause hands the save to the writer thread).
+    void PauseAndSave() {
+        world.SendPause(true);
+        if (auto* saves = world.FindObjectOfType<Platform::SaveManager>()) saves->WaitForSavePoints();
     }
     // Seconds of frames.
     void Wait(float seconds) { Frames(int(seconds / kFrame + 0.5f)); }

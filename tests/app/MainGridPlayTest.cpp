@@ -66,7 +66,7 @@ TEST_F(MainGridPlay, SpellingEveryWordCompletesTheLevelAndTheNextOneStarts) {
     EXPECT_EQ(Get<Text>("Canvas/TopBar/LevelCaption")->GetText(), "NIVEL 2");
 
     // The app goes to the background: the progress is in the save file.
-    world.SendPause(true);
+    PauseAndSave();
     auto text = data.Read("save.json");
     auto root = Platform::JsonReader::Parse(text);
     ASSERT_TRUE(root) << text;

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <filesystem>
 
 #include "engine/core/World.h"
+#include "engine/io/AtomicFile.h"
 #include "engine/io/DataFolder.h"
 #include "platform/SaveManager.h"
 #include "support/LogCapture.h"
@@ -119,15 +121,47 @@ TEST_F(SaveManagerTest, APauseBeforeTheFirstFrameWritesOnlyWhatChanged) {
         if (saveAsked) saves.RequestWrite();
         world.SendPause(true);
         world.SendPause(false);
+        saves.WaitForSavePoints();
         EXPECT_EQ(game.saves, saveAsked ? 1 : 0);
         EXPECT_EQ(dir.Read("save.json"), saveAsked ? R"({"save":{"coins":9},"ads":{"shown":3}})" : saved);
         world.Step(0.1f);
         dir.Write("save.json", saved);
         world.SendPause(true);
+        saves.WaitForSavePoints();
         EXPECT_EQ(dir.Read("save.json"), R"({"save":{"coins":9},"ads":{"shown":3}})");
         saves.Release(game);
         world.DestroyImmediate(saves.Owner());
     }
+}
+
+std::atomic<int> gCommits{0};
+
+// The app quits: it pauses (the save goes to the writer thread), then its
+// world ends, which waits for that write. Nothing changed in between, so
+// that is the one write; after a change and a frame, the end writes the change.
+TEST_F(SaveManagerTest, APauseThenTheQuitWritesOnceAndTheQuitWaitsForIt) {
+    Engine::AtomicFile::SetCommitHook([] { ++gCommits; });
+    for (bool changeBetween : {false, true}) {
+        SCOPED_TRACE(changeBetween ? "a change between" : "nothing between");
+        gCommits = 0;
+        SaveManager& saves = MakeManager();
+        FixedSaveable game("save", Record::MakeDictionary());
+        game.record_.Add("coins", 1);
+        saves.Register(game);
+        world.Step(0.1f);
+        world.SendPause(true);
+        if (changeBetween) {
+            game.record_ = Record::MakeDictionary();
+            game.record_.Add("coins", 2);
+            world.Step(0.1f);
+        }
+        world.DestroyImmediate(saves.Owner());
+        if (!changeBetween) {
+            EXPECT_EQ(gCommits.load(), 1);
+        }
+        EXPECT_EQ(dir.Read("save.json"), changeBetween ? R"({"save":{"coins":2}})" : R"({"save":{"coins":1}})");
+    }
+    Engine::AtomicFile::SetCommitHook(nullptr);
 }
 
 TEST_F(SaveManagerTest, OtherScenesUseTheirOwnFileName) {

@@ -58,6 +58,7 @@ void GameController::Awake() {
 
 void GameController::OnDestroy() {
     if (Platform::SaveRegistry* registry = Platform::SaveRegistry::Instance()) registry->Unregister(*this);
+    LevelRecords::Release(std::move(levelRecords_));
     // The loader thread works on the worker this controller owns: wait for it
     // (one pass over the file) so no thread outlives the memory it uses.
     if (loaderThread_.joinable()) loaderThread_.join();

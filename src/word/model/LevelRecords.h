@@ -37,6 +37,10 @@ public:
     void Store(const std::string& levelId, std::unique_ptr<LevelSaveData> record);
     void Clear();
     size_t Size() const { return entries_.size(); }
+    // Lets `records` go. A save of 100,000 levels is hundreds of thousands of
+    // allocations, most of the main thread's part of quitting: a long list is
+    // freed on a thread of its own (it touches nothing else).
+    static void Release(LevelRecords records);
 
     // Reads a saved list of {"id": …, "data": record} entries from `scan`
     // (any other value reads as no entries), adding them as Store would;

@@ -1,6 +1,8 @@
 // LevelRecords: the list's text for the save's writer thread (SharedText).
 
 #include <string>
+#include <system_error>
+#include <thread>
 
 #include "platform/Record.h"
 #include "word/model/LevelRecords.h"
@@ -17,6 +19,20 @@ bool PlainId(std::string_view id) {
 }
 
 }  // namespace
+
+void LevelRecords::Release(LevelRecords records) {
+#if !defined(__EMSCRIPTEN__)
+    constexpr size_t kLongList = 10000;
+    if (records.Size() < kLongList) return;
+    try {
+        std::thread([held = std::move(records)]() mutable { held.Clear(); }).detach();
+    } catch (const std::system_error&) {
+        // No thread to spare: freed here.
+    }
+#else
+    (void)records;  // the page's thread pool is sized for the game's long-lived threads
+#endif
+}
 
 void LevelRecords::AppendEntry(std::string& out, const Entry& entry) {
     out += "{\"id\":";
