@@ -129,9 +129,14 @@
     sessionStorage.removeItem(AGAIN);
     takeOver();
   } else {
-    navigator.locks.request(LOCK, { ifAvailable: true }, function (lock) {
-      if (lock) return play();
-      notice(true);
-    });
+    // A reload or a new address in the same tab may ask before the page it
+    // replaces has let the lock go: ask a few times before saying so.
+    (function ask(tries) {
+      navigator.locks.request(LOCK, { ifAvailable: true }, function (lock) {
+        if (lock) return play();
+        if (tries > 1) setTimeout(function () { ask(tries - 1); }, 150);
+        else notice(true);
+      });
+    })(4);
   }
 })();
