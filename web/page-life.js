@@ -1,8 +1,9 @@
 // Runs inside lexiweave.js before the game starts (emcc --pre-js), after
 // pre.js. The page's life as a phone app's:
 //  - hidden, frozen or left (visibilitychange, freeze, pagehide), the game
-//    pauses at once, which saves everything; back (visible, resume, a page
-//    restored from the back-forward cache), it is told it is in front again;
+//    pauses at once, which saves everything, and its sound stops; back
+//    (visible, resume, a page restored from the back-forward cache), it is
+//    told it is in front again and its sound goes on;
 //  - the browser's back button is the game's back key: the page keeps an
 //    entry of its own on top of the history, so back stays on the page and
 //    the game closes a popup, leaves a screen or pauses.
@@ -13,7 +14,22 @@
     Module[name](value);
   }
 
-  function lifeChanged(hidden) { game('_lx_page_hidden', hidden ? 1 : 0); }
+  // The game's sound (SDL's audio context) is quiet while the page is away,
+  // and for good once this tab has handed the game to another.
+  var silenced = false;
+  function sound(on) {
+    var context = Module['SDL2'] && Module['SDL2'].audioContext;
+    if (!context || (on && silenced)) return;
+    (on ? context.resume() : context.suspend()).catch(function () {});
+  }
+  Module['lxSilence'] = function () {
+    sound(false);
+    silenced = true;
+  };
+  function lifeChanged(hidden) {
+    game('_lx_page_hidden', hidden ? 1 : 0);
+    sound(!hidden);
+  }
   var hiddenNow = function () { return document.visibilityState === 'hidden'; };
   document.addEventListener('visibilitychange', function () { lifeChanged(hiddenNow()); });
   document.addEventListener('freeze', function () { lifeChanged(true); });
@@ -113,6 +129,7 @@
     var started = typeof runtimeInitialized !== 'undefined' && runtimeInitialized;
     if (started) Module['_lx_hand_over']();
     else addRunDependency('lx-handed-over');  // never removed: this tab's game does not start
+    Module['lxSilence']();
     notice(true);
     (function whenSaved() {
       if (started && (Module['_lx_storage_busy']() || !Module['lxSyncIdle']())) return setTimeout(whenSaved, 20);

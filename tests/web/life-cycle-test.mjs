@@ -3,7 +3,7 @@
 //
 //   1. hiding the page for 25 s during a quiz question: the round pauses at
 //      once and stays paused on return, with the timer where it was and
-//      every heart kept;
+//      every heart kept; the sound stops meanwhile and comes back;
 //   2. the browser's back button inside level 1 leaves the level screen,
 //      not the game, and forward then changes nothing; a reload after it
 //      still shows the words found;
@@ -124,8 +124,11 @@ async function hideDuringQuestion({ page, cdp, url }) {
   const at = (texts) => texts.find((t) => Math.abs(t.x - timer.x) < 2 && Math.abs(t.y - timer.y) < 2);
   const before = await visibleTexts(page);
   const hearts = before.texts.find((t) => t.name === 'Hearts').text;
+  const sound = () => page.evaluate(() => (Module.SDL2 && Module.SDL2.audioContext ? Module.SDL2.audioContext.state : 'none'));
+  const soundBefore = await sound();
   await setHidden(page, true);
   await page.waitForTimeout(25000);
+  const soundHidden = await sound();
   await setHidden(page, false);
   await page.waitForTimeout(1000);
   const after = await visibleTexts(page);
@@ -138,6 +141,8 @@ async function hideDuringQuestion({ page, cdp, url }) {
   if (!heartsAfter || heartsAfter.text !== hearts)
     problems.push(`the hearts read ${hearts} before and ${heartsAfter ? heartsAfter.text : 'nothing'} after`);
   if (!after.texts.some((t) => t.text === 'Continuă')) problems.push('the round is not paused on return');
+  if (soundBefore === 'running' && soundHidden !== 'suspended') problems.push(`the sound was ${soundHidden} while hidden`);
+  if (soundBefore === 'running' && (await sound()) !== 'running') problems.push('the sound did not come back on return');
   if (problems.length) throw new Error(problems.join('; '));
 }
 
