@@ -101,20 +101,8 @@ public:
     void StartLevel(PackInfo& packInfo, CategoryInfo& categoryInfo, LevelData& levelData);
     LevelData* GetLevelData(int packIndex, int categoryIndex, int levelIndex) const;
     LevelSaveData* GetLevelSaveData(const std::string& levelId) const;
-    void SetNextLevelIndices();
-    bool GetNextLevel(const ActiveLevel& level, PackInfo*& packInfo, CategoryInfo*& categoryInfo, int& levelIndex);
-    // The first level after `level` in catalogue order that can be played (see
-    // IsPlayable), or none; levels that cannot are passed over, keeping their numbers.
-    LevelData* GetNextPlayableLevel(const ActiveLevel& level, PackInfo*& packInfo, CategoryInfo*& categoryInfo,
-                                    int& levelIndex);
     int NextLevelNumberAfter(const ActiveLevel& level);
-    void PlayNextLevel(const ActiveLevel& level);
-    // A level that can be won: its file was read and parsed and holds words.
-    // An empty or unreadable catalogue entry cannot; it is found out when the
-    // level is first needed (its file read then), and logged once.
-    bool IsPlayable(LevelData& levelData);
     void OnLevelCompletePopupClosed(bool cancelled, const Platform::PopupValues& outData);
-    bool IsLastLevel(const LevelData& levelData) const;
 
     // ---- levels outside the catalogue (the puzzle of the day) -------------------
     // Starts a level the catalogue does not hold, on a record its caller keeps
@@ -129,15 +117,11 @@ public:
     std::function<void(const Platform::PopupValues&)> onOutsideLevelCompleted;
     // Raised after each new extra word, with the word as selected.
     Engine::Event<const std::string&> onExtraWordFound;
-    bool IsCategoryCompleted(const CategoryInfo& categoryInfo) const;
-    bool FindInfos(const std::string& levelId, PackInfo*& packInfo, CategoryInfo*& categoryInfo, LevelData*& levelData);
 
     // ---- word checking and completion ------------------------------------------
     // The wheel's notifications: a word released, the selection grown.
     void OnWordSelected(const std::string& word);
     void OnSelectedLettersUpdated(const std::string& letters);
-    void CompleteLevel(ActiveLevel& level);
-    int CalculateGamePointsAwardedForLevel(const ActiveLevel& level) const;
 
     // ---- hints and coins --------------------------------------------------------
     void ShowHint();
@@ -145,16 +129,7 @@ public:
     void TogglePlayerSelectingHint();
     void EndPlayerSelectingHint();
     void OnWordGridCellClicked(int row, int col);
-    void ShowHint(ActiveLevel& level);
-    int GetHintIndex(ActiveLevel& level, const WordData& levelWordData);
-    void ShowMultiHint(ActiveLevel& level, int numberOfHints);
-    void ShowMultiHintForGrid(ActiveLevel& level, int numberOfHints);
-    void ShowMultiHintForList(ActiveLevel& level, int numberOfHints);
-    void ShowLetterForHint(ActiveLevel& level, const WordData& levelWordData, int letterIndex);
-    void ShowLetterForTargetHint(const WordData& wordData, int letterIndex);
     void GiveCoins(int coins, bool applyMultiplier);
-    // Whether any hint could reveal a letter of the level (a word not found with a letter still hidden).
-    bool HasHiddenLetter(ActiveLevel& level);
 
     // ---- saved progress ----------------------------------------------------------
     std::string SaveId() const override { return saveFileName; }
@@ -170,7 +145,6 @@ public:
     void FitRecordToBoard(LevelData& data, LevelSaveData& record);
 
     // ---- dictionary -------------------------------------------------------------
-    void LoadWordFile();
     bool IsExtraWord(const std::string& word) const;
 
 protected:
@@ -179,17 +153,49 @@ protected:
     void OnDestroy() override;
 
 private:
+    // ---- catalogue steps ----------------------------------------------------------
     void StartLevel(std::shared_ptr<ActiveLevel> level);
-    void CreateCategoryLevelDatas();
-    void StoreLevelSaveData(const std::string& levelId, std::unique_ptr<LevelSaveData> record);
-    WordBoard* BoardFor(const ActiveLevel& level) const;
-    bool HintHasNothingToReveal();
+    void SetNextLevelIndices();
+    bool GetNextLevel(const ActiveLevel& level, PackInfo*& packInfo, CategoryInfo*& categoryInfo, int& levelIndex);
+    // The first level after `level` in catalogue order that can be played (see
+    // IsPlayable), or none; levels that cannot are passed over, keeping their numbers.
+    LevelData* GetNextPlayableLevel(const ActiveLevel& level, PackInfo*& packInfo, CategoryInfo*& categoryInfo,
+                                    int& levelIndex);
+    void PlayNextLevel(const ActiveLevel& level);
+    // A level that can be won: its file was read and parsed and holds words.
+    // An empty or unreadable catalogue entry cannot; it is found out when the
+    // level is first needed (its file read then), and logged once.
+    bool IsPlayable(LevelData& levelData);
+    bool IsLastLevel(const LevelData& levelData) const;
+    bool IsCategoryCompleted(const CategoryInfo& categoryInfo) const;
+    bool FindInfos(const std::string& levelId, PackInfo*& packInfo, CategoryInfo*& categoryInfo, LevelData*& levelData);
+
+    // ---- a word's outcome and completion -------------------------------------------
     // Plays a board word's outcome: the words it revealed, their coins, completion.
     void FoundWord(ActiveLevel& level, const WordOutcome& outcome);
     void FoundExtraWord(ActiveLevel& level, const std::string& word);
     void ShowWordOnBoard(ActiveLevel& level, const WordReveal& reveal);
     // Pays one coin (times the multiplier) per letter and flies them from the board.
     void PayBoardCoins(WordBoard& board, const WordData& word, const std::vector<int>& letters);
+    void CompleteLevel(ActiveLevel& level);
+    int CalculateGamePointsAwardedForLevel(const ActiveLevel& level) const;
+
+    // ---- hint steps ------------------------------------------------------------------
+    void ShowHint(ActiveLevel& level);
+    int GetHintIndex(ActiveLevel& level, const WordData& levelWordData);
+    void ShowMultiHint(ActiveLevel& level, int numberOfHints);
+    void ShowMultiHintForGrid(ActiveLevel& level, int numberOfHints);
+    void ShowMultiHintForList(ActiveLevel& level, int numberOfHints);
+    void ShowLetterForHint(ActiveLevel& level, const WordData& levelWordData, int letterIndex);
+    void ShowLetterForTargetHint(const WordData& wordData, int letterIndex);
+    // Whether any hint could reveal a letter of the level (a word not found with a letter still hidden).
+    bool HasHiddenLetter(ActiveLevel& level);
+
+    void LoadWordFile();
+    void CreateCategoryLevelDatas();
+    void StoreLevelSaveData(const std::string& levelId, std::unique_ptr<LevelSaveData> record);
+    WordBoard* BoardFor(const ActiveLevel& level) const;
+    bool HintHasNothingToReveal();
     Engine::Routine ShowLevelCompletePopup(Platform::PopupValues popupInData);
 
     // Saved records by level id, in insertion order.
