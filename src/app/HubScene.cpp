@@ -11,6 +11,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Toggle.h"
 #include "platform/SoundService.h"
+#include "platform/Vibration.h"
 
 namespace Lexiweave::App {
 
@@ -27,6 +28,7 @@ struct HubTexts {
     const char* quizSubtitle;
     const char* music;
     const char* sounds;
+    const char* vibration;
     const char* leaveQuestion;
     const char* leave;
     const char* stay;
@@ -35,13 +37,13 @@ struct HubTexts {
 const HubTexts& TextsForDevice() {
     static const HubTexts ro{"Două jocuri, o singură aplicație", "CUVINTE", "Leagă literele și umple careul",
                              "Întrebări în română, engleză și spaniolă", "MUZICĂ", "SUNETE",
-                             "Ieși din joc?", "Ieși", "Rămân"};
+                             "VIBRAȚII", "Ieși din joc?", "Ieși", "Rămân"};
     static const HubTexts en{"Two games, one app", "WORDS", "Link the letters and fill the grid, in Romanian",
                              "Questions in Romanian, English and Spanish", "MUSIC", "SOUNDS",
-                             "Leave the game?", "Leave", "Stay"};
+                             "VIBRATION", "Leave the game?", "Leave", "Stay"};
     static const HubTexts es{"Dos juegos, una sola aplicación", "PALABRAS", "Une las letras y llena el crucigrama, en rumano",
                              "Preguntas en rumano, inglés y español", "MÚSICA", "SONIDOS",
-                             "¿Salir del juego?", "Salir", "Quedarme"};
+                             "VIBRACIÓN", "¿Salir del juego?", "Salir", "Quedarme"};
     const int code = Device::LanguageCode();
     return code == Device::Romanian ? ro : code == Device::Spanish ? es : en;
 }
@@ -79,11 +81,14 @@ void BuildHub(World& world) {
         GameEntry(canvas, "Quiz", {0, -220}, Hex("#2F6FD0"), "QUIZ", texts.quizSubtitle,
                   kQuizStartScene, world);
 
-    Shape("SwitchPanel", canvas, {760, 300}, {0, -680}, Color{0, 0, 0, 0.3f}, Image::Shape::RoundedRectangle, 40)
+    Shape("SwitchPanel", canvas, {760, 400}, {0, -680}, Color{0, 0, 0, 0.3f}, Image::Shape::RoundedRectangle, 40)
         .SetRaycastTarget(false);
     Platform::SoundService* sound = Platform::SoundService::Instance();
-    Toggle& music = Switch("Music", canvas, texts.music, {0, -610}, Hex("#2E9E62"));
-    Toggle& effects = Switch("Sounds", canvas, texts.sounds, {0, -750}, Hex("#2E9E62"));
+    Toggle& music = Switch("Music", canvas, texts.music, {0, -560}, Hex("#2E9E62"));
+    Toggle& effects = Switch("Sounds", canvas, texts.sounds, {0, -680}, Hex("#2E9E62"));
+    Toggle& vibration = Switch("Vibration", canvas, texts.vibration, {0, -800}, Hex("#2E9E62"));
+    vibration.SetIsOnWithoutNotify(Platform::Vibration::IsOn());
+    vibration.onValueChanged.AddListener([](bool on) { Platform::Vibration::SetOn(on); });
     music.SetIsOnWithoutNotify(!sound || sound->IsMusicOn());
     effects.SetIsOnWithoutNotify(!sound || sound->IsSoundEffectsOn());
     music.onValueChanged.AddListener([](bool on) {

@@ -129,22 +129,24 @@ void BuildRewardGranted(SceneObject& layer, Platform::PopupManager& popups) {
 }
 
 void BuildSettings(SceneObject& layer, Platform::PopupManager& popups) {
-    SceneObject& root = PopupRoot("SettingsPopup", layer, {860, 1040});
+    SceneObject& root = PopupRoot("SettingsPopup", layer, {860, 1240});
     // The popup's switches are wired on its first frame, after they exist.
     root.SetActive(false);
     SettingsPopup& popup = root.AddComponent<SettingsPopup>();
     popup.popupId = kSettingsPopup;
     popup.privacyPolicyUrl = kPrivacyPolicyUrl;
-    Label("Title", root, "SETĂRI", 72, {760, 100}, {0, 400}, kInk, TextAnchor::MiddleCenter, true);
-    Shape("SwitchPanel", root, {740, 320}, {0, 180}, Color{0.16f, 0.18f, 0.28f, 1}, Image::Shape::RoundedRectangle, 36)
+    Label("Title", root, "SETĂRI", 72, {760, 100}, {0, 530}, kInk, TextAnchor::MiddleCenter, true);
+    Shape("SwitchPanel", root, {740, 440}, {0, 230}, Color{0.16f, 0.18f, 0.28f, 1}, Image::Shape::RoundedRectangle, 36)
         .SetRaycastTarget(false);
-    popup.musicToggle = &Switch("Music", root, "MUZICĂ", {0, 255}, Color{0.18f, 0.62f, 0.38f, 1});
-    popup.soundToggle = &Switch("Sounds", root, "SUNETE", {0, 105}, Color{0.18f, 0.62f, 0.38f, 1});
-    TextButton("BackupButton", root, "COPIE DE SIGURANȚĂ", {740, 110}, {0, -60}, kBlue,
+    const Color on{0.18f, 0.62f, 0.38f, 1};
+    popup.musicToggle = &Switch("Music", root, "MUZICĂ", {0, 355}, on);
+    popup.soundToggle = &Switch("Sounds", root, "SUNETE", {0, 230}, on);
+    popup.vibrationToggle = &Switch("Vibration", root, "VIBRAȚII", {0, 105}, on);
+    TextButton("BackupButton", root, "COPIE DE SIGURANȚĂ", {740, 110}, {0, -90}, kBlue,
                [&popups] { popups.Show(kBackupPopup); }, 40);
-    TextButton("PrivacyButton", root, "POLITICA DE CONFIDENȚIALITATE", {740, 110}, {0, -200}, kSecondary,
+    TextButton("PrivacyButton", root, "POLITICA DE CONFIDENȚIALITATE", {740, 110}, {0, -230}, kSecondary,
                [&popup] { popup.OnPrivacyPolicyClicked(); }, 36);
-    TextButton("CloseButton", root, "ÎNCHIDE", {420, 130}, {0, -380}, kAccent, [&popup] { popup.Hide(false); }, 52);
+    TextButton("CloseButton", root, "ÎNCHIDE", {420, 130}, {0, -450}, kAccent, [&popup] { popup.Hide(false); }, 52);
     popups.AddPopup(popup);
 }
 

@@ -8,6 +8,7 @@
 #include "engine/core/World.h"
 #include "engine/ui/EventSystem.h"
 #include "quiz/QuestionOrdering.h"
+#include "platform/Vibration.h"
 
 namespace Brainfair {
 
@@ -201,6 +202,7 @@ void BRFGameController::ChooseAnswer(int answerIndex) {
     }
 
     display.MarkWrong(answerIndex);
+    Platform::Vibration::Pulse(Platform::Buzz::WrongAnswer);
     const bool lastTry = round_.Wrong();
     display.ShowBonus(Bonus());
     if (lastTry) {

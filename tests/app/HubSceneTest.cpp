@@ -5,9 +5,11 @@
 #include "engine/io/DataFolder.h"
 #include "engine/io/SettingsStore.h"
 #include "engine/ui/DrawList.h"
+#include "engine/ui/Toggle.h"
 #include "engine/ui/RedrawCheck.h"
 #include "engine/ui/UIRuntime.h"
 #include "platform/SoundService.h"
+#include "platform/Vibration.h"
 #include "support/TempDir.h"
 
 using namespace Engine;
@@ -44,6 +46,17 @@ struct HubTest : ::testing::Test {
     }
 };
 }  // namespace
+
+TEST_F(HubTest, TheVibrationSwitchIsRememberedAcrossRuns) {
+    Open(false);
+    EXPECT_TRUE(world.Find("Canvas/Vibration/Track")->GetComponent<Toggle>()->IsOn());
+    Tap("Canvas/Vibration/Track");
+    SettingsStore::ResetInstance();  // the next run
+    world.Scenes().LoadImmediate(Lexiweave::App::kHubScene);
+    world.Step(1 / 60.f);
+    EXPECT_FALSE(world.Find("Canvas/Vibration/Track")->GetComponent<Toggle>()->IsOn());
+    EXPECT_FALSE(Platform::Vibration::IsOn());
+}
 
 TEST_F(HubTest, WordEntryOpensTheWordGame) {
     Open(false);

@@ -15,6 +15,7 @@
 #include "engine/ui/UIRuntime.h"
 #include "quiz/BRFGameController.h"
 #include "support/TempDir.h"
+#include "support/VibrationRecorder.h"
 
 namespace Lexiweave::App {
 namespace {
@@ -146,6 +147,18 @@ TEST_F(QuizLevelPlay, RightAnswersAllTheWayToVictory) {
     ASSERT_TRUE(controller->roundEnd.victoryCanvas->ActiveSelf());
     EXPECT_NE(world.Find("EnglishQuiz/Victory/TextResult")->GetComponent<Engine::Text>()->GetText().find(" wins with "),
               std::string::npos);
+}
+
+TEST_F(QuizLevelPlay, AWrongAnswerBuzzesUnlessVibrationIsSwitchedOff) {
+    TestSupport::VibrationRecorder motor;
+    Press(controller->seatRow.startCanvas->Find("Start"));
+    ASSERT_TRUE(WaitForQuestion());
+    Press(AnswerButton(false));
+    EXPECT_EQ(motor.asked, std::vector<int>{Platform::Vibration::Milliseconds(Platform::Buzz::WrongAnswer)});
+    Platform::Vibration::SetOn(false);
+    Press(AnswerButton(false));
+    EXPECT_EQ(motor.asked.size(), 1u);
+    Platform::Vibration::SetOn(true);
 }
 
 TEST_F(QuizLevelPlay, WrongAnswersEndInGameOver) {

@@ -9,6 +9,10 @@
 #include "engine/core/Log.h"
 #include "engine/io/WebAddress.h"
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 namespace Engine {
 namespace {
 
@@ -100,6 +104,14 @@ int Device::LanguageCodeFor(std::string_view twoLetterCode) {
     for (auto& [letters, id] : kLanguageCodes)
         if (letters == *code) return id;
     return Unknown;
+}
+
+void Device::Vibrate(int milliseconds) {
+#ifdef __EMSCRIPTEN__
+    EM_ASM({ if (navigator.vibrate) navigator.vibrate($0); }, milliseconds);
+#else
+    (void)milliseconds;
+#endif
 }
 
 bool Device::CanQuit() {

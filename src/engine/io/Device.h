@@ -56,6 +56,11 @@ public:
     // True when the address was handed to the browser (or the hook).
     static bool OpenURL(std::string_view url);
 
+    // A short vibration where the device has a motor the game may use: the
+    // browser's navigator.vibrate (phones); nothing on the desktop, whose
+    // only motors are game pads' rumble.
+    static void Vibrate(int milliseconds);
+
     // Receives every accepted address instead of the browser; nullptr restores it.
     using UrlHook = std::function<void(const std::string&)>;
     static void SetOpenURLHook(UrlHook hook);

@@ -20,6 +20,7 @@
 #include "word/model/LevelSaveData.h"
 #include "word/model/LoadExtraWordsWorker.h"
 #include "word/model/WordSet.h"
+#include "platform/Vibration.h"
 
 namespace Lexiweave {
 namespace {
@@ -54,6 +55,8 @@ void GameController::OnWordSelected(const std::string& word) {
         PlaySound("word-already-found");
         break;
     case WordOutcome::Kind::BoardWord:
+        // Before the word is placed: the level's completion, if it comes of it, buzzes longer after it.
+        Platform::Vibration::Pulse(Platform::Buzz::WordFound);
         FoundWord(*keep, outcome);
         if (display) display->SetCorrect();
         PlaySound("word-correct");
@@ -111,6 +114,7 @@ void GameController::CompleteLevel(ActiveLevel& level) {
     LevelData& data = *level.levelData;
     LevelSaveData& record = *level.levelSaveData;
     Engine::Log::Info("[GameController] Level " + std::to_string(data.GameLevelNumber) + " complete");
+    Platform::Vibration::Pulse(Platform::Buzz::LevelComplete);
     bool wasCompleted = record.completed;
     int extraCount = record.extraWords;
     record.completed = true;

@@ -2,6 +2,7 @@
 
 #include "engine/io/Device.h"
 #include "platform/SoundService.h"
+#include "platform/Vibration.h"
 
 namespace Lexiweave {
 
@@ -12,6 +13,10 @@ void SettingsPopup::Start() {
     if (sound) {
         if (music) music->SetIsOnWithoutNotify(sound->IsMusicOn());
         if (effects) effects->SetIsOnWithoutNotify(sound->IsSoundEffectsOn());
+    }
+    if (Engine::Toggle* vibration = vibrationToggle.Get()) {
+        vibration->SetIsOnWithoutNotify(Platform::Vibration::IsOn());
+        vibration->onValueChanged.AddListener([](bool on) { Platform::Vibration::SetOn(on); });
     }
     Engine::Handle<SettingsPopup> self(this);
     if (music)

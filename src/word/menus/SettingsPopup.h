@@ -1,6 +1,7 @@
 #pragma once
-// Music and sound-effect switches (kept by the sound service across runs)
-// and the privacy policy, opened in the browser.
+// Music and sound-effect switches (kept by the sound service across runs),
+// the vibration switch (kept in the settings) and the privacy policy, opened
+// in the browser.
 
 #include <string>
 
@@ -15,6 +16,7 @@ public:
 
     Engine::Handle<Engine::Toggle> musicToggle;
     Engine::Handle<Engine::Toggle> soundToggle;
+    Engine::Handle<Engine::Toggle> vibrationToggle;
     std::string privacyPolicyUrl;
 
     void OnMusicValueChanged(bool isOn);
