@@ -33,7 +33,14 @@ void SaveManager::OnDestroy() {
 void SaveManager::OnPause(bool paused) {
     // Before the first frame has ended nothing can have changed unless a save
     // point was asked for: a window event at start-up writes nothing then.
-    if (paused && (frameEnded_ || writeRequested_)) WriteSoon();
+    if (!paused || (!frameEnded_ && !writeRequested_)) return;
+#if defined(__EMSCRIPTEN__)
+    // A hidden page can be frozen or discarded before a thread's write and the
+    // storage's sync land: the browser's pause writes before it answers.
+    Write();
+#else
+    WriteSoon();
+#endif
 }
 
 void SaveManager::Register(Saveable& saveable) {

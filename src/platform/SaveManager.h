@@ -14,7 +14,8 @@
 // is only shared (SaveText), so the main thread's part does not grow with
 // the save. Several requests in one frame make one write, a frame without
 // one makes none, and the quit right after a pause writes nothing more.
-// The manager's end waits for its last write, so quitting does. Write() is the one write that lands before it answers.
+// The manager's end waits for its last write, so quitting does. In the
+// browser a pause writes before it answers: a hidden page may be frozen. Write() is the one write that lands before it answers.
 // A file that cannot be parsed (or is not a regular file) is moved
 // aside as "<name>.corrupt" with an error in the log, and the run starts
 // afresh; one that is there but cannot be read is never written over (see
