@@ -23,7 +23,9 @@
 //     of the same first-screen files (fetched in parallel by a blank page of
 //     the site) and, on the second, a visit answered by the browser's HTTP
 //     cache alone (service worker blocked: a 304 for every file);
-//   - the bytes before the first hub frame, compressed (target 1.8 MB).
+//   - the bytes before the first hub frame, compressed (target 1.8 MB);
+//   - the tab's memory on the game screen: the Pss of the renderer and GPU
+//     processes, beside a blank tab's (target 400 MB).
 // Rows are printed, and appended to LX_BENCH_SUMMARY in ./bench's format.
 //
 //   node tests/web/bench.mjs [--native-step FILE.json --native-draw FILE.json]
@@ -155,6 +157,40 @@ async function httpCacheVisitMs(browser, url, network) {
   return visitMs;
 }
 
+// The ids of the browser's processes by kind, as Chromium names them through CDP.
+async function processes(browser) {
+  const cdp = await browser.newBrowserCDPSession();
+  const { processInfo } = await cdp.send('SystemInfo.getProcessInfo');
+  await cdp.detach();
+  return processInfo;
+}
+
+// A tab's resident memory as the kernel counts it (Pss: a page shared by n
+// processes counts 1/n), in bytes: the largest renderer started since
+// `before` (the tab's own; Chromium starts a few small helpers beside it,
+// listed but not counted) and the GPU process.
+async function tabMemory(browser, before) {
+  const old = new Set(before.map((p) => p.id));
+  const pssOf = (id) => {
+    try {
+      const text = fs.readFileSync(`/proc/${id}/smaps_rollup`, 'utf8');
+      return Number((text.match(/^Pss:\s+(\d+) kB/m) || [0, 0])[1]) * 1024;
+    } catch { return 0; }
+  };
+  let renderer = 0, gpu = 0;
+  const kinds = [];
+  for (const { type, id } of await processes(browser)) {
+    if (type === 'GPU') gpu += pssOf(id);
+    else if (type === 'renderer' && !old.has(id)) {
+      const bytes = pssOf(id);
+      renderer = Math.max(renderer, bytes);
+      kinds.push(`renderer ${mb(bytes)}`);
+    }
+  }
+  kinds.push(`GPU ${mb(gpu)}`);
+  return { pss: renderer + gpu, kinds };
+}
+
 async function main() {
   console.log('== browser (the web build in headless chromium, phone 412x915 @2.625)');
   // Downloads.
@@ -178,6 +214,7 @@ async function main() {
     const first = [];
     let transferred = 0, decoded = 0, enterMs = 0;
     for (let i = 0; i < 3; i++) {
+      const before = await processes(browser);
       const { context, page, cdp } = await freshPage(browser);
       await page.goto(server.url + '?ads=never');
       await waitForFirstFrame(page);
@@ -233,6 +270,23 @@ async function main() {
         }
         row('DragFrame/p95', ms(p95), native ? { baseline: `${native.toFixed(4)} ms`, ratio: `${(p95 / native).toFixed(2)}x` } : {});
         console.log(`  drag: ${frames.length} frames timed`);
+        // The tab's memory on the game screen, beside a blank page's (the
+        // browser's own cost of a tab and its GPU process) and the game's
+        // wasm heap (what the game itself asked for).
+        const game = await tabMemory(browser, before);
+        const heap = await page.evaluate(() => Module.HEAPU8.length);
+        await context.close();
+        const beforeBlank = await processes(browser);
+        const blankTab = await freshPage(browser);
+        await blankTab.page.goto('about:blank');
+        const blank = await tabMemory(browser, beforeBlank);
+        await blankTab.context.close();
+        console.log(`  tab memory on the game screen: ${game.kinds.join(', ')}; blank tab: ${blank.kinds.join(', ')}`);
+        row('TabMemory/GameScreen', mb(game.pss), {
+          baseline: mb(blank.pss), ratio: `${(game.pss / blank.pss).toFixed(2)}x`,
+          target: `renderer + GPU process Pss <= 400 MB (wasm heap ${mb(heap)}); baseline: a blank tab`,
+          verdict: game.pss <= 400e6 ? 'met' : 'MISSED' });
+        continue;
       }
       await context.close();
     }
