@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "MainGridFixture.h"
+#include "MainGridPlaying.h"
 #include "engine/ui/DrawList.h"
 #include "platform/ScreenService.h"
 #include "support/AllocationCounter.h"
@@ -21,7 +21,7 @@ using namespace Engine;
 namespace Lexiweave::App {
 namespace {
 
-struct WordDragAllocation : MainGridFixture, ::testing::WithParamInterface<bool> {
+struct WordDragAllocation : MainGridPlaying, ::testing::WithParamInterface<bool> {
     LetterWheel* wheel = nullptr;
     UILine* line = nullptr;
     std::vector<Vec2> letters;  // screen positions
@@ -40,6 +40,9 @@ struct WordDragAllocation : MainGridFixture, ::testing::WithParamInterface<bool>
         ASSERT_NE(line, nullptr);
         line->cubicSpline = GetParam();
         ASSERT_NE(GameController::Instance(), nullptr);
+        // The dictionary's hand-over (on this thread, when the loader is
+        // done) would otherwise land inside the counted gesture.
+        ASSERT_TRUE(WaitForDictionary());
         GameController::Instance()->StartLevel(0, 0, 0);
         Wait(2);
         for (const auto& handle : wheel->LetterUIs()) letters.push_back(handle->Transform().WorldPosition());
