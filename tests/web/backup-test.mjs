@@ -43,12 +43,14 @@ async function openProfile(server, errors, permissions) {
     ...phone, locale: 'ro-RO', executablePath: '/usr/bin/chromium', args: chromiumArgs, acceptDownloads: true,
   });
   if (permissions.length) await context.grantPermissions(permissions, { origin: server.url });
-  // Counts the game's requests to keep the storage.
+  // Counts the game's requests to keep the storage, across the page's reloads.
   await context.addInitScript(() => {
-    window.lxPersistAsked = 0;
     if (navigator.storage && navigator.storage.persist) {
       const persist = navigator.storage.persist.bind(navigator.storage);
-      navigator.storage.persist = () => { window.lxPersistAsked++; return persist(); };
+      navigator.storage.persist = () => {
+        sessionStorage.lxPersistAsked = Number(sessionStorage.lxPersistAsked || 0) + 1;
+        return persist();
+      };
     }
   });
   const page = context.pages()[0] || await context.newPage();
@@ -118,7 +120,7 @@ async function main() {
     const stored = await storedFiles(a.page);
     if (!stored['save.json.before-restore'] && !stored['settings.json.before-restore'])
       throw new Error(`no old file was kept: ${Object.keys(stored)}`);
-    const asked = await a.page.evaluate(() => window.lxPersistAsked);
+    const asked = await a.page.evaluate(() => Number(sessionStorage.lxPersistAsked || 0));
     if (asked < 1) throw new Error('the browser was never asked to keep the storage (navigator.storage.persist)');
 
     step = 'profile A switches its sounds off, then copies its code and downloads it';
