@@ -133,17 +133,17 @@ void LevelRecords::ReadEntries(Platform::JsonScanner& scan, std::shared_ptr<cons
 // shows the next one was too, and the last must close the list. Otherwise
 // (a cut inside a record, an error anywhere) the parts are dropped and the
 // list is read from its start as one, which gives the same result or error.
-bool LevelRecords::ReadInParts(Platform::JsonScanner& scan) {
-#if defined(__EMSCRIPTEN__)
-    (void)scan;
-    return false;  // the page's thread pool is sized for the game's long-lived threads
-#else
+#if !defined(__EMSCRIPTEN__)
+namespace {
+
+// Where the parts of a list from `from` on start: up to four parts of a
+// megabyte or more (one a core), each after the first cut where the text
+// reads `},{"id":`. None when the list is too short to be worth the threads.
+std::vector<size_t> PartStarts(const std::string& text, size_t from) {
     constexpr size_t kPartBytes = size_t(1) << 20;
-    const std::string& text = *texts_.back();
-    const size_t from = scan.Offset();
     const size_t hardware = std::max(1u, std::thread::hardware_concurrency());
     const size_t parts = std::min<size_t>({4, hardware, (text.size() - from) / kPartBytes});
-    if (parts < 2) return false;
+    if (parts < 2) return {};
     static constexpr std::string_view kCut = "},{\"id\":";
     std::vector<size_t> starts = {from};
     for (size_t i = 1; i < parts; ++i) {
@@ -152,6 +152,19 @@ bool LevelRecords::ReadInParts(Platform::JsonScanner& scan) {
         if (cut == std::string::npos) break;
         starts.push_back(cut + 2);  // the '{' after the comma
     }
+    return starts;
+}
+
+}  // namespace
+#endif
+
+bool LevelRecords::ReadInParts(Platform::JsonScanner& scan) {
+#if defined(__EMSCRIPTEN__)
+    (void)scan;
+    return false;  // the page's thread pool is sized for the game's long-lived threads
+#else
+    const std::vector<size_t> starts = PartStarts(*texts_.back(), scan.Offset());
+    if (starts.empty()) return false;
     struct Part {
         Platform::JsonScanner scan;
         size_t stop = 0;  // where the next part starts (0: the list's end)
