@@ -36,6 +36,14 @@ bool SaveFileWriter::WriteNow(const std::string& name, SaveText text) {
 }
 
 void SaveFileWriter::WriteLater(const std::string& name, SaveText text) {
+#if defined(__EMSCRIPTEN__)
+    // In the page a thread's file writes are carried out on the main thread
+    // anyway, and a main thread that waits for the writer (the registry going
+    // with its scene, or a write now while one is under way) would wait for
+    // itself: the page froze. The write is made here instead.
+    WriteNow(name, std::move(text));
+    return;
+#endif
     {
         std::lock_guard lock(mutex_);
         waiting_ = Job{++handedOver_, name, std::move(text)};

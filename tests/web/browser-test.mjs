@@ -279,6 +279,16 @@ async function main() {
     if (!(saved.after > saved.before))
       throw new Error(`hiding the page did not write the save at once (${JSON.stringify(saved)})`);
 
+    // Leaving the word game for the hub after a level was played (its save
+    // points handed to the save's writer) used to freeze the page.
+    step = 'leaving the word game after a level';
+    await tapText(page, cdp, (t) => t.text.startsWith('JOACĂ NIVEL'), 'the home screen\'s play button');
+    await waitForText(page, (t) => t.text.startsWith('NIVEL '), 'a level in play');
+    await page.keyboard.press('Escape');
+    await waitForText(page, (t) => t.text.startsWith('JOACĂ'), 'the word game\'s home screen again');
+    await tapText(page, cdp, (t) => t.text === 'JOCURI', 'JOCURI on the home screen');
+    await waitForText(page, (t) => t.text === 'CUVINTE', 'the hub again');
+
     if (errors.length) throw new Error('the console reported errors');
     console.log(`Browser test passed: level 1 (${words.join(', ')}) spelled by touch and kept across a reload ` +
                 `(${coins.text} coins), a Spanish question answered ('${answer}'), questions downloaded through fetch ` +
