@@ -40,13 +40,17 @@ public:
 
 void LevelListText::Clear() {
     chunks_.clear();
+    chunkSince_.clear();
     kept_.clear();
     size_ = 0;
 }
 
 LevelListText::Chunk& LevelListText::Writable(size_t chunk) {
     // A chunk a snapshot may hold is copied before it changes.
-    if (chunks_[chunk].use_count() > 1) chunks_[chunk] = std::make_shared<Chunk>(*chunks_[chunk]);
+    if (chunkSince_[chunk] != snapshots_) {
+        chunks_[chunk] = std::make_shared<Chunk>(*chunks_[chunk]);
+        chunkSince_[chunk] = snapshots_;
+    }
     return const_cast<Chunk&>(*chunks_[chunk]);
 }
 
@@ -55,6 +59,7 @@ void LevelListText::Append(std::string_view text) {
         auto chunk = std::make_shared<Chunk>();
         chunk->texts.reserve(kChunk);
         chunks_.push_back(std::move(chunk));
+        chunkSince_.push_back(snapshots_);
     }
     Writable(chunks_.size() - 1).texts.push_back(text);
     ++size_;
@@ -81,6 +86,7 @@ std::shared_ptr<const Platform::SharedJson> LevelListText::Snapshot() const {
     auto snapshot = std::make_shared<ListSnapshot>();
     snapshot->chunks = chunks_;
     snapshot->kept = kept_;
+    ++snapshots_;
     return snapshot;
 }
 

@@ -3,8 +3,11 @@
 // costs the same at 10 levels and at 100,000: each entry's text
 // ({"id":…,"data":…}) is a view, either of the file the list was read from
 // or of the entry's own text once it was written again. Entries sit in
-// chunks shared with the writer thread; changing one copies its chunk, so a
-// snapshot handed to the writer never changes under it. The writer joins the
+// chunks shared with the writer thread; the first change to a chunk after a
+// snapshot copies it, so a snapshot handed to the writer never changes under
+// it. (Whether the writer still holds a chunk is not asked of its reference
+// count: that count is read unordered, so seeing the writer let go would not
+// order its reads before our writes.) The writer joins the
 // views, as one run wherever entries still lie side by side in the file read.
 
 #include <memory>
@@ -40,6 +43,8 @@ public:
 private:
     Chunk& Writable(size_t chunk);
     std::vector<std::shared_ptr<const Chunk>> chunks_;
+    std::vector<size_t> chunkSince_;  // by chunk: the snapshot count when it was made or last copied
+    mutable size_t snapshots_ = 0;
     std::vector<std::shared_ptr<const std::string>> kept_;
     size_t size_ = 0;
 };
