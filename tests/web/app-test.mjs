@@ -24,12 +24,9 @@ import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { chromium } from 'playwright-core';
 import {
-  chromiumArgs, phone, startServer, tapText, touchDrag, visibleTexts, waitForFirstFrame, waitForText,
+  chromiumArgs, phone, root, site as siteArg, startServer, tapText, touchDrag, visibleTexts, waitForFirstFrame, waitForText,
 } from './browser-test.mjs';
 
-const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '..', '..');
-const args = process.argv.slice(2);
-const siteArg = args.indexOf('--site') >= 0 ? args[args.indexOf('--site') + 1] : path.join(root, 'build', 'web', 'site');
 const questionsXml = fs.readFileSync(path.join(root, 'content', 'quiz', 'es', 'level2.xml'), 'utf8');
 
 // A relay on 127.0.0.1 that counts the bytes the server sends.

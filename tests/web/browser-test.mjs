@@ -28,14 +28,16 @@ import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { chromium } from 'playwright-core';
 
-const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '..', '..');
+// The repository's root, and the options every browser test takes: --site
+// (the built site to serve) and --out (where screenshots go).
+export const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '..', '..');
 const args = process.argv.slice(2);
-const option = (name, fallback) => {
+export const option = (name, fallback) => {
   const i = args.indexOf(name);
   return i >= 0 ? args[i + 1] : fallback;
 };
-const site = option('--site', path.join(root, 'build', 'web', 'site'));
-const out = option('--out', path.join(root, 'build', 'web', 'browser-test'));
+export const site = option('--site', path.join(root, 'build', 'web', 'site'));
+export const out = option('--out', path.join(root, 'build', 'web', 'browser-test'));
 fs.mkdirSync(out, { recursive: true });
 
 export const phone = {

@@ -23,17 +23,9 @@ import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { chromium } from 'playwright-core';
 import {
-  chromiumArgs, phone, startServer, tapText, touchDrag, visibleTexts, waitForFirstFrame, waitForText,
+  chromiumArgs, option, out, phone, root, site, startServer, tapText, touchDrag, visibleTexts, waitForFirstFrame, waitForText,
 } from './browser-test.mjs';
 
-const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '..', '..');
-const args = process.argv.slice(2);
-const option = (name, fallback) => {
-  const i = args.indexOf(name);
-  return i >= 0 ? args[i + 1] : fallback;
-};
-const site = option('--site', path.join(root, 'build', 'web', 'site'));
-const out = option('--out', path.join(root, 'build', 'web', 'browser-test'));
 fs.mkdirSync(out, { recursive: true });
 
 const notice = { text: 'Jocul este deschis în altă filă.', button: 'Joacă aici' };
