@@ -1,5 +1,7 @@
 #include "app/SceneKit.h"
 
+#include "app/SceneCaptions.h"
+#include "engine/core/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Toggle.h"
@@ -78,6 +80,58 @@ Toggle& Switch(const std::string& name, SceneObject& parent, const std::string& 
     toggle.offColor = Color{0.55f, 0.57f, 0.62f, 1};
     toggle.transition = Selectable::Transition::None;
     return toggle;
+}
+
+namespace {
+
+// The kit's widgets need a parent: a scene file's root is a canvas or a box.
+SceneBuilder::Maker NeedsParent(std::function<SceneObject&(const SceneNode&, SceneObject&, const std::string&)> make) {
+    return [make = std::move(make)](const SceneNode& node, SceneObject* parent, const std::string& text) -> SceneObject& {
+        if (parent) return make(node, *parent, text);
+        Log::Warning("scene: the root \"" + Log::Echo(node.name) + "\" cannot be a " + node.kind + "; built as a box");
+        SceneObject& root = SceneObject::Create(node.name);
+        root.Transform().SetCentered(node.size, node.at);
+        return root;
+    };
+}
+
+SceneObject& FileShape(const SceneNode& node, SceneObject& parent, const std::string&) {
+    Image& image = Shape(node.name, parent, node.size, node.at, node.color.value_or(Color::White()),
+                         node.shape.value_or(Image::Shape::Rectangle), node.radius.value_or(24));
+    if (node.ring) image.SetRingThickness(*node.ring);
+    return image.Owner();
+}
+
+SceneObject& FileLabel(const SceneNode& node, SceneObject& parent, const std::string& text) {
+    Text& label = Label(node.name, parent, text, node.fontSize ? node.fontSize : 48, node.size, node.at,
+                        node.color.value_or(Color::White()), node.align.value_or(TextAnchor::MiddleCenter), node.bold);
+    if (node.wrap) label.SetWrap(true);
+    return label.Owner();
+}
+
+SceneObject& FileButton(const SceneNode& node, SceneObject& parent, const std::string& text) {
+    Button& button = TextButton(node.name, parent, text, node.size, node.at, node.color.value_or(Color::White()),
+                                nullptr, node.fontSize ? node.fontSize : 56);
+    if (node.radius)
+        if (auto* face = button.Owner().GetComponent<Image>()) face->SetCornerRadius(*node.radius);
+    return button.Owner();
+}
+
+SceneObject& FileSwitch(const SceneNode& node, SceneObject& parent, const std::string& text) {
+    Toggle& toggle = Switch(node.name, parent, text, node.at, node.color.value_or(Color::White()));
+    return *toggle.Owner().Parent();  // the row, whose track holds the toggle
+}
+
+}  // namespace
+
+SceneBuilder Builder() {
+    SceneBuilder builder;
+    builder.SetKind("shape", NeedsParent(FileShape));
+    builder.SetKind("label", NeedsParent(FileLabel));
+    builder.SetKind("button", NeedsParent(FileButton));
+    builder.SetKind("switch", NeedsParent(FileSwitch));
+    builder.SetCaptions(App::SceneCaption);
+    return builder;
 }
 
 }  // namespace Lexiweave::SceneKit

@@ -1,13 +1,15 @@
 #pragma once
 // Small helpers for building scenes in code: a canvas root, fixed-size boxes
 // placed around their parent's centre, shaped images, labels, buttons and
-// on/off switches, in the 1080 × 1920 reference layout.
+// on/off switches, in the 1080 × 1920 reference layout. Scene files make the
+// same widgets through Builder().
 
 #include <functional>
 #include <string>
 
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/SceneBuilder.h"
 #include "engine/ui/Text.h"
 
 namespace Engine {
@@ -39,5 +41,9 @@ Engine::Toggle& Switch(const std::string& name, Engine::SceneObject& parent, con
                        Engine::Vec2 position, Engine::Color onColor);
 
 Engine::Color Hex(const char* rrggbb);
+
+// A builder of scene files whose "shape", "label", "button" and "switch"
+// nodes are made by the functions above, with captions from SceneCaption.
+Engine::SceneBuilder Builder();
 
 }  // namespace Lexiweave::SceneKit

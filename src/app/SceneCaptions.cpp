@@ -1,0 +1,47 @@
+#include "app/SceneCaptions.h"
+
+#include <algorithm>
+#include <array>
+
+#include "engine/core/Log.h"
+#include "engine/io/Device.h"
+
+namespace Lexiweave::App {
+
+namespace {
+
+struct Caption {
+    std::string_view key;
+    std::string_view ro, en, es;
+};
+
+constexpr std::array<Caption, 11> kCaptions{{
+    {"hub.tagline", "Două jocuri, o singură aplicație", "Two games, one app", "Dos juegos, una sola aplicación"},
+    {"hub.wordTitle", "CUVINTE", "WORDS", "PALABRAS"},
+    {"hub.wordSubtitle", "Leagă literele și umple careul", "Link the letters and fill the grid, in Romanian",
+     "Une las letras y llena el crucigrama, en rumano"},
+    {"hub.quizTitle", "QUIZ", "QUIZ", "QUIZ"},
+    {"hub.quizSubtitle", "Întrebări în română, engleză și spaniolă", "Questions in Romanian, English and Spanish",
+     "Preguntas en rumano, inglés y español"},
+    {"hub.music", "MUZICĂ", "MUSIC", "MÚSICA"},
+    {"hub.sounds", "SUNETE", "SOUNDS", "SONIDOS"},
+    {"hub.vibration", "VIBRAȚII", "VIBRATION", "VIBRACIÓN"},
+    {"hub.leaveQuestion", "Ieși din joc?", "Leave the game?", "¿Salir del juego?"},
+    {"hub.leave", "Ieși", "Leave", "Salir"},
+    {"hub.stay", "Rămân", "Stay", "Quedarme"},
+}};
+
+}  // namespace
+
+std::string SceneCaption(std::string_view key) {
+    const auto found = std::find_if(kCaptions.begin(), kCaptions.end(), [&](const Caption& c) { return c.key == key; });
+    if (found == kCaptions.end()) {
+        Engine::Log::Warning("no caption for the key \"" + Engine::Log::Echo(key) + "\"");
+        return std::string(key);
+    }
+    const int code = Engine::Device::LanguageCode();
+    return std::string(code == Engine::Device::Romanian ? found->ro : code == Engine::Device::Spanish ? found->es
+                                                                                                       : found->en);
+}
+
+}  // namespace Lexiweave::App

@@ -1,0 +1,156 @@
+#include "engine/ui/SceneBuilder.h"
+
+#include "engine/core/Log.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/GridLayoutGroup.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/LayoutElement.h"
+#include "engine/ui/SceneFile.h"
+#include "engine/ui/Texture.h"
+#include "engine/ui/VerticalLayoutGroup.h"
+
+namespace Engine {
+
+namespace {
+
+SceneObject& MakeBox(const SceneNode& node, SceneObject* parent, const std::string&) {
+    SceneObject& o = SceneObject::Create(node.name, parent);
+    o.Transform().SetCentered(node.size, node.at);
+    return o;
+}
+
+SceneObject& MakeImage(const SceneNode& node, SceneObject* parent, const std::string& text) {
+    SceneObject& o = MakeBox(node, parent, text);
+    Image& image = o.AddComponent<Image>();
+    if (!node.sprite.empty()) image.SetSprite(ImageResources::Load(node.sprite));
+    if (node.color) image.SetColor(*node.color);
+    return o;
+}
+
+SceneObject& MakeGraphic(const SceneNode& node, SceneObject* parent, const std::string& text) {
+    SceneObject& o = MakeBox(node, parent, text);
+    Graphic& graphic = o.AddComponent<Graphic>();
+    if (node.color) graphic.SetColor(*node.color);
+    return o;
+}
+
+SceneObject& MakeCanvas(const SceneNode& node, SceneObject* parent, const std::string&) {
+    SceneObject& o = SceneObject::Create(node.name, parent);
+    o.AddComponent<Canvas>().sortingOrder = node.sortingOrder;
+    return o;
+}
+
+void AddLayoutGroup(SceneObject& o, const SceneLayout& layout) {
+    if (layout.type == SceneLayout::Type::Grid) {
+        auto& grid = o.AddComponent<GridLayoutGroup>();
+        grid.SetCellSize(layout.cell);
+        grid.SetSpacing(layout.spacing);
+        grid.SetPadding(layout.padding);
+        grid.SetChildAlignment(layout.align);
+        using Constraint = GridLayoutGroup::Constraint;
+        grid.SetConstraint(layout.columns ? Constraint::FixedColumnCount
+                           : layout.rows  ? Constraint::FixedRowCount
+                                          : Constraint::Flexible);
+        if (layout.columns || layout.rows) grid.SetConstraintCount(layout.columns ? layout.columns : layout.rows);
+        return;
+    }
+    HorizontalOrVerticalLayoutGroup& group = layout.type == SceneLayout::Type::Row
+                                                 ? static_cast<HorizontalOrVerticalLayoutGroup&>(o.AddComponent<HorizontalLayoutGroup>())
+                                                 : o.AddComponent<VerticalLayoutGroup>();
+    group.SetSpacing(layout.spacing.x);
+    group.SetPadding(layout.padding);
+    group.SetChildAlignment(layout.align);
+    group.SetChildControlSize(layout.controlWidth, layout.controlHeight);
+    group.SetChildForceExpand(layout.expandWidth, layout.expandHeight);
+}
+
+void AddLayoutElement(SceneObject& o, const SceneLayoutElement& element) {
+    auto& e = o.AddComponent<LayoutElement>();
+    e.SetMinWidth(element.min.x);
+    e.SetMinHeight(element.min.y);
+    e.SetPreferredWidth(element.preferred.x);
+    e.SetPreferredHeight(element.preferred.y);
+    e.SetFlexibleWidth(element.flexible.x);
+    e.SetFlexibleHeight(element.flexible.y);
+    e.SetIgnoreLayout(element.ignore);
+}
+
+}  // namespace
+
+SceneBuilder::SceneBuilder() {
+    makers_["box"] = MakeBox;
+    makers_["image"] = MakeImage;
+    makers_["graphic"] = MakeGraphic;
+    makers_["canvas"] = MakeCanvas;
+}
+
+void SceneBuilder::SetKind(const std::string& kind, Maker maker) { makers_[kind] = std::move(maker); }
+
+void SceneBuilder::Place(RectTransform& transform, const SceneNode& node) {
+    if (!node.anchorMin || !node.anchorMax) return transform.SetCentered(node.size, node.at);
+    const Vec2 min = *node.anchorMin, max = *node.anchorMax;
+    Vec2 pivot{0.5f, 0.5f}, sizeDelta{}, position{};
+    // Per axis: the low edge's margin (left, bottom) and the high edge's (right, top).
+    const float low[2] = {node.margins.left, node.margins.bottom};
+    const float high[2] = {node.margins.right, node.margins.top};
+    for (int axis = 0; axis < 2; ++axis) {
+        const float a = axis ? min.y : min.x, b = axis ? max.y : max.x;
+        const float at = axis ? node.at.y : node.at.x, size = axis ? node.size.y : node.size.x;
+        float& p = axis ? pivot.y : pivot.x;
+        float& d = axis ? sizeDelta.y : sizeDelta.x;
+        float& q = axis ? position.y : position.x;
+        if (a == b) {
+            p = a;  // the node's own edge (or centre) sits at its anchor
+            d = size;
+            q = at + (a == 0 ? low[axis] : a == 1 ? -high[axis] : 0);
+        } else {
+            d = -(low[axis] + high[axis]);
+            q = at + (low[axis] - high[axis]) / 2;
+        }
+    }
+    transform.SetAnchors(min, max);
+    transform.SetPivot(pivot);
+    transform.SetSizeDelta(sizeDelta);
+    transform.SetAnchoredPosition(position);
+}
+
+std::string SceneBuilder::TextOf(const SceneNode& node) const {
+    if (node.caption.empty()) return node.text;
+    if (captions_) return captions_(node.caption);
+    Log::Warning("scene: no caption lookup for \"" + Log::Echo(node.caption) + "\"");
+    return node.caption;
+}
+
+SceneObject& SceneBuilder::BuildNode(const SceneNode& node, SceneObject* parent) const {
+    auto maker = makers_.find(node.kind);
+    if (maker == makers_.end()) {
+        Log::Warning("scene: node \"" + Log::Echo(node.name) + "\" is of the unknown kind \"" + Log::Echo(node.kind) +
+                     "\"; built as a box");
+        maker = makers_.find("box");
+    }
+    SceneObject& o = maker->second(node, parent, TextOf(node));
+    if (node.anchorMin) Place(o.Transform(), node);
+    if (node.raycast)
+        if (Graphic* graphic = o.GetComponent<Graphic>()) graphic->SetRaycastTarget(*node.raycast);
+    if (node.layout) AddLayoutGroup(o, *node.layout);
+    if (node.element) AddLayoutElement(o, *node.element);
+    for (const SceneNode& child : node.children)
+        if (child.when.empty() || Holds(child.when)) BuildNode(child, &o);
+    if (!node.active) o.SetActive(false);
+    return o;
+}
+
+SceneObject& SceneBuilder::Build(const SceneNode& root, SceneObject* parent) const { return BuildNode(root, parent); }
+
+SceneObject& SceneBuilder::BuildFile(const std::string& path, const std::string& fallbackName,
+                                     SceneObject* parent) const {
+    if (std::optional<SceneNode> root = SceneFile::Read(path)) return Build(*root, parent);
+    Log::Warning("scene: " + Log::Echo(path) + " gives an empty screen");
+    SceneNode empty;
+    empty.name = fallbackName;
+    empty.kind = "canvas";
+    return Build(empty, parent);
+}
+
+}  // namespace Engine

@@ -1,0 +1,63 @@
+#pragma once
+// Builds scene objects from scene-file nodes (see SceneFile).
+//
+// Each node's kind names a maker, which creates the node's object under its
+// parent with its looks (a shape, a label, a button …); the builder then
+// places it by its anchors and margins, gives it its layout group and layout
+// element, builds its children in order and last sets it inactive if the
+// node says so. The engine's own kinds are "box" (a bare rectangle), "image"
+// (a picture or a plain tint), "graphic" (a solid rectangle that takes
+// touches) and "canvas" (a root drawn at its sortingOrder); a game adds its
+// widgets with SetKind. An unknown kind is logged and built as a box, so its
+// children still appear.
+//
+// Captions are looked up by key in the player's language through the lookup
+// the game sets; a node whose "when" names a flag the builder does not hold
+// is left out with its children. Code reaches the built nodes by name with
+// SceneObject::Find or SceneLookup.
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <unordered_set>
+
+#include "engine/core/SceneObject.h"
+#include "engine/ui/SceneNode.h"
+
+namespace Engine {
+
+class SceneBuilder {
+public:
+    // Creates the node's object under `parent` (null: a scene root) with its
+    // looks, `text` being its caption or text; may add children of its own.
+    using Maker = std::function<SceneObject&(const SceneNode& node, SceneObject* parent, const std::string& text)>;
+    using CaptionLookup = std::function<std::string(std::string_view key)>;
+
+    SceneBuilder();
+
+    void SetKind(const std::string& kind, Maker maker);
+    void SetCaptions(CaptionLookup lookup) { captions_ = std::move(lookup); }
+    void Hold(std::string flag) { flags_.insert(std::move(flag)); }
+    bool Holds(std::string_view flag) const { return flags_.count(std::string(flag)) != 0; }
+
+    SceneObject& Build(const SceneNode& root, SceneObject* parent = nullptr) const;
+    // The scene of the content file `path`. A file that is missing or refused
+    // is logged (by SceneFile) and gives an empty canvas named `fallbackName`,
+    // so the screen's code finds no nodes but the game goes on.
+    SceneObject& BuildFile(const std::string& path, const std::string& fallbackName = "Canvas",
+                           SceneObject* parent = nullptr) const;
+
+    // Places `transform` as the node's placement says (see SceneNode).
+    static void Place(RectTransform& transform, const SceneNode& node);
+
+private:
+    SceneObject& BuildNode(const SceneNode& node, SceneObject* parent) const;
+    std::string TextOf(const SceneNode& node) const;
+
+    std::unordered_map<std::string, Maker> makers_;
+    CaptionLookup captions_;
+    std::unordered_set<std::string> flags_;
+};
+
+}  // namespace Engine
