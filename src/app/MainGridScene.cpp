@@ -13,6 +13,7 @@
 #include "app/SceneKit.h"
 #include "app/WordArt.h"
 #include "engine/core/World.h"
+#include "engine/io/Device.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/CanvasGroup.h"
@@ -84,6 +85,7 @@ void BuildServices(MainGridParts& s) {
     auto& adverts = Fill("Adverts", advertCanvas).AddComponent<Platform::SimulatedAdverts>();
     adverts.availability = s.options.advertsAvailable ? Platform::SimulatedAdverts::Availability::Always
                                                       : Platform::SimulatedAdverts::Availability::Never;
+    adverts.languageCode = Engine::Device::Romanian;  // the word game is Romanian on any device
     services.AddComponent<LeaveToHub>();
 }
 

@@ -4,36 +4,18 @@
 
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/core/Log.h"
 #include "engine/io/Device.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
+#include "platform/AdvertFrequency.h"
+#include "platform/AdvertTexts.h"
 
 namespace Platform {
 
 namespace {
-
-// The overlay's words in the device's language (Romanian, Spanish, otherwise English).
-struct AdvertTexts {
-    const char* interstitial;
-    const char* rewarded;
-    const char* closeIn;  // followed by the seconds left
-    const char* tapToClose;
-    const char* rewardIn;
-    const char* rewardEarned;
-};
-
-const AdvertTexts& TextsForDevice() {
-    static const AdvertTexts ro{"Reclamă", "Reclamă cu recompensă", "Poți închide în ", "Apasă pentru a închide",
-                                "Recompensa în ", "Recompensă primită! Apasă pentru a închide"};
-    static const AdvertTexts en{"Advert", "Rewarded advert", "You can close it in ", "Tap to close", "Reward in ",
-                                "Reward earned! Tap to close"};
-    static const AdvertTexts es{"Anuncio", "Anuncio con recompensa", "Puedes cerrarlo en ", "Toca para cerrar",
-                                "Recompensa en ", "¡Recompensa obtenida! Toca para cerrar"};
-    const int code = Engine::Device::LanguageCode();
-    return code == Engine::Device::Romanian ? ro : code == Engine::Device::Spanish ? es : en;
-}
 
 // The texts keep this far from the screen's sides (reference units).
 constexpr float kSideMargin = 100;
@@ -42,7 +24,12 @@ constexpr float kSideMargin = 100;
 
 void SimulatedAdverts::Awake() {
     ServiceSlot<AdvertsService>::Set(this);
+    frequency_ = &AdvertFrequency::For(Owner().GetWorld());
     BuildOverlay();
+}
+
+const AdvertTexts& SimulatedAdverts::Texts() const {
+    return AdvertTextsFor(languageCode >= 0 ? languageCode : Engine::Device::LanguageCode());
 }
 
 void SimulatedAdverts::OnDestroy() {
@@ -128,12 +115,24 @@ void SimulatedAdverts::ShowOverlay(const std::string& title) {
     RefreshCaption();
 }
 
-bool SimulatedAdverts::ShowInterstitialAd() {
+bool SimulatedAdverts::ShowInterstitialAd(const InterstitialPlacement& placement) {
     if (availability == Availability::Never || IsOverlayShowing()) return false;
+    const double now = Owner().GetWorld().Time().unscaledTime;
+    AdvertFrequency* frequency = frequency_.Get();
+    if (frequency && frequencyRules)
+        if (std::optional<std::string> refusal = frequency->Refusal(placement, now)) {
+            Engine::Log::Info("[Adverts] No interstitial (" + *refusal + ")");
+            return false;
+        }
+    if (frequency) frequency->Shown(now);
     showing_ = Showing::Interstitial;
     ++interstitialsShown_;
-    ShowOverlay(TextsForDevice().interstitial);
+    ShowOverlay(Texts().interstitial);
     return true;
+}
+
+void SimulatedAdverts::ReportMilestone(AdvertMilestone milestone) {
+    if (AdvertFrequency* frequency = frequency_.Get()) frequency->Count(milestone);
 }
 
 bool SimulatedAdverts::ShowRewardAd(Closed onClosed, Granted onGranted) {
@@ -143,7 +142,7 @@ bool SimulatedAdverts::ShowRewardAd(Closed onClosed, Granted onGranted) {
     rewardWatched_ = false;
     rewardClosed_ = std::move(onClosed);
     rewardGranted_ = std::move(onGranted);
-    ShowOverlay(TextsForDevice().rewarded);
+    ShowOverlay(Texts().rewarded);
     return true;
 }
 
@@ -152,10 +151,10 @@ void SimulatedAdverts::RefreshCaption() {
     std::string text;
     if (showing_ == Showing::Interstitial) {
         float left = interstitialCloseDelay - overlayElapsed_;
-        text = left > 0 ? TextsForDevice().closeIn + std::to_string(int(std::ceil(left))) : TextsForDevice().tapToClose;
+        text = left > 0 ? Texts().closeIn + std::to_string(int(std::ceil(left))) : Texts().tapToClose;
     } else if (showing_ == Showing::Rewarded) {
         float left = rewardLength - overlayElapsed_;
-        text = left > 0 ? TextsForDevice().rewardIn + std::to_string(int(std::ceil(left))) : TextsForDevice().rewardEarned;
+        text = left > 0 ? Texts().rewardIn + std::to_string(int(std::ceil(left))) : Texts().rewardEarned;
     }
     if (countdown_->GetText() != text) countdown_->SetText(text);
 }

@@ -5,12 +5,16 @@
 // as an overlay with a countdown, grants its reward only when watched to the
 // end, and loads again after it closes. Whether adverts are available at all
 // is a setting (the app's --ads always|never), so both paths can be played.
+// Interstitials obey the network's frequency rules (AdvertFrequency): a
+// request they refuse is answered "none shown". The overlay speaks the
+// language of the game it shows in.
 // Timers run on real time: a paused game does not freeze an advert.
 
 #include <cstdint>
 #include <string>
 
 #include "engine/core/SceneObject.h"
+#include "platform/AdvertFrequency.h"
 #include "platform/AdvertsService.h"
 #include "platform/SaveRegistry.h"
 
@@ -19,6 +23,8 @@ class Text;
 }
 
 namespace Platform {
+
+struct AdvertTexts;
 
 // Its member of the save file ("ads") keeps how many interstitials were shown.
 class SimulatedAdverts : public Engine::Component, public AdvertsService, public Saveable {
@@ -31,8 +37,13 @@ public:
     float rewardLoadDelay = 1.5f;
     float rewardLength = 5;            // seconds to watch for the reward
     float rewardReloadDelay = 1;
+    // Off, every interstitial request shows one (a network's test device: for checks of the overlay itself).
+    bool frequencyRules = true;
+    // The overlay's language (an Engine::Device code); below 0, the device's.
+    int languageCode = -1;
 
-    bool ShowInterstitialAd() override;
+    bool ShowInterstitialAd(const InterstitialPlacement& placement) override;
+    void ReportMilestone(AdvertMilestone milestone) override;
     RewardAdState GetRewardAdState() const override { return rewardState_; }
     bool ShowRewardAd(Closed onClosed, Granted onGranted) override;
     // While an overlay shows, and in the frame it closes, the back key is the overlay's.
@@ -58,6 +69,7 @@ private:
     void BuildOverlay();
     void ShowOverlay(const std::string& title);
     void RefreshCaption();
+    const AdvertTexts& Texts() const;
 
     RewardAdState rewardState_ = RewardAdState::None;
     Showing showing_ = Showing::None;
@@ -70,6 +82,7 @@ private:
     Closed rewardClosed_;
     Granted rewardGranted_;
     int interstitialsShown_ = 0;
+    Engine::Handle<AdvertFrequency> frequency_;  // the run's, kept across scene loads
     Engine::Handle<Engine::SceneObject> overlay_;
     Engine::Handle<Engine::Text> caption_;
     Engine::Handle<Engine::Text> countdown_;

@@ -79,12 +79,15 @@ int RoundEnd::CountFinishedRound() {
     const int previousCount = store.GetInt(kCountKey, 0);
     store.SetInt(kCountKey, previousCount + 1);
     store.SaveAtSavePoint();
+    if (Platform::AdvertsService* adverts = Platform::AdvertsService::Instance())
+        adverts->ReportMilestone(Platform::AdvertMilestone::QuizRoundFinished);
     return previousCount;
 }
 
 void RoundEnd::RequestAdvertWhenDue(int previousCount) {
     if (previousCount < 1) return;
-    if (Platform::AdvertsService* adverts = Platform::AdvertsService::Instance()) adverts->ShowInterstitialAd();
+    if (Platform::AdvertsService* adverts = Platform::AdvertsService::Instance())
+        adverts->ShowInterstitialAd({Platform::InterstitialPlacement::Kind::QuizRoundEnd});
     Engine::SettingsStore& store = Engine::SettingsStore::Instance();
     store.SetInt(kCountKey, 0);
     store.SaveAtSavePoint();

@@ -18,13 +18,6 @@ namespace {
 
 struct MainGridOffers : MainGridPlaying {
     Platform::SimulatedAdverts* Adverts() { return world.FindObjectOfType<Platform::SimulatedAdverts>(); }
-    // The first level's interstitial: shown at the level start, closable after a moment.
-    void CloseInterstitial() {
-        ASSERT_TRUE(Adverts()->IsOverlayShowing());
-        Wait(2.5f);
-        Play("0 down 540 960\n1 up 540 960\n");
-        ASSERT_FALSE(Adverts()->IsOverlayShowing());
-    }
     std::string TopPopupId() {
         auto* popups = Platform::PopupService::Instance();
         return popups->IsAnyPopupShowing() ? popups->TopPopup()->popupId : "";
@@ -36,7 +29,7 @@ TEST_F(MainGridOffers, TheFreeCoinsButtonShowsForAnAdvertThatLoadedBeforeTheGame
     Wait(2.0f);  // on the home screen while the rewarded advert loads
     ASSERT_EQ(Adverts()->GetRewardAdState(), Platform::RewardAdState::Loaded);
     Tap("Canvas/Screens/home/PlayButton");
-    CloseInterstitial();
+    ASSERT_FALSE(Adverts()->IsOverlayShowing());  // a new player's first level opens without an interstitial
     EXPECT_NE(world.Find("Canvas/Screens/game/RewardAdButton"), nullptr);
 }
 
@@ -49,7 +42,8 @@ namespace {
 TEST_F(MainGridOffers, TheRewardPopupOpensOnlyOnceTheAdvertHasClosed) {
     Open();
     Tap("Canvas/Screens/home/PlayButton");
-    CloseInterstitial();
+    Wait(2.0f);  // the rewarded advert loads
+    ASSERT_FALSE(Adverts()->IsOverlayShowing());
     Tap("Canvas/Screens/game/RewardAdButton");
     Wait(5.5f);  // watched to the end: the coins are granted, the advert still shows
     ASSERT_TRUE(Adverts()->IsOverlayShowing());

@@ -92,9 +92,7 @@ TEST_F(MainGridSavePoints, ARewardIsOnDiskAsSoonAsItIsGranted) {
     Open();
     Tap("Canvas/Screens/home/PlayButton");
     auto* adverts = world.FindObjectOfType<Platform::SimulatedAdverts>();
-    ASSERT_TRUE(adverts->IsOverlayShowing());  // the first level's interstitial
-    Wait(2.5f);
-    Play("0 down 540 960\n1 up 540 960\n");
+    Wait(2.0f);  // the rewarded advert loads
     ASSERT_FALSE(adverts->IsOverlayShowing());
 
     GameController* game = GameController::Instance();

@@ -82,12 +82,9 @@ namespace {
 TEST_F(MainGridScene, ARewardedAdvertWatchedToTheEndGrantsItsCoins) {
     Open();
     Tap("Canvas/Screens/home/PlayButton");
-    // The first level start shows an interstitial; it can be closed after a moment.
     auto* adverts = world.FindObjectOfType<Platform::SimulatedAdverts>();
-    ASSERT_TRUE(adverts->IsOverlayShowing());
-    Wait(2.5f);
-    Play("0 down 540 960\n1 up 540 960\n");
-    EXPECT_FALSE(adverts->IsOverlayShowing());
+    ASSERT_FALSE(adverts->IsOverlayShowing());  // a new player's first level opens without an interstitial
+    Wait(2.5f);  // the rewarded advert loads
 
     int before = GameController::Instance()->Coins();
     ASSERT_TRUE(world.Find("Canvas/Screens/game/RewardAdButton"));  // shown once an advert has loaded
@@ -108,6 +105,7 @@ TEST_F(MainGridScene, ARewardedAdvertWatchedToTheEndGrantsItsCoins) {
 }
 
 TEST_F(MainGridScene, TheBackKeyThatClosesAnAdvertLeavesTheScreensAlone) {
+    data.Write("settings.json", R"({"AdvertGraceWordLevels":{"i":2}})");  // past a new player's grace
     Open();
     Tap("Canvas/Screens/home/PlayButton");
     auto* adverts = world.FindObjectOfType<Platform::SimulatedAdverts>();

@@ -7,6 +7,7 @@
 
 #include "QuizPlayFixture.h"
 #include "platform/AdvertsService.h"
+#include "platform/SimulatedAdverts.h"
 #include "engine/ui/Slider.h"
 #include "support/HttpTestServer.h"
 #include "support/LogCapture.h"
@@ -90,7 +91,9 @@ TEST_F(QuizApp, AdvertsSpeakTheDevicesLanguageAndKeepClearOfTheEdges) {
     for (const Case& c : {Case{"ro", "Reclamă"}, Case{"en", "Advert"}, Case{"es", "Anuncio"}}) {
         SCOPED_TRACE(c.lang);
         Launch(c.lang, QuizLevelName(1));
-        ASSERT_TRUE(Platform::AdvertsService::Instance()->ShowInterstitialAd());
+        auto* adverts = world->FindObjectOfType<Platform::SimulatedAdverts>();
+        adverts->frequencyRules = false;  // shown whatever the player's progress
+        ASSERT_TRUE(adverts->ShowInterstitialAd({Platform::InterstitialPlacement::Kind::QuizRoundEnd}));
         Step();
         Engine::SceneObject* overlay = world->Find("Adverts")->Find("advert_overlay");
         ASSERT_NE(overlay, nullptr);

@@ -198,7 +198,9 @@ TEST_F(QuizApp, AnAdvertTakesTheKeysWhileItShows) {
     Launch("en", QuizLevelName(1));
     PlayPerfectRound();
     ASSERT_TRUE(Controller()->roundEnd.victoryCanvas->ActiveSelf());  // "next level" is selected for the keys
-    ASSERT_TRUE(Platform::AdvertsService::Instance()->ShowInterstitialAd());
+    auto* adverts = world->FindObjectOfType<Platform::SimulatedAdverts>();
+    adverts->frequencyRules = false;  // shown whatever the player's progress
+    ASSERT_TRUE(adverts->ShowInterstitialAd({Platform::InterstitialPlacement::Kind::QuizRoundEnd}));
     Step();
     Key(Engine::Key::Submit);
     Step();

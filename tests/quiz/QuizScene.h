@@ -52,7 +52,7 @@ class CountingAdverts : public Platform::AdvertsService {
 public:
     CountingAdverts() { Platform::ServiceSlot<Platform::AdvertsService>::Set(this); }
     ~CountingAdverts() override { Platform::ServiceSlot<Platform::AdvertsService>::Clear(this); }
-    bool ShowInterstitialAd() override {
+    bool ShowInterstitialAd(const Platform::InterstitialPlacement&) override {
         ++interstitials;
         return true;
     }

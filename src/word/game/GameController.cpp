@@ -237,6 +237,7 @@ void GameController::StartLevel(PackInfo& packInfo, CategoryInfo& categoryInfo, 
     level->categoryInfo = &categoryInfo;
     level->levelData = &levelData;
     LevelSaveData* record = GetLevelSaveData(levelData.Id());
+    const bool begunBefore = record != nullptr;
     if (!record) {
         auto fresh = std::make_unique<LevelSaveData>(levelData);
         record = fresh.get();
@@ -245,7 +246,8 @@ void GameController::StartLevel(PackInfo& packInfo, CategoryInfo& categoryInfo, 
     level->levelSaveData = record;
     if (numLevelsTillAdShows_ <= 0) {
         Platform::AdvertsService* adverts = Platform::AdvertsService::Instance();
-        if (adverts && adverts->ShowInterstitialAd()) numLevelsTillAdShows_ = numLevelsTillAd;
+        Platform::InterstitialPlacement placement{Platform::InterstitialPlacement::Kind::WordLevelStart, begunBefore};
+        if (adverts && adverts->ShowInterstitialAd(placement)) numLevelsTillAdShows_ = numLevelsTillAd;
     }
     numLevelsTillAdShows_ = Counters::Add(numLevelsTillAdShows_, -1);
     StartLevel(std::move(level));

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/Log.h"
+#include "platform/AdvertsService.h"
 #include "platform/PopupService.h"
 #include "platform/Culture.h"
 #include "platform/SoundService.h"
@@ -124,6 +125,8 @@ void GameController::CompleteLevel(ActiveLevel& level) {
     if (wasCompleted) {
         extraCount = 0;
     } else {
+        if (Platform::AdvertsService* adverts = Platform::AdvertsService::Instance())
+            adverts->ReportMilestone(Platform::AdvertMilestone::WordLevelCompleted);
         // What the popup counts up by: no more than the points reach.
         gamePoints_ = Counters::Add(gamePoints_, CalculateGamePointsAwardedForLevel(level));
         points = gamePoints_ - pointsBefore;

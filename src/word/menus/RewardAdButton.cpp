@@ -5,13 +5,46 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "platform/AdvertsService.h"
 #include "platform/PopupService.h"
 #include "word/model/WordGame.h"
 
 namespace Lexiweave {
 
+namespace {
+
+// The video mark: a dark disc with a play triangle over the button's top right corner.
+constexpr float kMarkSize = 54;
+constexpr float kMarkInset = 12;  // its centre this far inside the corner, so it overlaps the edge
+constexpr int kMarkFont = 26;
+
+}  // namespace
+
+void RewardAdButton::AddVideoMark() {
+    if (Owner().Find(kVideoMarkName)) return;
+    Engine::SceneObject& mark = Engine::SceneObject::Create(kVideoMarkName, &Owner());
+    Engine::RectTransform& at = mark.Transform();
+    at.SetAnchors({1, 1}, {1, 1});
+    at.SetPivot({0.5f, 0.5f});
+    at.SetSizeDelta({kMarkSize, kMarkSize});
+    at.SetAnchoredPosition({-kMarkInset, -kMarkInset});
+    Engine::Image& disc = mark.AddComponent<Engine::Image>();
+    disc.SetShape(Engine::Image::Shape::Circle);
+    disc.SetColor({0.13f, 0.12f, 0.18f, 1});
+    disc.SetRaycastTarget(false);  // a press on the mark is the button's
+    Engine::SceneObject& play = Engine::SceneObject::Create("Play", &mark);
+    play.Transform().SetCentered({kMarkSize, kMarkSize}, {3, 0});  // the triangle's weight sits left of its box's centre
+    Engine::Text& symbol = play.AddComponent<Engine::Text>();
+    symbol.SetText("▶");
+    symbol.SetFontSize(kMarkFont);
+    symbol.SetColor({1, 1, 1, 1});
+    symbol.SetAlignment(Engine::TextAnchor::MiddleCenter);
+}
+
 void RewardAdButton::Awake() {
+    AddVideoMark();
     Engine::Handle<RewardAdButton> self(this);
     if (auto* button = Owner().GetComponent<Engine::Button>())
         clickToken_ = button->onClick.AddListener([self] {

@@ -6,7 +6,9 @@
 // the reward and, once the advert has closed, shows "reward_ad_granted" with
 // (coins granted, balance before, balance after), so the popup is never
 // hidden behind the advert. It hides again when the advert closes or when a
-// press finds nothing loaded.
+// press finds nothing loaded. The button carries a video mark (a play
+// triangle on a dark disc at its top right corner), so the player knows the
+// offer plays a video before pressing it.
 
 #include <string>
 
@@ -18,6 +20,8 @@ namespace Lexiweave {
 class RewardAdButton : public UIComponent {
 public:
     std::string_view TypeName() const override { return "Lexiweave.RewardAdButton"; }
+
+    static constexpr const char* kVideoMarkName = "VideoMark";
 
     int coinsToReward = 25;
     // Development: the button shows at once and grants without an advert.
@@ -37,6 +41,7 @@ protected:
 private:
     void SetShown(bool shown) { Owner().SetActive(shown); }
     static bool AdvertLoaded();
+    void AddVideoMark();
     void ShowGrantedPopup();
 
     unsigned clickToken_ = 0;

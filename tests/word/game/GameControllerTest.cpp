@@ -69,6 +69,7 @@ struct GameFixture : ::testing::Test {
         auto& ads = adsObject->AddComponent<Platform::SimulatedAdverts>();
         ads.availability = advertsAvailable ? Platform::SimulatedAdverts::Availability::Always
                                             : Platform::SimulatedAdverts::Availability::Never;
+        ads.frequencyRules = false;  // every request shows one: the controller's own cadence alone
         adsObject->SetActive(true);
     }
     Platform::SimulatedAdverts& Ads() { return *adsObject->GetComponent<Platform::SimulatedAdverts>(); }

@@ -26,7 +26,7 @@ class ScriptedAdverts : public Platform::AdvertsService {
 public:
     ScriptedAdverts() { Platform::ServiceSlot<Platform::AdvertsService>::Set(this); }
     ~ScriptedAdverts() override { Platform::ServiceSlot<Platform::AdvertsService>::Clear(this); }
-    bool ShowInterstitialAd() override { return false; }
+    bool ShowInterstitialAd(const Platform::InterstitialPlacement&) override { return false; }
     Platform::RewardAdState GetRewardAdState() const override { return state; }
     bool ShowRewardAd(Closed onClosed, Granted onGranted) override {
         ++shown;
