@@ -6,25 +6,31 @@
 // player. The catalogue is generated once into a temporary
 // folder (its own content folder, the shipped content linked in).
 //
-// Candidate (Refill): UIController::UpdateLevelListItems or
-// UpdatePackListItems, as the play button and every return to the menus
-// run them: the level list's entries stay in place and are set up again
-// (ObjectPool::Fill); the pack list's go back to their pools and come out
-// again. Target: 300 ms. The label also gives the level list's first fill,
-// which makes its 100,000 entries.
+// Candidates:
+// - LevelList100000/FirstFill: UIController::OnCategorySelected on a scene
+//   that has never shown the category, as the player's tap on it runs it
+//   (a fresh scene each iteration, built outside the timing). The level list
+//   makes entries only for the rows on screen and one row either side.
+// - Refill: UIController::UpdateLevelListItems or UpdatePackListItems, as the
+//   play button and every return to the menus run them: the level list's
+//   entries stay in place and are set up again (ObjectPool::Fill); the pack
+//   list's go back to their pools and come out again.
+// Target: 300 ms each.
 //
-// Baseline (Fresh): a list without a pool: the same entries made afresh by
+// Baseline: a list without a pool or a window: every entry made afresh by
 // the scene's own entry factory under a new list, each set up as the menus
 // do, and destroyed before the next iteration.
 //
-// Floor: only the set-up of every entry (LevelItemUI::Setup; a pack's name
-// and colours and CategoryItemUI::Setup of each of its categories), on
-// entries made beforehand and already in place: the work no fill of that
-// many entries can skip.
+// Floor: only the set-up of the entries the menus show (LevelItemUI::Setup
+// of the 35 entries of seven rows; a pack's name and colours and
+// CategoryItemUI::Setup of each of its categories, for every pack), on
+// entries made beforehand and already in place: the work no fill of the
+// list can skip.
 
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -47,6 +53,7 @@
 #include "word/game/GameController.h"
 #include "word/menus/CategoryItemUI.h"
 #include "word/menus/LevelItemUI.h"
+#include "word/menus/LevelListWindow.h"
 #include "word/menus/PackItemUI.h"
 #include "word/menus/UIController.h"
 #include "engine/ui/Image.h"
@@ -200,6 +207,17 @@ std::map<List, double>& FloorSeconds() {
 std::vector<Lexiweave::PackInfo>& Packs() { return GameController::Instance()->packInfos; }
 Lexiweave::PackInfo& FirstPack() { return Packs()[0]; }
 
+size_t ListSize(List list);
+constexpr size_t kWindowEntries = 35;  // five rows in view and one either side
+
+// The level list's window covers the whole category and shows one screenful, or the pack list shows every pack.
+bool ListIsWhole(List list) {
+    UIController* menus = UIController::Instance();
+    if (list == List::Packs) return ListSize(list) == size_t(kPacks);
+    const Lexiweave::LevelListWindow* window = menus->levelListWindow.Get();
+    return window && window->LevelCount() == size_t(kLevels) && ListSize(list) == 25;
+}
+
 size_t ListSize(List list) {
     UIController* menus = UIController::Instance();
     Engine::SceneObject* container = (list == List::Levels ? menus->levelListContainer : menus->packListContainer).Get();
@@ -213,13 +231,7 @@ void Refill(benchmark::State& state, List list) {
     Scene scene(list);
     if (!scene.Ready(state)) return;
     UIController& menus = *UIController::Instance();
-    // The long category's first fill makes its entries; the candidate refills it.
-    double firstFill = 0;
-    if (list == List::Levels) {
-        auto start = std::chrono::steady_clock::now();
-        menus.OnCategorySelected(&FirstPack(), 1);
-        firstFill = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    }
+    if (list == List::Levels) menus.OnCategorySelected(&FirstPack(), 1);  // the long category
     double seconds = 0;
     for (auto _ : state) {
         auto start = std::chrono::steady_clock::now();
@@ -227,27 +239,51 @@ void Refill(benchmark::State& state, List list) {
         else menus.UpdatePackListItems();
         seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     }
-    const size_t want = list == List::Levels ? size_t(kLevels) : size_t(kPacks);
-    if (ListSize(list) != want) state.SkipWithError("the list does not show one entry per level or pack");
+    if (!ListIsWhole(list)) state.SkipWithError("the list does not cover every level or pack");
     char label[300];
     double floor = FloorSeconds()[list], per = seconds / double(state.iterations());
     if (list == List::Levels)
         std::snprintf(label, sizeof label,
-                      "%zu levels refilled, each entry set up again in place; %.1fx the floor; the first fill, which "
-                      "makes the entries: %.0f ms; target 300 ms",
-                      want, floor > 0 ? per / floor : 0.0, firstFill * 1e3);
+                      "%d levels, the entries of the rows on screen set up again in place; %.1fx the floor; target 300 ms",
+                      kLevels, floor > 0 ? per / floor : 0.0);
     else
-        std::snprintf(label, sizeof label, "%zu packs, every entry back to its pool and out again; %.1fx the floor; target 300 ms",
-                      want, floor > 0 ? per / floor : 0.0);
+        std::snprintf(label, sizeof label, "%d packs, every entry back to its pool and out again; %.1fx the floor; target 300 ms",
+                      kPacks, floor > 0 ? per / floor : 0.0);
+    state.SetLabel(label);
+}
+
+// The long category's first showing, on a scene that has not shown it yet.
+void FirstFill(benchmark::State& state) {
+    double seconds = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto scene = std::make_unique<Scene>(List::Levels);
+        if (!scene->Ready(state)) return;
+        UIController& menus = *UIController::Instance();
+        state.ResumeTiming();
+        auto start = std::chrono::steady_clock::now();
+        menus.OnCategorySelected(&FirstPack(), 1);
+        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        state.PauseTiming();
+        if (!ListIsWhole(List::Levels)) state.SkipWithError("the list does not cover every level");
+        scene.reset();
+        state.ResumeTiming();
+    }
+    char label[200];
+    const double floor = FloorSeconds()[List::Levels], per = seconds / double(state.iterations());
+    std::snprintf(label, sizeof label, "%d levels, the entries of the rows on screen made; %.1fx the floor; target 300 ms",
+                  kLevels, floor > 0 ? per / floor : 0.0);
     state.SetLabel(label);
 }
 
 // Each entry made by the scene's own factory and set up, under a list of its own.
-void SetUpLevels(Engine::SceneObject& listObject, bool make, std::vector<Lexiweave::LevelItemUI*>& entries) {
+// `all`: every level of the long category, otherwise the entries the menus show of it.
+void SetUpLevels(Engine::SceneObject& listObject, bool make, bool all, std::vector<Lexiweave::LevelItemUI*>& entries) {
     Lexiweave::PackInfo& pack = FirstPack();
     auto& levels = pack.categoryInfos[1].LevelDatas;
     if (make) entries.clear();
-    for (size_t i = 0; i < levels.size(); ++i) {
+    const size_t count = all ? levels.size() : std::min(levels.size(), kWindowEntries);
+    for (size_t i = 0; i < count; ++i) {
         if (make) entries.push_back(Lexiweave::App::WordTemplates::LevelEntry(listObject).GetComponent<Lexiweave::LevelItemUI>());
         entries[i]->Setup(*levels[i], pack.color, i > 0, false);
         entries[i]->Index = int(i);
@@ -290,7 +326,7 @@ void ByHand(benchmark::State& state, List list, bool make) {
     std::vector<Lexiweave::LevelItemUI*> levelEntries;
     std::vector<PackRow> packEntries;
     auto fill = [&](bool makeNow) {
-        if (list == List::Levels) SetUpLevels(*listObject, makeNow, levelEntries);
+        if (list == List::Levels) SetUpLevels(*listObject, makeNow, make, levelEntries);
         else SetUpPacks(*listObject, makeNow, packEntries);
     };
     if (!make) fill(true);  // the floor's entries are made beforehand
@@ -308,14 +344,16 @@ void ByHand(benchmark::State& state, List list, bool make) {
     }
     if (!make) FloorSeconds()[list] = seconds / double(state.iterations());
     scene.world->DestroyImmediate(*listObject);
-    state.SetLabel(make ? "a list without a pool: every entry made afresh by the scene's factory and set up"
-                        : "the floor: every entry's set-up alone, on entries already in place");
+    state.SetLabel(make ? "a list without a pool or a window: every entry made afresh by the scene's factory and set up"
+                   : list == List::Levels ? "the floor: the set-up alone of the 35 entries the menus show, already in place"
+                                          : "the floor: every entry's set-up alone, on entries already in place");
 }
 
 }  // namespace
 
 BENCHMARK_CAPTURE(ByHand, levels, List::Levels, true)->Name("LevelList100000/Baseline")->Unit(benchmark::kMillisecond)->UseRealTime()->Apply(BenchSupport::FixedIterations);
 BENCHMARK_CAPTURE(ByHand, levelsFloor, List::Levels, false)->Name("LevelList100000/Floor")->Unit(benchmark::kMillisecond)->UseRealTime()->Apply(BenchSupport::FixedIterations);
+BENCHMARK(FirstFill)->Name("LevelList100000/FirstFill")->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5)->Apply(BenchSupport::FixedIterations);
 BENCHMARK_CAPTURE(Refill, levels, List::Levels)->Name("LevelList100000/Refill")->Unit(benchmark::kMillisecond)->UseRealTime()->Apply(BenchSupport::FixedIterations);
 BENCHMARK_CAPTURE(ByHand, packs, List::Packs, true)->Name("PackList30000/Baseline")->Unit(benchmark::kMillisecond)->UseRealTime()->Apply(BenchSupport::FixedIterations);
 BENCHMARK_CAPTURE(ByHand, packsFloor, List::Packs, false)->Name("PackList30000/Floor")->Unit(benchmark::kMillisecond)->UseRealTime()->Apply(BenchSupport::FixedIterations);

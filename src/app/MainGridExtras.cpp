@@ -1,15 +1,20 @@
 #include "app/MainGridExtras.h"
 
+#include "app/MainGridLayout.h"
 #include "app/PackListPager.h"
 #include "app/SceneKit.h"
 #include "app/WordArt.h"
+#include "app/WordTemplates.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Texture.h"
 #include "word/game/DailyController.h"
 #include "word/game/ExtraWordJar.h"
+#include "word/menus/LevelListWindow.h"
 
 namespace Lexiweave::App {
 
@@ -110,6 +115,41 @@ void BuildPackPager(SceneObject& packScreen, Handle<SceneObject> packList) {
     // Under the list, whose last entry ends at -904.
     pager.dotsText = &Label("PageDots", packScreen, "", 30, {600, 44}, {0, -932}, kSoftWhite,
                             TextAnchor::MiddleCenter, false);
+}
+
+namespace {
+// One row of cells laid out as the list's rows, drawn fully transparent and letting touches through.
+SceneObject& EdgeRow(const std::string& name, SceneObject& screen, float width, float y) {
+    using namespace MainGridLayout::LevelList;
+    SceneObject& row = Box(name, screen, {width, WordTemplates::kLevelEntrySize.y}, {0, y});
+    auto& grid = row.AddComponent<GridLayoutGroup>();
+    grid.cellSize = WordTemplates::kLevelEntrySize;
+    grid.spacing = {kGap, kGap};
+    grid.constraint = GridLayoutGroup::Constraint::FixedColumnCount;
+    grid.constraintCount = kColumns;
+    grid.childAlignment = TextAnchor::UpperLeft;
+    CanvasGroup& group = row.AddComponent<CanvasGroup>();
+    group.alpha = 0;
+    group.blocksRaycasts = false;
+    return row;
+}
+}  // namespace
+
+void BuildLevelWindow(SceneObject& levelScreen, SceneObject& levelList) {
+    using namespace MainGridLayout::LevelList;
+    // The screen itself catches a drag anywhere on it, behind the entries.
+    Image& catcher = levelScreen.AddComponent<Image>();
+    catcher.SetColor({1, 1, 1, 0});
+    LevelListWindow& window = levelScreen.AddComponent<LevelListWindow>();
+    const Vec2 size = levelList.Transform().SizeDelta();
+    const float pitch = WordTemplates::kLevelEntrySize.y + kGap;
+    const float rowOffset = size.y / 2 + kGap + WordTemplates::kLevelEntrySize.y / 2;
+    window.list = &levelList;
+    window.above = &EdgeRow("LevelRowAbove", levelScreen, size.x, kY + rowOffset);
+    window.below = &EdgeRow("LevelRowBelow", levelScreen, size.x, kY - rowOffset);
+    window.columns = kColumns;
+    window.rows = kRows;
+    window.rowPitch = pitch;
 }
 
 }  // namespace Lexiweave::App

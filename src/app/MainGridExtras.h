@@ -1,7 +1,7 @@
 #pragma once
 // Parts of "Main_Grid" beyond the menus and the play field: the puzzle of
 // the day's entry on the home screen, the extra-word jar round the game
-// screen's extra-words badge, and the pack list's pages. Each is built after the word game's
+// screen's extra-words badge, the level list's scrolling and the pack list's pages. Each is built after the word game's
 // controller, so their save members follow the controller's.
 
 namespace Engine {
@@ -17,6 +17,8 @@ namespace Lexiweave::App {
 void BuildDailyEntry(Engine::SceneObject& home, Engine::Handle<Engine::Text> topBarLevelText);
 // The ring, the full jar's coin tag and the ExtraWordJar on `badge`.
 void BuildExtraWordJar(Engine::SceneObject& badge);
+// Shows the level list (laid out in rows on `levelScreen`) a screenful of rows at a time, scrolled by a drag or keys.
+void BuildLevelWindow(Engine::SceneObject& levelScreen, Engine::SceneObject& levelList);
 // Pages of three packs on the pack screen, turned by a swipe, with their dots.
 void BuildPackPager(Engine::SceneObject& packScreen, Engine::Handle<Engine::SceneObject> packList);
 

@@ -88,9 +88,10 @@ inline constexpr float kGap = 24;
 inline constexpr float kY = -70;
 }  // namespace PackList
 
-// The level list: five by five, a category's levels in one screen.
+// The level list: five by five, a category of 25 levels in one screen; longer ones scroll.
 namespace LevelList {
 inline constexpr int kColumns = 5;
+inline constexpr int kRows = 5;
 inline constexpr float kGap = 22;
 inline constexpr float kY = -40;
 }  // namespace LevelList

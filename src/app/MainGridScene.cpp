@@ -37,6 +37,7 @@
 #include "word/field/WordBoardGrid.h"
 #include "word/field/WordBoardList.h"
 #include "word/menus/HintButtonLook.h"
+#include "word/menus/LevelListWindow.h"
 #include "word/menus/RewardAdButton.h"
 #include "word/menus/UIController.h"
 #include "word/game/CatalogueFile.h"
@@ -160,6 +161,7 @@ void BuildPackList(MainGridParts& s, SceneObject& screen) {
 void BuildLevelList(MainGridParts& s, SceneObject& screen) {
     using namespace LevelList;
     const float side = kColumns * WordTemplates::kLevelEntrySize.x + (kColumns - 1) * kGap;
+    static_assert(kColumns == kRows, "the list's box is square");
     SceneObject& list = Box("LevelList", screen, {side, side}, {0, kY});
     auto& grid = list.AddComponent<GridLayoutGroup>();
     grid.cellSize = WordTemplates::kLevelEntrySize;
@@ -168,6 +170,7 @@ void BuildLevelList(MainGridParts& s, SceneObject& screen) {
     grid.constraintCount = kColumns;
     grid.childAlignment = TextAnchor::UpperCenter;
     s.levelList = &list;
+    BuildLevelWindow(screen, list);
 }
 
 void BuildGameController(MainGridParts& s) {
@@ -200,6 +203,7 @@ void BuildUIController(MainGridParts& s, SceneObject& canvas) {
     ui.packListContainer = s.packList;
     ui.levelItemTemplate = WordTemplates::LevelEntry;
     ui.levelListContainer = s.levelList;
+    ui.levelListWindow = s.level->GetComponent<LevelListWindow>();
     ui.coinsPerHintText = s.hintPrice;
     ui.coinsPerMultiHintText = s.multiHintPrice;
     ui.coinsPerTargetHintText = s.targetHintPrice;

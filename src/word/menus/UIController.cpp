@@ -1,10 +1,13 @@
 #include "word/menus/UIController.h"
 
+#include <algorithm>
+
 #include "common/UIAnimation.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "platform/ScreenService.h"
 #include "word/menus/LevelItemUI.h"
+#include "word/menus/LevelListWindow.h"
 #include "word/menus/PackItemUI.h"
 #include "word/model/LevelData.h"
 #include "word/model/LevelSaveData.h"
@@ -23,6 +26,11 @@ void UIController::Start() {
     categoryItemUIPool_ =
         ObjectPool(categoryItemUI, 1, ObjectPool::CreatePoolContainer(self, "category_item_pool_container"));
     levelItemUIPool_ = ObjectPool(levelItemTemplate, 1, ObjectPool::CreatePoolContainer(self, "level_item_pool_container"));
+    if (LevelListWindow* window = levelListWindow.Get()) {
+        levelAbovePool_ = ObjectPool(levelItemTemplate, 0, ObjectPool::CreatePoolContainer(self, "level_above_pool_container"));
+        levelBelowPool_ = ObjectPool(levelItemTemplate, 0, ObjectPool::CreatePoolContainer(self, "level_below_pool_container"));
+        window->onScrolled = [this] { UpdateLevelListItems(); };
+    }
     WordGame* game = WordGame::Instance();
     if (game && game->CurrentActiveLevel()) {
         selectedPackInfo_ = game->CurrentActiveLevel()->packInfo;
@@ -85,16 +93,29 @@ void UIController::UpdatePackListItems() {
 }
 
 void UIController::UpdateLevelListItems() {
+    LevelListWindow* window = levelListWindow.Get();
+    const std::size_t count =
+        selectedPackInfo_ && selectedCategoryInfo_ ? selectedCategoryInfo_->LevelDatas.size() : 0;
+    if (!window) return FillLevels(levelItemUIPool_, levelListContainer.Get(), 0, count);
+    window->SetLevelCount(count);
+    const LevelListWindow::Range shown = window->InView(), above = window->Above(), below = window->Below();
+    FillLevels(levelItemUIPool_, levelListContainer.Get(), shown.begin, shown.end);
+    FillLevels(levelAbovePool_, window->above.Get(), above.begin, above.end);
+    FillLevels(levelBelowPool_, window->below.Get(), below.begin, below.end);
+}
+
+// Entries for levels [begin, end) of the selected category under `container`.
+void UIController::FillLevels(ObjectPool& pool, Engine::SceneObject* container, std::size_t begin, std::size_t end) {
     WordGame* game = WordGame::Instance();
-    Engine::SceneObject* container = levelListContainer.Get();
-    if (!game || !container || !selectedPackInfo_ || !selectedCategoryInfo_) {
-        levelItemUIPool_.ReturnAllObjectsToPool();
+    if (!game || !container || !selectedPackInfo_ || !selectedCategoryInfo_ || begin >= end) {
+        pool.ReturnAllObjectsToPool();
         return;
     }
     auto& levels = selectedCategoryInfo_->LevelDatas;
-    levelItemUIPool_.Fill(*container, levels.size(), [&](Engine::SceneObject& member, size_t i) {
+    pool.Fill(*container, end - begin, [&](Engine::SceneObject& member, size_t k) {
         LevelItemUI* entry = member.GetComponent<LevelItemUI>();
         if (!entry) return;
+        const size_t i = begin + k;
         LevelData& levelData = *levels[i];
         // The catalogue's id: a level file is read only when its level is shown or played.
         LevelSaveData* record = game->GetLevelSaveData(levelData.ProgressId());
@@ -158,6 +179,16 @@ void UIController::OnCategorySelected(PackInfo* packInfo, int categoryIndex) {
     selectedPackInfo_ = packInfo;
     selectedCategoryInfo_ = &packInfo->categoryInfos[size_t(categoryIndex)];
     SetBackground(packInfo->Background());
+    if (LevelListWindow* window = levelListWindow.Get()) {
+        // A category opens at its top, or at the row of the level to play next when it holds it.
+        window->SetLevelCount(selectedCategoryInfo_->LevelDatas.size());
+        window->ScrollTo(0);
+        WordGame* game = WordGame::Instance();
+        const int next = game && !game->LastLevelCompleted() ? game->NextPackIndex() : -1;
+        if (next >= 0 && size_t(next) < game->PackInfos().size() && &game->PackInfos()[size_t(next)] == packInfo &&
+            game->NextCategoryIndex() == categoryIndex)
+            window->ShowLevel(size_t(std::max(0, game->NextLevelIndex())));
+    }
     UpdateLevelListItems();
     if (Platform::ScreenService* screens = Platform::ScreenService::Instance()) screens->Show("level");
 }
@@ -165,6 +196,8 @@ void UIController::OnCategorySelected(PackInfo* packInfo, int categoryIndex) {
 void UIController::OnLevelSelected(int index, const std::any&) {
     WordGame* game = WordGame::Instance();
     if (!game || !selectedPackInfo_ || !selectedCategoryInfo_) return;
+    // A finger that scrolled the list lifts over an entry it never meant to tap.
+    if (LevelListWindow* window = levelListWindow.Get(); window && window->PressScrolled()) return;
     game->StartLevel(*selectedPackInfo_, *selectedCategoryInfo_, index);
     if (Platform::ScreenService* screens = Platform::ScreenService::Instance()) screens->Show("game");
 }

@@ -22,6 +22,7 @@ class Text;
 
 namespace Lexiweave {
 
+class LevelListWindow;
 class UIAnimation;
 
 class UIController : public SingletonComponent<UIController> {
@@ -40,6 +41,9 @@ public:
     Engine::Handle<Engine::SceneObject> packListContainer;
     ObjectPool::Factory levelItemTemplate;    // makes a LevelItemUI entry
     Engine::Handle<Engine::SceneObject> levelListContainer;
+    // When set, the level list shows only its rows in view and the rows either
+    // side of them (see LevelListWindow); otherwise every level, in the container.
+    Engine::Handle<LevelListWindow> levelListWindow;
     Engine::Handle<Engine::Text> coinsPerHintText;
     Engine::Handle<Engine::Text> coinsPerMultiHintText;
     Engine::Handle<Engine::Text> coinsPerTargetHintText;
@@ -80,10 +84,12 @@ private:
     void PlayTopBarAnimation(UIAnimation& anim);
     void UpdatePlayButtonCaption();
     void Fade(Engine::SceneObject* element, float from, float to);
+    void FillLevels(ObjectPool& pool, Engine::SceneObject* container, std::size_t begin, std::size_t end);
 
     ObjectPool packItemUIPool_;
     ObjectPool categoryItemUIPool_;
     ObjectPool levelItemUIPool_;
+    ObjectPool levelAbovePool_, levelBelowPool_;  // the rows either side of the window's
     PackInfo* selectedPackInfo_ = nullptr;
     CategoryInfo* selectedCategoryInfo_ = nullptr;
     Engine::Handle<Engine::Image> backgroundCopy_;
