@@ -16,6 +16,8 @@ std::string SaveManager::FileNameForScene(const std::string& sceneName) {
 
 void SaveManager::Awake() {
     fileName_ = FileNameForScene(Owner().GetWorld().Scenes().ActiveName());
+    // The scene's savers read the file as they wake, after the rest of the scene is built.
+    File().Prefetch();
     ServiceSlot<SaveRegistry>::Set(this);
     endOfFrame_.owner = this;
     Owner().GetWorld().AddSystem(endOfFrame_);

@@ -1,6 +1,8 @@
 #include "engine/io/DataFile.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <system_error>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -25,8 +27,22 @@ DataFile::~DataFile() {
     WriteText(makeText(), false);
 }
 
+void DataFile::Prefetch() {
+#if !defined(__EMSCRIPTEN__)
+    if (prefetch_.valid()) return;
+    // Resolved here: the data folder's root is the main thread's.
+    const std::filesystem::path path = DataFolder::FullPath(name_);
+    if (path.empty()) return;  // Load says why
+    try {
+        prefetch_ = std::async(std::launch::async, [path] { return ReadRegularFile(path, kMaxDataFileBytes); });
+    } catch (const std::system_error&) {
+        // No thread to be had: Load reads it.
+    }
+#endif
+}
+
 std::optional<std::string> DataFile::Load() {
-    FileRead read = DataFolder::Read(name_);
+    FileRead read = prefetch_.valid() ? prefetch_.get() : DataFolder::Read(name_);
     switch (read.status) {
         case FileRead::Status::Ok: return std::move(read.text);
         case FileRead::Status::NotFound: return std::nullopt;

@@ -24,10 +24,12 @@
 // it first.
 
 #include <functional>
+#include <future>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "engine/io/FileRead.h"
 #include "engine/io/SavePointWriter.h"
 
 namespace Engine {
@@ -46,6 +48,11 @@ public:
 
     // The first read: the text to parse, or nullopt (missing, moved aside, or held; each logged but the first).
     std::optional<std::string> Load();
+    // Starts the first read on a thread of its own, for Load to take: a save
+    // of thousands of levels is tens of megabytes, read while the scene that
+    // needs it is still being built. Nothing in the browser (a thread's file
+    // reads go through the main thread there), nor when one is running.
+    void Prefetch();
     // The text Load gave cannot be parsed: moves the file aside with `reason`.
     void Reject(std::string_view reason);
     // Writes `text` atomically unless the file is held (see above). False when nothing was written.
@@ -79,6 +86,7 @@ private:
     void ForgetSavePoint();
 
     std::function<std::string()> savePoint_;  // set while a save point is asked for
+    std::future<FileRead> prefetch_;           // the first read, started by Prefetch
     bool held_ = false;
     bool heldForGood_ = false;  // it became readable with progress this run never loaded
 };

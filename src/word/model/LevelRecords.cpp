@@ -11,6 +11,29 @@
 
 namespace Lexiweave {
 
+namespace {
+
+// An id written between quotes as it is, with nothing to escape.
+bool PlainId(std::string_view id) {
+    for (unsigned char c : id)
+        if (c == '"' || c == '\\' || c < 0x20 || c >= 0x80) return false;
+    return true;
+}
+
+// `whole`, an entry as read, when it is exactly what AppendEntry writes for
+// `id` and `saved` ({"id":"ID","data":DATA}, `saved` lying within it); else empty.
+std::string_view VerbatimText(std::string_view whole, std::string_view id, std::string_view saved) {
+    static constexpr std::string_view kOpen = "{\"id\":\"", kData = "\",\"data\":";
+    const size_t prefix = kOpen.size() + id.size() + kData.size();
+    if (!PlainId(id) || whole.size() != prefix + saved.size() + 1 || saved.data() != whole.data() + prefix ||
+        whole.back() != '}' || whole.substr(0, kOpen.size()) != kOpen || whole.substr(kOpen.size(), id.size()) != id ||
+        whole.substr(kOpen.size() + id.size(), kData.size()) != kData)
+        return {};
+    return whole;
+}
+
+}  // namespace
+
 LevelRecords::LevelRecords() = default;
 LevelRecords::~LevelRecords() = default;
 LevelRecords::LevelRecords(LevelRecords&&) noexcept = default;
@@ -20,25 +43,42 @@ size_t LevelRecords::IndexOf(std::string_view id) const {
     // Levels are mostly asked for in catalogue order, and mostly stored in it
     // (played in order): the entry after the last one found is tried first.
     if (next_ < entries_.size() && entries_[next_].id == id) return next_++;
+    size_t slot = 0;
+    return Lookup(id, std::hash<std::string_view>()(id), slot);
+}
+
+size_t LevelRecords::Lookup(std::string_view id, size_t hash, size_t& freeSlot) const {
     if (slots_.empty()) return npos;
     const size_t mask = slots_.size() - 1;
-    for (size_t slot = std::hash<std::string_view>()(id) & mask;; slot = (slot + 1) & mask) {
-        const uint32_t held = slots_[slot];
-        if (held == 0) return npos;
-        if (entries_[held - 1].id == id) {
+    const uint32_t tag = Tag(hash);
+    for (size_t slot = hash & mask;; slot = (slot + 1) & mask) {
+        const uint32_t held = slots_[slot].entry;
+        if (held == 0) {
+            freeSlot = slot;
+            return npos;
+        }
+        if (slots_[slot].tag == tag && entries_[held - 1].id == id) {
             next_ = held;
             return held - 1;
         }
     }
 }
 
-void LevelRecords::Grow() {
-    std::vector<uint32_t> slots(slots_.empty() ? 64 : slots_.size() * 2, 0);
+void LevelRecords::Reserve(size_t more) {
+    entries_.reserve(entries_.size() + more);
+    size_t size = slots_.empty() ? 64 : slots_.size();
+    while ((entries_.size() + more) * 2 > size) size *= 2;
+    if (size != slots_.size()) Grow(size);
+}
+
+void LevelRecords::Grow(size_t size) {
+    std::vector<Slot> slots(size);
     const size_t mask = slots.size() - 1;
     for (size_t i = 0; i < entries_.size(); ++i) {
-        size_t slot = std::hash<std::string_view>()(entries_[i].id) & mask;
-        while (slots[slot] != 0) slot = (slot + 1) & mask;
-        slots[slot] = uint32_t(i + 1);
+        const size_t hash = std::hash<std::string_view>()(entries_[i].id);
+        size_t slot = hash & mask;
+        while (slots[slot].entry != 0) slot = (slot + 1) & mask;
+        slots[slot] = {uint32_t(i + 1), Tag(hash)};
     }
     slots_ = std::move(slots);
 }
@@ -63,8 +103,9 @@ bool LevelRecords::IsCompleted(const std::string& levelId) const {
     return entry.record ? entry.record->completed : entry.completed;
 }
 
-void LevelRecords::Put(std::string id, Entry entry) {
-    if (const size_t index = IndexOf(id); index != npos) {
+void LevelRecords::Put(std::string id, size_t hash, Entry entry) {
+    size_t slot = 0;
+    if (const size_t index = Lookup(id, hash, slot); index != npos) {
         entry.id = std::move(id);
         entry.stale = entries_[index].stale;
         entries_[index] = std::move(entry);
@@ -77,20 +118,16 @@ void LevelRecords::Put(std::string id, Entry entry) {
         listText_.Append(std::string_view());  // written out at the next SharedText
         MarkStale(entries_.size() - 1);
     }
-    if (entries_.size() * 2 > slots_.size()) {
-        Grow();  // places every entry, this one too
-        return;
-    }
-    const size_t mask = slots_.size() - 1;
-    size_t slot = std::hash<std::string_view>()(entries_.back().id) & mask;
-    while (slots_[slot] != 0) slot = (slot + 1) & mask;
-    slots_[slot] = uint32_t(entries_.size());
+    if (entries_.size() * 2 > slots_.size())
+        Grow(slots_.empty() ? 64 : slots_.size() * 2);  // places every entry, this one too
+    else
+        slots_[slot] = {uint32_t(entries_.size()), Tag(hash)};
 }
 
 void LevelRecords::Store(const std::string& levelId, std::unique_ptr<LevelSaveData> record) {
     Entry entry;
     entry.record = std::move(record);
-    Put(levelId, std::move(entry));
+    Put(levelId, std::hash<std::string_view>()(levelId), std::move(entry));
 }
 
 void LevelRecords::Clear() {
@@ -119,7 +156,8 @@ void LevelRecords::ReadEntries(Platform::JsonScanner& scan, std::shared_ptr<cons
         Entry entry;
         ReadEntry(scan, id, entry);
         if (scan.Failed()) return;
-        Put(std::move(id), std::move(entry));
+        const size_t hash = std::hash<std::string_view>()(id);
+        Put(std::move(id), hash, std::move(entry));
     }
 }
 
@@ -169,14 +207,25 @@ bool LevelRecords::ReadInParts(Platform::JsonScanner& scan) {
         Platform::JsonScanner scan;
         size_t stop = 0;  // where the next part starts (0: the list's end)
         bool lined = false;
-        std::vector<std::pair<std::string, Entry>> entries;
+        size_t expected = 0;  // entries to make room for
+        struct Read {
+            std::string id;
+            size_t hash = 0;
+            Entry entry;
+        };
+        std::vector<Read> entries;
     };
+    // A saved record is a few hundred bytes: room for most parts without growing.
+    constexpr size_t kRecordBytes = 256;
+    const size_t textSize = texts_.back()->size();
     std::vector<Part> read;
     read.reserve(starts.size());
     for (size_t i = 0; i < starts.size(); ++i)
-        read.push_back({scan.PartAt(starts[i]), i + 1 < starts.size() ? starts[i + 1] : 0, false, {}});
+        read.push_back({scan.PartAt(starts[i]), i + 1 < starts.size() ? starts[i + 1] : 0, false,
+                        ((i + 1 < starts.size() ? starts[i + 1] : textSize) - starts[i]) / kRecordBytes + 1, {}});
     auto readPart = [](Part& part) {
         Platform::JsonScanner& s = part.scan;
+        part.entries.reserve(part.expected);
         for (;;) {
             if (!s.NextItem()) {
                 part.lined = !s.Failed() && part.stop == 0;  // the list closed: right for the last part only
@@ -190,7 +239,8 @@ bool LevelRecords::ReadInParts(Platform::JsonScanner& scan) {
             Entry entry;
             ReadEntry(s, id, entry);
             if (s.Failed()) return;
-            part.entries.emplace_back(std::move(id), std::move(entry));
+            const size_t hash = std::hash<std::string_view>()(id);
+            part.entries.push_back({std::move(id), hash, std::move(entry)});
         }
     };
     std::vector<std::thread> threads;
@@ -207,10 +257,14 @@ bool LevelRecords::ReadInParts(Platform::JsonScanner& scan) {
     }
     readPart(read[0]);
     for (std::thread& t : threads) t.join();
-    for (const Part& part : read)
+    size_t count = 0;
+    for (const Part& part : read) {
         if (!part.lined) return false;
+        count += part.entries.size();
+    }
+    Reserve(count);
     for (Part& part : read)
-        for (auto& [id, entry] : part.entries) Put(std::move(id), std::move(entry));
+        for (auto& [id, hash, entry] : part.entries) Put(std::move(id), hash, std::move(entry));
     scan.ContinueFrom(read.back().scan);
     return true;
 #endif
@@ -221,6 +275,8 @@ bool LevelRecords::ReadInParts(Platform::JsonScanner& scan) {
 // the record kept as its text.
 void LevelRecords::ReadEntry(Platform::JsonScanner& scan, std::string& id, Entry& entry) {
     bool hasData = false;
+    scan.Peek();
+    const size_t start = scan.Offset();
     if (scan.EnterObject()) {
         std::string_view key;
         while (scan.NextKey(key)) {
@@ -254,6 +310,7 @@ void LevelRecords::ReadEntry(Platform::JsonScanner& scan, std::string& id, Entry
     }
     if (scan.Failed()) return;
     if (!hasData) entry.record = std::make_unique<LevelSaveData>(Platform::JsonNode());
+    else entry.verbatim = VerbatimText(scan.Since(start), id, entry.saved);
 }
 
 void LevelRecords::AppendJson(std::string& out) const {

@@ -67,30 +67,42 @@ private:
         std::string id;
         mutable std::unique_ptr<LevelSaveData> record;  // null while only `saved` holds it
         std::string_view saved;                         // its JSON text in `texts_`, until made
+        std::string_view verbatim;                      // the whole entry as read, when it is what AppendEntry writes
         bool completed = false;                         // as saved, until made
         mutable bool stale = false;                     // its text in `listText_` may be out of date
     };
     void ReadEntries(Platform::JsonScanner& scan, std::shared_ptr<const std::string> text);
     // Today's writer, one entry: {"id":…,"data":…}.
     static void AppendEntry(std::string& out, const Entry& entry);
-    // The entry's text where it lies in the text read, when those bytes are what AppendEntry writes; else empty.
-    std::string_view VerbatimText(const Entry& entry) const;
     void BuildListText();
     void MarkStale(size_t index) const;
     // One entry of a saved list: its id and record (static: parts of a long list are read on threads).
     static void ReadEntry(Platform::JsonScanner& scan, std::string& id, Entry& entry);
     // Reads the list's items in parts on threads; false (nothing taken) when the parts do not line up.
     bool ReadInParts(Platform::JsonScanner& scan);
-    void Put(std::string id, Entry entry);
+    // Stores the entry of `id` (`hash` is std::hash of it) as Store does.
+    void Put(std::string id, size_t hash, Entry entry);
+    // Room for `more` entries, so that a long list read at once is not grown and indexed again step by step.
+    void Reserve(size_t more);
     // The entry of `id`, or npos.
     size_t IndexOf(std::string_view id) const;
-    void Grow();
+    // The same by `hash`; when there is none, the free slot where it belongs (unless there are no slots).
+    size_t Lookup(std::string_view id, size_t hash, size_t& freeSlot) const;
+    void Grow(size_t slots);
     static constexpr size_t npos = size_t(-1);
     std::vector<Entry> entries_;
     // An open-addressing table of entry numbers (plus one; 0 is a free slot),
     // at most half full: a save of 100,000 levels is indexed in a few
-    // milliseconds, where a node per id took several times that.
-    std::vector<uint32_t> slots_;
+    // milliseconds, where a node per id took several times that. Each slot
+    // keeps bits of its id's hash, so a probe passes other ids without
+    // reading their entries.
+    struct Slot {
+        uint32_t entry = 0;
+        uint32_t tag = 0;
+    };
+    // Bits of the hash other than the few the slot's place is taken from.
+    static uint32_t Tag(size_t hash) { return uint32_t(uint64_t(hash) >> 32) ^ uint32_t(hash >> 20); }
+    std::vector<Slot> slots_;
     mutable size_t next_ = 0;  // the entry after the one last looked up
     std::vector<std::shared_ptr<const std::string>> texts_;
     // Every entry's text for the writer thread (see SharedText).

@@ -9,16 +9,6 @@
 #include "word/model/LevelSaveData.h"
 
 namespace Lexiweave {
-namespace {
-
-// An id written between quotes as it is, with nothing to escape.
-bool PlainId(std::string_view id) {
-    for (unsigned char c : id)
-        if (c == '"' || c == '\\' || c < 0x20 || c >= 0x80) return false;
-    return true;
-}
-
-}  // namespace
 
 void LevelRecords::Release(LevelRecords records) {
 #if !defined(__EMSCRIPTEN__)
@@ -45,26 +35,6 @@ void LevelRecords::AppendEntry(std::string& out, const Entry& entry) {
     out += '}';
 }
 
-std::string_view LevelRecords::VerbatimText(const Entry& entry) const {
-    if (entry.record || entry.saved.empty() || !PlainId(entry.id)) return {};
-    static constexpr std::string_view kOpen = "{\"id\":\"", kData = "\",\"data\":";
-    const size_t prefix = kOpen.size() + entry.id.size() + kData.size();
-    const char* data = entry.saved.data();
-    for (const auto& text : texts_) {
-        const char* begin = text->data();
-        const char* end = begin + text->size();
-        if (data < begin || data >= end) continue;
-        // The entry as this game writes it: {"id":"ID","data":DATA} and nothing else.
-        if (size_t(data - begin) < prefix || size_t(end - data) <= entry.saved.size()) return {};
-        const std::string_view before(data - prefix, prefix);
-        if (before.substr(0, kOpen.size()) != kOpen || before.substr(kOpen.size(), entry.id.size()) != entry.id ||
-            before.substr(kOpen.size() + entry.id.size()) != kData || data[entry.saved.size()] != '}')
-            return {};
-        return std::string_view(data - prefix, prefix + entry.saved.size() + 1);
-    }
-    return {};
-}
-
 void LevelRecords::BuildListText() {
     listText_.Clear();
     stale_.clear();
@@ -72,7 +42,7 @@ void LevelRecords::BuildListText() {
     for (const auto& text : texts_) listText_.Keep(text);
     for (Entry& entry : entries_) {
         entry.stale = false;
-        if (const std::string_view text = VerbatimText(entry); !text.empty()) {
+        if (const std::string_view text = entry.record ? std::string_view() : entry.verbatim; !text.empty()) {
             listText_.Append(text);
             continue;
         }
