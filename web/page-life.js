@@ -31,6 +31,19 @@
     sound(!hidden);
   }
   var hiddenNow = function () { return document.visibilityState === 'hidden'; };
+
+  // Browsers hold a page's sound until the player touches, clicks or types,
+  // and only some events count as that gesture (on a phone, a finger's
+  // touchend and pointerup, not its touchstart; a key that is not a
+  // modifier). Every one of them starts the held sound here, so the sound
+  // of the first tap plays; later gestures find it running and do nothing.
+  function startHeldSound() {
+    var context = Module['SDL2'] && Module['SDL2'].audioContext;
+    if (context && context.state === 'suspended' && !hiddenNow()) sound(true);
+  }
+  ['pointerdown', 'pointerup', 'touchend', 'mousedown', 'click', 'keydown', 'keyup'].forEach(function (type) {
+    window.addEventListener(type, startHeldSound, true);
+  });
   document.addEventListener('visibilitychange', function () { lifeChanged(hiddenNow()); });
   document.addEventListener('freeze', function () { lifeChanged(true); });
   document.addEventListener('resume', function () { lifeChanged(hiddenNow()); });
