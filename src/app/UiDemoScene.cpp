@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/FillSweep.h"
+#include "app/SceneKit.h"
 #include "app/StarGraphic.h"
 #include "common/Tween.h"
 #include "common/UIAnimation.h"
@@ -32,6 +33,8 @@ using Engine::SceneObject;
 using Engine::Text;
 using Engine::TextAnchor;
 using Engine::Vec2;
+using SceneKit::Box;
+using SceneKit::Shape;
 
 // One palette for the whole screen, so it reads as designed.
 constexpr Color kBackground{0.086f, 0.106f, 0.149f, 1};
@@ -48,28 +51,10 @@ constexpr Color kViolet{0.66f, 0.50f, 1.0f, 1};
 constexpr Vec2 kCardSize{320, 380};
 constexpr float kBottomRowY = -730;
 
-SceneObject& Box(const std::string& name, SceneObject& parent, Vec2 size, Vec2 position = {}) {
-    SceneObject& o = SceneObject::Create(name, &parent);
-    o.Transform().SetCentered(size, position);
-    return o;
-}
-
-Image& Shape(const std::string& name, SceneObject& parent, Vec2 size, Vec2 position, Color color,
-             Image::Shape shape = Image::Shape::Rectangle) {
-    Image& image = Box(name, parent, size, position).AddComponent<Image>();
-    image.SetShape(shape);
-    image.SetColor(color);
-    return image;
-}
-
+// The kit's label, in this screen's ink unless told otherwise.
 Text& Label(const std::string& name, SceneObject& parent, const std::string& text, int size, Vec2 boxSize,
             Vec2 position, Color color = kInk, TextAnchor alignment = TextAnchor::MiddleCenter) {
-    Text& label = Box(name, parent, boxSize, position).AddComponent<Text>();
-    label.SetText(text);
-    label.SetFontSize(size);
-    label.SetColor(color);
-    label.SetAlignment(alignment);
-    return label;
+    return SceneKit::Label(name, parent, text, size, boxSize, position, color, alignment);
 }
 
 // A rounded card with a caption in its top-left corner.
