@@ -33,13 +33,14 @@ constexpr std::array<Caption, 11> kCaptions{{
 
 }  // namespace
 
-std::string SceneCaption(std::string_view key) {
+std::string SceneCaption(std::string_view key) { return SceneCaption(key, Engine::Device::LanguageCode()); }
+
+std::string SceneCaption(std::string_view key, int code) {
     const auto found = std::find_if(kCaptions.begin(), kCaptions.end(), [&](const Caption& c) { return c.key == key; });
     if (found == kCaptions.end()) {
         Engine::Log::Warning("no caption for the key \"" + Engine::Log::Echo(key) + "\"");
         return std::string(key);
     }
-    const int code = Engine::Device::LanguageCode();
     return std::string(code == Engine::Device::Romanian ? found->ro : code == Engine::Device::Spanish ? found->es
                                                                                                        : found->en);
 }

@@ -9,6 +9,8 @@
 
 namespace Lexiweave::App {
 
-std::string SceneCaption(std::string_view key);
+// `languageCode` is one of Engine::Device's codes.
+std::string SceneCaption(std::string_view key, int languageCode);
+std::string SceneCaption(std::string_view key);  // in the device's language
 
 }  // namespace Lexiweave::App

@@ -2,6 +2,7 @@
 
 #include "app/SceneCaptions.h"
 #include "engine/core/Log.h"
+#include "engine/io/Device.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Toggle.h"
@@ -85,14 +86,13 @@ Toggle& Switch(const std::string& name, SceneObject& parent, const std::string& 
 namespace {
 
 // The kit's widgets need a parent: a scene file's root is a canvas or a box.
-SceneBuilder::Maker NeedsParent(std::function<SceneObject&(const SceneNode&, SceneObject&, const std::string&)> make) {
-    return [make = std::move(make)](const SceneNode& node, SceneObject* parent, const std::string& text) -> SceneObject& {
-        if (parent) return make(node, *parent, text);
-        Log::Warning("scene: the root \"" + Log::Echo(node.name) + "\" cannot be a " + node.kind + "; built as a box");
-        SceneObject& root = SceneObject::Create(node.name);
-        root.Transform().SetCentered(node.size, node.at);
-        return root;
-    };
+template <SceneObject& (*Make)(const SceneNode&, SceneObject&, const std::string&)>
+SceneObject& NeedsParent(const SceneNode& node, SceneObject* parent, const std::string& text) {
+    if (parent) return Make(node, *parent, text);
+    Log::Warning("scene: the root \"" + Log::Echo(node.name) + "\" cannot be a " + node.kind + "; built as a box");
+    SceneObject& root = SceneObject::Create(node.name);
+    root.Transform().SetCentered(node.size, node.at);
+    return root;
 }
 
 SceneObject& FileShape(const SceneNode& node, SceneObject& parent, const std::string&) {
@@ -126,11 +126,14 @@ SceneObject& FileSwitch(const SceneNode& node, SceneObject& parent, const std::s
 
 SceneBuilder Builder() {
     SceneBuilder builder;
-    builder.SetKind("shape", NeedsParent(FileShape));
-    builder.SetKind("label", NeedsParent(FileLabel));
-    builder.SetKind("button", NeedsParent(FileButton));
-    builder.SetKind("switch", NeedsParent(FileSwitch));
-    builder.SetCaptions(App::SceneCaption);
+    builder.SetKind("shape", NeedsParent<FileShape>);
+    builder.SetKind("label", NeedsParent<FileLabel>);
+    builder.SetKind("button", NeedsParent<FileButton>);
+    builder.SetKind("switch", NeedsParent<FileSwitch>);
+    // The language is asked for once, not at every caption.
+    builder.SetCaptions([language = Device::LanguageCode()](std::string_view key) {
+        return App::SceneCaption(key, language);
+    });
     return builder;
 }
 

@@ -66,6 +66,18 @@ void RectTransform::SetCentered(Vec2 size, Vec2 position) {
     Changed(true);
 }
 
+void RectTransform::SetPlacement(Vec2 anchorMin, Vec2 anchorMax, Vec2 pivot, Vec2 anchoredPosition, Vec2 sizeDelta) {
+    if (anchorMin_ == anchorMin && anchorMax_ == anchorMax && pivot_ == pivot && anchoredPosition_ == anchoredPosition &&
+        sizeDelta_ == sizeDelta)
+        return;
+    anchorMin_ = anchorMin;
+    anchorMax_ = anchorMax;
+    pivot_ = pivot;
+    anchoredPosition_ = anchoredPosition;
+    sizeDelta_ = sizeDelta;
+    Changed(true);
+}
+
 void RectTransform::StretchToParent(float left, float bottom, float right, float top) {
     anchorMin_ = {0, 0};
     anchorMax_ = {1, 1};

@@ -42,6 +42,9 @@ public:
 
     // Anchors, pivot and position for a fixed-size element centred at the parent's centre.
     void SetCentered(Vec2 size, Vec2 position = {0, 0});
+    // All five placement values at once (one change, where setting them one
+    // by one would tell the layout and the children five times).
+    void SetPlacement(Vec2 anchorMin, Vec2 anchorMax, Vec2 pivot, Vec2 anchoredPosition, Vec2 sizeDelta);
     // Anchors spanning the whole parent, with the given insets.
     void StretchToParent(float left = 0, float bottom = 0, float right = 0, float top = 0);
     // Sets the size along one axis by adjusting sizeDelta (0 = width, 1 = height).

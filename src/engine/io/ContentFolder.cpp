@@ -23,6 +23,7 @@ std::filesystem::path& Override() {
 }
 
 std::atomic<int> gPartsArriving{0};
+std::atomic<unsigned> gRootsSet{0};
 
 std::filesystem::path BesideExecutable() {
     char* base = SDL_GetBasePath();
@@ -40,7 +41,10 @@ std::filesystem::path BesideExecutable() {
 void ContentFolder::SetRoot(const std::filesystem::path& root) {
     std::lock_guard lock(RootMutex());
     Override() = root;
+    gRootsSet.fetch_add(1);
 }
+
+unsigned ContentFolder::RootGeneration() { return gRootsSet.load(); }
 
 std::filesystem::path ContentFolder::Root() {
     {

@@ -23,6 +23,9 @@ public:
     // An empty path drops the override.
     static void SetRoot(const std::filesystem::path& root);
     static std::filesystem::path Root();
+    // Changes at every SetRoot: a reader that keeps what it read from the
+    // folder reads again when this differs.
+    static unsigned RootGeneration();
 
     // The full path of `relative` inside the folder; nullopt, with a warning,
     // when it would leave the folder ("..", absolute) or is empty.

@@ -79,13 +79,32 @@ void AddLayoutElement(SceneObject& o, const SceneLayoutElement& element) {
 }  // namespace
 
 SceneBuilder::SceneBuilder() {
-    makers_["box"] = MakeBox;
-    makers_["image"] = MakeImage;
-    makers_["graphic"] = MakeGraphic;
-    makers_["canvas"] = MakeCanvas;
+    makers_.reserve(8);
+    makers_.emplace_back("box", MakeBox);
+    makers_.emplace_back("image", MakeImage);
+    makers_.emplace_back("graphic", MakeGraphic);
+    makers_.emplace_back("canvas", MakeCanvas);
 }
 
-void SceneBuilder::SetKind(const std::string& kind, Maker maker) { makers_[kind] = std::move(maker); }
+void SceneBuilder::SetKind(const std::string& kind, Maker maker) {
+    for (auto& [name, known] : makers_)
+        if (name == kind) return void(known = std::move(maker));
+    makers_.emplace_back(kind, std::move(maker));
+}
+
+bool SceneBuilder::Holds(std::string_view flag) const {
+    for (const std::string& held : flags_)
+        if (held == flag) return true;
+    return false;
+}
+
+const SceneBuilder::Maker& SceneBuilder::MakerOf(const SceneNode& node) const {
+    for (const auto& [name, maker] : makers_)
+        if (name == node.kind) return maker;
+    Log::Warning("scene: node \"" + Log::Echo(node.name) + "\" is of the unknown kind \"" + Log::Echo(node.kind) +
+                 "\"; built as a box");
+    return makers_.front().second;  // the box
+}
 
 void SceneBuilder::Place(RectTransform& transform, const SceneNode& node) {
     if (!node.anchorMin || !node.anchorMax) return transform.SetCentered(node.size, node.at);
@@ -109,10 +128,7 @@ void SceneBuilder::Place(RectTransform& transform, const SceneNode& node) {
             q = at + (low[axis] - high[axis]) / 2;
         }
     }
-    transform.SetAnchors(min, max);
-    transform.SetPivot(pivot);
-    transform.SetSizeDelta(sizeDelta);
-    transform.SetAnchoredPosition(position);
+    transform.SetPlacement(min, max, pivot, position, sizeDelta);
 }
 
 std::string SceneBuilder::TextOf(const SceneNode& node) const {
@@ -123,13 +139,7 @@ std::string SceneBuilder::TextOf(const SceneNode& node) const {
 }
 
 SceneObject& SceneBuilder::BuildNode(const SceneNode& node, SceneObject* parent) const {
-    auto maker = makers_.find(node.kind);
-    if (maker == makers_.end()) {
-        Log::Warning("scene: node \"" + Log::Echo(node.name) + "\" is of the unknown kind \"" + Log::Echo(node.kind) +
-                     "\"; built as a box");
-        maker = makers_.find("box");
-    }
-    SceneObject& o = maker->second(node, parent, TextOf(node));
+    SceneObject& o = MakerOf(node)(node, parent, TextOf(node));
     if (node.anchorMin) Place(o.Transform(), node);
     if (node.raycast)
         if (Graphic* graphic = o.GetComponent<Graphic>()) graphic->SetRaycastTarget(*node.raycast);
@@ -145,7 +155,7 @@ SceneObject& SceneBuilder::Build(const SceneNode& root, SceneObject* parent) con
 
 SceneObject& SceneBuilder::BuildFile(const std::string& path, const std::string& fallbackName,
                                      SceneObject* parent) const {
-    if (std::optional<SceneNode> root = SceneFile::Read(path)) return Build(*root, parent);
+    if (std::shared_ptr<const SceneNode> root = SceneFile::Load(path)) return Build(*root, parent);
     Log::Warning("scene: " + Log::Echo(path) + " gives an empty screen");
     SceneNode empty;
     empty.name = fallbackName;

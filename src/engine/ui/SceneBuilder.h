@@ -19,8 +19,8 @@
 #include <functional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
-#include <unordered_set>
+#include <utility>
+#include <vector>
 
 #include "engine/core/SceneObject.h"
 #include "engine/ui/SceneNode.h"
@@ -38,8 +38,8 @@ public:
 
     void SetKind(const std::string& kind, Maker maker);
     void SetCaptions(CaptionLookup lookup) { captions_ = std::move(lookup); }
-    void Hold(std::string flag) { flags_.insert(std::move(flag)); }
-    bool Holds(std::string_view flag) const { return flags_.count(std::string(flag)) != 0; }
+    void Hold(std::string flag) { flags_.push_back(std::move(flag)); }
+    bool Holds(std::string_view flag) const;
 
     SceneObject& Build(const SceneNode& root, SceneObject* parent = nullptr) const;
     // The scene of the content file `path`. A file that is missing or refused
@@ -55,9 +55,12 @@ private:
     SceneObject& BuildNode(const SceneNode& node, SceneObject* parent) const;
     std::string TextOf(const SceneNode& node) const;
 
-    std::unordered_map<std::string, Maker> makers_;
+    const Maker& MakerOf(const SceneNode& node) const;
+
+    // A few of each: a list is quicker to make and search than a table.
+    std::vector<std::pair<std::string, Maker>> makers_;
     CaptionLookup captions_;
-    std::unordered_set<std::string> flags_;
+    std::vector<std::string> flags_;
 };
 
 }  // namespace Engine

@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <array>
+#include <mutex>
 #include <nlohmann/json.hpp>
+#include <unordered_map>
 
 #include "engine/core/Log.h"
+#include "engine/io/ContentFolder.h"
 #include "engine/io/TextAsset.h"
 #include "engine/ui/SceneValues.h"
 
@@ -242,6 +245,26 @@ std::optional<SceneNode> SceneFile::Read(const std::string& path) {
     std::optional<std::string> text = TextAsset(path).Read(kMaxBytes);
     if (!text) return std::nullopt;  // TextAsset has said why
     return Parse(*text, path);
+}
+
+std::shared_ptr<const SceneNode> SceneFile::Load(const std::string& path) {
+    static std::mutex mutex;
+    static std::unordered_map<std::string, std::shared_ptr<const SceneNode>> kept;
+    static unsigned generation = 0;
+    {
+        std::lock_guard lock(mutex);
+        if (generation != ContentFolder::RootGeneration()) {
+            kept.clear();
+            generation = ContentFolder::RootGeneration();
+        }
+        if (auto found = kept.find(path); found != kept.end()) return found->second;
+    }
+    std::optional<SceneNode> read = Read(path);
+    if (!read) return nullptr;
+    auto node = std::make_shared<const SceneNode>(std::move(*read));
+    std::lock_guard lock(mutex);
+    if (generation == ContentFolder::RootGeneration()) kept.emplace(path, node);
+    return node;
 }
 
 }  // namespace Engine

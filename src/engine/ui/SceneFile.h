@@ -10,6 +10,7 @@
 // the node's path and left out, and the rest of the file still counts.
 
 #include <cstddef>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -25,6 +26,11 @@ public:
     // Reads and parses the content file `path` ("scenes/hub.json"); nullopt,
     // logged, when it is missing, unreadable or refused.
     static std::optional<SceneNode> Read(const std::string& path);
+    // The same, read once: shipped content does not change while the game
+    // runs, so the nodes read are kept (until the content folder is set
+    // again) and a screen built again pays only for its objects. A file that
+    // could not be read is tried again next time.
+    static std::shared_ptr<const SceneNode> Load(const std::string& path);
 
     static constexpr int kMaxDepth = 32;
     static constexpr int kMaxNodes = 4096;

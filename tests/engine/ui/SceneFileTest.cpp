@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -131,6 +133,24 @@ TEST(SceneFile, AMissingFileIsLoggedAndGivesAnEmptyScreen) {
     EXPECT_TRUE(log.Contains("scene: scenes/none.json gives an empty screen"));
     EXPECT_EQ(SceneLookup::Node(root, "Play"), nullptr);
     EXPECT_TRUE(log.Contains("scene Menu has no node \"Play\""));
+}
+
+// A screen built again reuses the nodes read, until the content folder is set again.
+TEST(SceneFile, AFileIsReadOnceUntilTheContentFolderIsSetAgain) {
+    TestSupport::TempDir content;
+    std::filesystem::create_directories(content.Path() / "scenes");
+    auto write = [&](const char* text) { std::ofstream(content.Path() / "scenes" / "a.json") << text; };
+    write(R"({"name": "First"})");
+    ContentFolder::SetRoot(content.Path());
+    std::shared_ptr<const SceneNode> first = SceneFile::Load("scenes/a.json");
+    write(R"({"name": "Second"})");
+    std::shared_ptr<const SceneNode> again = SceneFile::Load("scenes/a.json");
+    ContentFolder::SetRoot(content.Path());
+    std::shared_ptr<const SceneNode> afterSet = SceneFile::Load("scenes/a.json");
+    ContentFolder::SetRoot({});
+    ASSERT_TRUE(first && again && afterSet);
+    EXPECT_EQ(first, again);
+    EXPECT_EQ(afterSet->name, "Second");
 }
 
 namespace {
