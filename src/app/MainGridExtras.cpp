@@ -10,6 +10,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/SceneLookup.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Texture.h"
 #include "word/game/DailyController.h"
@@ -23,46 +24,27 @@ using namespace SceneKit;
 using namespace WordArt;
 
 namespace {
-const Color kDailyTeal{0.07f, 0.55f, 0.58f, 1};
-const Color kDailyTealDark{0.03f, 0.36f, 0.40f, 1};
+const Color kDailyTeal{0.07f, 0.55f, 0.58f, 1};  // the entry's face in the home screen's scene file
 const Color kSoftWhite{1, 1, 1, 0.85f};
 }  // namespace
 
 void BuildDailyEntry(SceneObject& home, Handle<Text> topBarLevelText) {
-    // Between the pack-list button (its bottom at -475) and the bottom row (its top at -705).
-    constexpr Vec2 kSize{820, 150};
-    Image& face = Shape("DailyButton", home, kSize, {0, -590}, kDailyTeal, Image::Shape::RoundedRectangle, 40);
-    Button& button = face.Owner().AddComponent<Button>();
-    button.targetGraphic = &face;
-    SceneObject& entry = face.Owner();
-
-    // The run of days in a disc on the left, the title and the date beside it.
-    Image& disc = Shape("Streak", entry, {106, 106}, {-330, 0}, kDailyTealDark, Image::Shape::Circle);
-    disc.SetRaycastTarget(false);
-    Text& streak = Label("Days", disc.Owner(), "0", 50, {100, 60}, {0, 11}, kGold, TextAnchor::MiddleCenter, true);
-    Label("Caption", disc.Owner(), "SERIE", 20, {100, 28}, {0, -30}, kSoftWhite, TextAnchor::MiddleCenter, true);
-    // The texts start 20 units right of the disc (its edge at -277) and end clear of the tick (its edge at 298).
-    Label("Title", entry, "PUZZLE ZILNIC", 50, {540, 66}, {13, 28}, Color::White(), TextAnchor::MiddleLeft, true);
-    Text& date = Label("Date", entry, "", 34, {540, 50}, {13, -34}, kSoftWhite, TextAnchor::MiddleLeft, false);
-
-    // Today's puzzle solved: a gold tick on the right.
-    Image& solved = Shape("Solved", entry, {84, 84}, {340, 0}, kGold, Image::Shape::Circle);
-    solved.SetRaycastTarget(false);
-    Label("Tick", solved.Owner(), "✓", 54, {84, 84}, {0, 0}, kInk, TextAnchor::MiddleCenter, true);
-    solved.Owner().SetActive(false);
-
+    // The entry is drawn by the home screen's scene file; here it gets its controller.
+    SceneObject* entry = SceneLookup::Node(home, "DailyButton");
+    Button* button = entry ? entry->GetComponent<Button>() : nullptr;
+    if (!entry || !button) return;
     // On an object of its own, awake whichever screen shows.
     SceneObject& object = SceneObject::Create("DailyController");
     object.SetActive(false);
     DailyController& daily = object.AddComponent<DailyController>();
-    daily.dateText = &date;
-    daily.streakText = &streak;
-    daily.solvedMarker = &solved.Owner();
+    daily.dateText = SceneLookup::Get<Text>(*entry, "Date");
+    daily.streakText = SceneLookup::Get<Text>(*entry, "Streak/Days");
+    daily.solvedMarker = SceneLookup::Node(*entry, "Solved");
     daily.topBarLevelText = topBarLevelText;
     daily.color = kDailyTeal;
     daily.background = ImageResources::Load("word/backgrounds/main.png");
     object.SetActive(true);
-    button.onClick.AddListener([handle = Handle<DailyController>(&daily)] {
+    button->onClick.AddListener([handle = Handle<DailyController>(&daily)] {
         if (DailyController* d = handle.Get()) d->Play();
     });
 }

@@ -46,40 +46,6 @@ inline constexpr Vec2 kCoinIconAt{-87, 0};
 inline constexpr Caption kCoinsText{50, {170, 90}, {35, 0}};
 }  // namespace TopBar
 
-// The home screen, top to bottom.
-namespace Home {
-inline constexpr const char* kTitle = "CUVINTE";
-inline constexpr int kTitleFont = 150;
-inline constexpr Vec2 kTitleSize{1000, 190};
-inline constexpr Vec2 kTitleAt{0, 560};
-inline constexpr const char* kTagline = "Leagă literele și umple careul";
-inline constexpr int kTaglineFont = 46;
-inline constexpr Vec2 kTaglineSize{1000, 70};
-inline constexpr Vec2 kTaglineAt{0, 440};
-
-inline constexpr Vec2 kPointsSize{520, 200};
-inline constexpr Vec2 kPointsAt{0, 160};
-inline constexpr float kPointsRadius = 40;
-inline constexpr const char* kPointsCaption = "PUNCTE";
-inline constexpr int kPointsCaptionFont = 40;
-inline constexpr Vec2 kPointsCaptionSize{500, 60};
-inline constexpr Vec2 kPointsCaptionAt{0, 52};
-inline constexpr int kPointsValueFont = 92;
-inline constexpr Vec2 kPointsValueSize{500, 110};
-inline constexpr Vec2 kPointsValueAt{0, -30};
-
-struct ButtonSpec {
-    const char* caption;
-    Vec2 size, at;
-    int font;
-};
-// The play button's caption is rewritten by the menus with the next level's number.
-inline constexpr ButtonSpec kPlay{"JOACĂ NIVEL 1", {800, 190}, {0, -170}, 72};
-inline constexpr ButtonSpec kPacks{"NIVELURI", {600, 130}, {0, -410}, 54};
-inline constexpr ButtonSpec kHub{"JOCURI", {380, 110}, {-230, -760}, 44};
-inline constexpr ButtonSpec kSettings{"SETĂRI", {380, 110}, {230, -760}, 44};
-}  // namespace Home
-
 // The pack list: three packs of four categories fit below the top bar without scrolling.
 namespace PackList {
 inline constexpr int kPacksPerPage = 3;

@@ -19,6 +19,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/SceneLookup.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Texture.h"
 #include "platform/PopupManager.h"
@@ -117,32 +118,24 @@ void BuildTopBar(MainGridParts& s, SceneObject& canvas) {
                          TextAnchor::MiddleCenter, true);
 }
 
+// The home screen comes from its scene file; here its buttons get what they do.
 void BuildHome(MainGridParts& s, SceneObject& screen) {
-    using namespace Home;
-    Label("Title", screen, kTitle, kTitleFont, kTitleSize, kTitleAt, kWhite, TextAnchor::MiddleCenter, true);
-    Label("Tagline", screen, kTagline, kTaglineFont, kTaglineSize, kTaglineAt, kSoftWhite);
-
-    SceneObject& points = Box("GamePoints", screen, kPointsSize, kPointsAt);
-    Backing("Backing", points, kPointsSize, {}, kPointsRadius);
-    Label("Caption", points, kPointsCaption, kPointsCaptionFont, kPointsCaptionSize, kPointsCaptionAt, kSoftWhite,
-          TextAnchor::MiddleCenter, true);
-    s.gamePointsText = &Label("Value", points, "0", kPointsValueFont, kPointsValueSize, kPointsValueAt, kGold,
-                              TextAnchor::MiddleCenter, true);
-
-    auto button = [&screen](const char* name, const ButtonSpec& b, Color color, std::function<void()> onClick) -> Button& {
-        return TextButton(name, screen, b.caption, b.size, b.at, color, std::move(onClick), b.font);
-    };
-    Button& play = button("PlayButton", kPlay, kAccent, nullptr);
-    s.playButton = &play.Owner();
-    // The first arrow key selects the play button; Enter or Space then presses the one selected.
-    if (EventSystem* selection = EventSystem::Current()) selection->firstSelectedGameObject = &play.Owner();
-    s.playButtonText = play.Owner().Find("Caption")->GetComponent<Text>();
-
-    button("PacksButton", kPacks, kHintBlue, [&s] { s.Show("pack"); });
-    button("HubButton", kHub, kShade, [&s] {
-        if (auto* hub = s.world.FindObjectOfType<LeaveToHub>()) hub->Leave();
-    });
-    button("SettingsButton", kSettings, kShade, [&s] { if (s.popups) s.popups->Show(kSettingsPopup); });
+    if (auto* points = SceneLookup::Get<Text>(screen, "GamePoints/Value")) s.gamePointsText = points;
+    if (auto* play = SceneLookup::Get<Button>(screen, "PlayButton")) {
+        s.playButton = &play->Owner();
+        // The first arrow key selects the play button; Enter or Space then presses the one selected.
+        if (EventSystem* selection = EventSystem::Current()) selection->firstSelectedGameObject = &play->Owner();
+        // The menus rewrite its caption with the next level's number.
+        s.playButtonText = SceneLookup::Get<Text>(play->Owner(), "Caption");
+    }
+    if (auto* packs = SceneLookup::Get<Button>(screen, "PacksButton"))
+        packs->onClick.AddListener([&s] { s.Show("pack"); });
+    if (auto* hub = SceneLookup::Get<Button>(screen, "HubButton"))
+        hub->onClick.AddListener([&s] {
+            if (auto* leave = s.world.FindObjectOfType<LeaveToHub>()) leave->Leave();
+        });
+    if (auto* settings = SceneLookup::Get<Button>(screen, "SettingsButton"))
+        settings->onClick.AddListener([&s] { if (s.popups) s.popups->Show(kSettingsPopup); });
 }
 
 void BuildPackList(MainGridParts& s, SceneObject& screen) {
@@ -261,7 +254,7 @@ void BuildMainGrid(World& world, const SceneOptions& options) {
     screensObject.SetActive(false);
     auto& screens = screensObject.AddComponent<Platform::ScreenManager>();
     s->screens = &screens;
-    s->home = &Fill("home", screensObject);
+    s->home = &Builder().BuildFile("scenes/word-home.json", "home", &screensObject);
     s->pack = &Fill("pack", screensObject);
     s->level = &Fill("level", screensObject);
     s->game = &Fill("game", screensObject);
@@ -291,9 +284,10 @@ void BuildMainGrid(World& world, const SceneOptions& options) {
     screens.Home();
 
     // The scene's parts outlive this function through the callbacks that use them.
-    s->playButton->GetComponent<Button>()->onClick.AddListener([] {
-        if (auto* ui = UIController::Instance()) ui->OnMainScreenPlayClicked();
-    });
+    if (Button* play = s->playButton ? s->playButton->GetComponent<Button>() : nullptr)
+        play->onClick.AddListener([] {
+            if (auto* ui = UIController::Instance()) ui->OnMainScreenPlayClicked();
+        });
     canvas.AddComponent<SceneParts>().parts = s;
 }
 

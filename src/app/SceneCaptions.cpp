@@ -10,12 +10,13 @@ namespace Lexiweave::App {
 
 namespace {
 
+// The word game is played in Romanian: its captions have no other language yet.
 struct Caption {
     std::string_view key;
     std::string_view ro, en, es;
 };
 
-constexpr std::array<Caption, 11> kCaptions{{
+constexpr std::array<Caption, 20> kCaptions{{
     {"hub.tagline", "Două jocuri, o singură aplicație", "Two games, one app", "Dos juegos, una sola aplicación"},
     {"hub.wordTitle", "CUVINTE", "WORDS", "PALABRAS"},
     {"hub.wordSubtitle", "Leagă literele și umple careul", "Link the letters and fill the grid, in Romanian",
@@ -29,6 +30,15 @@ constexpr std::array<Caption, 11> kCaptions{{
     {"hub.leaveQuestion", "Ieși din joc?", "Leave the game?", "¿Salir del juego?"},
     {"hub.leave", "Ieși", "Leave", "Salir"},
     {"hub.stay", "Rămân", "Stay", "Quedarme"},
+    {"word.home.title", "CUVINTE", "", ""},
+    {"word.home.tagline", "Leagă literele și umple careul", "", ""},
+    {"word.home.points", "PUNCTE", "", ""},
+    {"word.home.play", "JOACĂ NIVEL 1", "", ""},
+    {"word.home.packs", "NIVELURI", "", ""},
+    {"word.home.hub", "JOCURI", "", ""},
+    {"word.home.settings", "SETĂRI", "", ""},
+    {"word.daily.streak", "SERIE", "", ""},
+    {"word.daily.title", "PUZZLE ZILNIC", "", ""},
 }};
 
 }  // namespace
@@ -41,8 +51,10 @@ std::string SceneCaption(std::string_view key, int code) {
         Engine::Log::Warning("no caption for the key \"" + Engine::Log::Echo(key) + "\"");
         return std::string(key);
     }
-    return std::string(code == Engine::Device::Romanian ? found->ro : code == Engine::Device::Spanish ? found->es
-                                                                                                       : found->en);
+    const std::string_view text = code == Engine::Device::Romanian ? found->ro
+                                  : code == Engine::Device::Spanish ? found->es
+                                                                    : found->en;
+    return std::string(text.empty() ? found->ro : text);
 }
 
 }  // namespace Lexiweave::App

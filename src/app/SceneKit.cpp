@@ -117,6 +117,13 @@ SceneObject& FileButton(const SceneNode& node, SceneObject& parent, const std::s
     return button.Owner();
 }
 
+// A shape pressed as a button, whose children say what it does.
+SceneObject& FileShapeButton(const SceneNode& node, SceneObject& parent, const std::string& text) {
+    SceneObject& face = FileShape(node, parent, text);
+    face.AddComponent<Button>().targetGraphic = face.GetComponent<Image>();
+    return face;
+}
+
 SceneObject& FileSwitch(const SceneNode& node, SceneObject& parent, const std::string& text) {
     Toggle& toggle = Switch(node.name, parent, text, node.at, node.color.value_or(Color::White()));
     return *toggle.Owner().Parent();  // the row, whose track holds the toggle
@@ -129,6 +136,7 @@ SceneBuilder Builder() {
     builder.SetKind("shape", NeedsParent<FileShape>);
     builder.SetKind("label", NeedsParent<FileLabel>);
     builder.SetKind("button", NeedsParent<FileButton>);
+    builder.SetKind("shapeButton", NeedsParent<FileShapeButton>);
     builder.SetKind("switch", NeedsParent<FileSwitch>);
     // The language is asked for once, not at every caption.
     builder.SetCaptions([language = Device::LanguageCode()](std::string_view key) {

@@ -43,7 +43,8 @@ Engine::Toggle& Switch(const std::string& name, Engine::SceneObject& parent, con
 Engine::Color Hex(const char* rrggbb);
 
 // A builder of scene files whose "shape", "label", "button" and "switch"
-// nodes are made by the functions above, with captions from SceneCaption.
+// nodes are made by the functions above ("shapeButton": a shape pressed as
+// a button, without a caption of its own), with captions from SceneCaption.
 Engine::SceneBuilder Builder();
 
 }  // namespace Lexiweave::SceneKit

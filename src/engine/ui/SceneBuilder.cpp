@@ -159,7 +159,8 @@ SceneObject& SceneBuilder::BuildFile(const std::string& path, const std::string&
     Log::Warning("scene: " + Log::Echo(path) + " gives an empty screen");
     SceneNode empty;
     empty.name = fallbackName;
-    empty.kind = "canvas";
+    empty.kind = parent ? "box" : "canvas";
+    if (parent) empty.anchorMin = Vec2{0, 0}, empty.anchorMax = Vec2{1, 1};
     return Build(empty, parent);
 }
 

@@ -43,8 +43,9 @@ public:
 
     SceneObject& Build(const SceneNode& root, SceneObject* parent = nullptr) const;
     // The scene of the content file `path`. A file that is missing or refused
-    // is logged (by SceneFile) and gives an empty canvas named `fallbackName`,
-    // so the screen's code finds no nodes but the game goes on.
+    // is logged (by SceneFile) and gives an empty canvas named `fallbackName`
+    // (under a parent, an empty box filling it), so the screen's code finds no
+    // nodes but the game goes on.
     SceneObject& BuildFile(const std::string& path, const std::string& fallbackName = "Canvas",
                            SceneObject* parent = nullptr) const;
 
