@@ -3,6 +3,7 @@
 #include "app/SceneKit.h"
 #include "app/WordArt.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/SceneLookup.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
 #include "platform/PopupManager.h"
@@ -35,6 +36,20 @@ SceneObject& PopupRoot(const std::string& name, SceneObject& layer, Vec2 cardSiz
 }
 
 Text& CaptionOf(Button& button) { return *button.Owner().Find("Caption")->GetComponent<Text>(); }
+
+void OnClick(const SceneObject& root, std::string_view path, std::function<void()> onClick) {
+    if (auto* button = SceneLookup::Get<Button>(root, path)) button->onClick.AddListener(std::move(onClick));
+}
+
+// The kit's widgets and the word game's coin.
+SceneBuilder PopupBuilder() {
+    SceneBuilder builder = Builder();
+    builder.SetKind("coin", [](const SceneNode& node, SceneObject* parent, const std::string&) -> SceneObject& {
+        if (!parent) return SceneObject::Create(node.name);
+        return Coin(node.name, *parent, node.size.x, node.at);
+    });
+    return builder;
+}
 
 void BuildLevelComplete(SceneObject& layer, Platform::PopupManager& popups) {
     SceneObject& root = PopupRoot("LevelCompletePopup", layer, {940, 1420});
@@ -89,64 +104,44 @@ void BuildLevelComplete(SceneObject& layer, Platform::PopupManager& popups) {
     popups.AddPopup(popup);
 }
 
-void BuildNotEnoughCoins(SceneObject& layer, Platform::PopupManager& popups) {
-    SceneObject& root = PopupRoot("NotEnoughCoinsPopup", layer, {820, 640});
-    root.SetActive(false);  // its buttons are wired on its first frame, after they exist
-    Coin("Coin", root, 150, {0, 175});
-    Label("Title", root, "Nu ai destui bani!", 64, {760, 90}, {0, 40}, kInk, TextAnchor::MiddleCenter, true);
-    Text& body = Label("Body", root, "Câștigă monede terminând niveluri sau găsind cuvinte extra.", 40, {700, 110},
-                       {0, -75}, kMuted);
-    body.SetWrap(true);
-    Button& ok = TextButton("OkButton", root, "OK", {300, 130}, {0, -215}, kAccent, nullptr, 56);
+void BuildNotEnoughCoins(const SceneBuilder& builder, SceneObject& layer, Platform::PopupManager& popups) {
+    // Built hidden: its buttons are wired on its first frame, after they exist.
+    SceneObject& root = builder.BuildFile("scenes/word-not-enough-coins.json", "NotEnoughCoinsPopup", &layer);
+    Button* ok = SceneLookup::Get<Button>(root, "OkButton");
+    Button* advert = SceneLookup::Get<Button>(root, "AdvertButton");
     // With a rewarded advert loaded, its coins are offered beside OK.
-    Button& advert = TextButton("AdvertButton", root, "", {400, 130}, {170, -215}, kGoldDark, nullptr, 42);
-    Coin("Coin", advert.Owner(), 60, {-140, 0});
-    Text& offer = CaptionOf(advert);
-    offer.SetText("+25 GRATIS");
-    offer.Transform().SetAnchoredPosition({45, 0});
-    offer.Transform().SetSizeDelta({290, 130});
-    advert.Owner().AddComponent<RewardAdButton>().coinsToReward = 25;
+    if (advert) advert->Owner().AddComponent<RewardAdButton>().coinsToReward = 25;
     NotEnoughCoinsPopup& popup = root.AddComponent<NotEnoughCoinsPopup>();
     popup.popupId = "not_enough_coins";
-    popup.okButton = &ok;
-    popup.advertButton = &advert;
+    popup.okButton = ok;
+    popup.advertButton = advert;
     popup.okAloneX = 0;
     popup.okBesideX = -215;
     popups.AddPopup(popup);
 }
 
-void BuildRewardGranted(SceneObject& layer, Platform::PopupManager& popups) {
-    SceneObject& root = PopupRoot("RewardAdGrantedPopup", layer, {820, 720});
+void BuildRewardGranted(const SceneBuilder& builder, SceneObject& layer, Platform::PopupManager& popups) {
+    SceneObject& root = builder.BuildFile("scenes/word-reward-granted.json", "RewardAdGrantedPopup", &layer);
     RewardAdGrantedPopup& popup = root.AddComponent<RewardAdGrantedPopup>();
     popup.popupId = "reward_ad_granted";
-    Label("Title", root, "RECOMPENSĂ", 64, {760, 90}, {0, 240}, kInk, TextAnchor::MiddleCenter, true);
-    popup.coinMarker = &Coin("Coin", root, 170, {-130, 50});
-    popup.coinsRewardedText = &Label("Amount", root, "", 84, {300, 120}, {170, 50}, kGoldDark,
-                                     TextAnchor::MiddleLeft, true);
-    TextButton("ClaimButton", root, "IA MONEDELE", {560, 140}, {0, -220}, kAccent,
-               [&popup] { popup.OnClaimButtonClicked(); }, 54);
+    popup.coinMarker = SceneLookup::Node(root, "Coin");
+    popup.coinsRewardedText = SceneLookup::Get<Text>(root, "Amount");
+    OnClick(root, "ClaimButton", [&popup] { popup.OnClaimButtonClicked(); });
     popups.AddPopup(popup);
 }
 
-void BuildSettings(SceneObject& layer, Platform::PopupManager& popups) {
-    SceneObject& root = PopupRoot("SettingsPopup", layer, {860, 1240});
-    // The popup's switches are wired on its first frame, after they exist.
-    root.SetActive(false);
+void BuildSettings(const SceneBuilder& builder, SceneObject& layer, Platform::PopupManager& popups) {
+    // Built hidden: the popup's switches are wired on its first frame, after they exist.
+    SceneObject& root = builder.BuildFile("scenes/word-settings.json", "SettingsPopup", &layer);
     SettingsPopup& popup = root.AddComponent<SettingsPopup>();
     popup.popupId = kSettingsPopup;
     popup.privacyPolicyUrl = kPrivacyPolicyUrl;
-    Label("Title", root, "SETĂRI", 72, {760, 100}, {0, 530}, kInk, TextAnchor::MiddleCenter, true);
-    Shape("SwitchPanel", root, {740, 440}, {0, 230}, Color{0.16f, 0.18f, 0.28f, 1}, Image::Shape::RoundedRectangle, 36)
-        .SetRaycastTarget(false);
-    const Color on{0.18f, 0.62f, 0.38f, 1};
-    popup.musicToggle = &Switch("Music", root, "MUZICĂ", {0, 355}, on);
-    popup.soundToggle = &Switch("Sounds", root, "SUNETE", {0, 230}, on);
-    popup.vibrationToggle = &Switch("Vibration", root, "VIBRAȚII", {0, 105}, on);
-    TextButton("BackupButton", root, "COPIE DE SIGURANȚĂ", {740, 110}, {0, -90}, kBlue,
-               [&popups] { popups.Show(kBackupPopup); }, 40);
-    TextButton("PrivacyButton", root, "POLITICA DE CONFIDENȚIALITATE", {740, 110}, {0, -230}, kSecondary,
-               [&popup] { popup.OnPrivacyPolicyClicked(); }, 36);
-    TextButton("CloseButton", root, "ÎNCHIDE", {420, 130}, {0, -450}, kAccent, [&popup] { popup.Hide(false); }, 52);
+    popup.musicToggle = SceneLookup::Get<Toggle>(root, "Music/Track");
+    popup.soundToggle = SceneLookup::Get<Toggle>(root, "Sounds/Track");
+    popup.vibrationToggle = SceneLookup::Get<Toggle>(root, "Vibration/Track");
+    OnClick(root, "BackupButton", [&popups] { popups.Show(kBackupPopup); });
+    OnClick(root, "PrivacyButton", [&popup] { popup.OnPrivacyPolicyClicked(); });
+    OnClick(root, "CloseButton", [&popup] { popup.Hide(false); });
     popups.AddPopup(popup);
 }
 
@@ -204,10 +199,11 @@ void BuildBackup(SceneObject& layer, Platform::PopupManager& popups, std::functi
 }  // namespace
 
 void BuildWordPopups(SceneObject& layer, Platform::PopupManager& popups, std::function<void()> onRestored) {
+    const SceneBuilder builder = PopupBuilder();
     BuildLevelComplete(layer, popups);
-    BuildNotEnoughCoins(layer, popups);
-    BuildRewardGranted(layer, popups);
-    BuildSettings(layer, popups);
+    BuildNotEnoughCoins(builder, layer, popups);
+    BuildRewardGranted(builder, layer, popups);
+    BuildSettings(builder, layer, popups);
     BuildBackup(layer, popups, std::move(onRestored));
 }
 

@@ -16,7 +16,7 @@ struct Caption {
     std::string_view ro, en, es;
 };
 
-constexpr std::array<Caption, 20> kCaptions{{
+constexpr std::array<Caption, 33> kCaptions{{
     {"hub.tagline", "Două jocuri, o singură aplicație", "Two games, one app", "Dos juegos, una sola aplicación"},
     {"hub.wordTitle", "CUVINTE", "WORDS", "PALABRAS"},
     {"hub.wordSubtitle", "Leagă literele și umple careul", "Link the letters and fill the grid, in Romanian",
@@ -39,6 +39,19 @@ constexpr std::array<Caption, 20> kCaptions{{
     {"word.home.settings", "SETĂRI", "", ""},
     {"word.daily.streak", "SERIE", "", ""},
     {"word.daily.title", "PUZZLE ZILNIC", "", ""},
+    {"word.popup.close", "ÎNCHIDE", "", ""},
+    {"word.settings.title", "SETĂRI", "", ""},
+    {"word.settings.music", "MUZICĂ", "", ""},
+    {"word.settings.sounds", "SUNETE", "", ""},
+    {"word.settings.vibration", "VIBRAȚII", "", ""},
+    {"word.settings.backup", "COPIE DE SIGURANȚĂ", "", ""},
+    {"word.settings.privacy", "POLITICA DE CONFIDENȚIALITATE", "", ""},
+    {"word.reward.title", "RECOMPENSĂ", "", ""},
+    {"word.reward.claim", "IA MONEDELE", "", ""},
+    {"word.coins.title", "Nu ai destui bani!", "", ""},
+    {"word.coins.body", "Câștigă monede terminând niveluri sau găsind cuvinte extra.", "", ""},
+    {"word.coins.ok", "OK", "", ""},
+    {"word.coins.advert", "+25 GRATIS", "", ""},
 }};
 
 }  // namespace

@@ -145,10 +145,28 @@ SceneObject& SceneBuilder::BuildNode(const SceneNode& node, SceneObject* parent)
         if (Graphic* graphic = o.GetComponent<Graphic>()) graphic->SetRaycastTarget(*node.raycast);
     if (node.layout) AddLayoutGroup(o, *node.layout);
     if (node.element) AddLayoutElement(o, *node.element);
-    for (const SceneNode& child : node.children)
-        if (child.when.empty() || Holds(child.when)) BuildNode(child, &o);
+    // Built hidden: its children wake when it is first shown.
     if (!node.active) o.SetActive(false);
+    BuildChildren(node, o);
     return o;
+}
+
+void SceneBuilder::BuildChildren(const SceneNode& node, SceneObject& into) const {
+    for (const SceneNode& child : node.children) {
+        if (!child.when.empty() && !Holds(child.when)) continue;
+        if (child.kind == "part") BuildPart(child, into);
+        else BuildNode(child, &into);
+    }
+}
+
+void SceneBuilder::BuildPart(const SceneNode& node, SceneObject& parent) const {
+    SceneObject* part = parent.Find(node.name);
+    if (!part) {
+        Log::Warning("scene: \"" + Log::Echo(parent.Name()) + "\" makes no part \"" + Log::Echo(node.name) + "\"");
+        return;
+    }
+    Place(part->Transform(), node);
+    BuildChildren(node, *part);
 }
 
 SceneObject& SceneBuilder::Build(const SceneNode& root, SceneObject* parent) const { return BuildNode(root, parent); }

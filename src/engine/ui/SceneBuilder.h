@@ -4,12 +4,15 @@
 // Each node's kind names a maker, which creates the node's object under its
 // parent with its looks (a shape, a label, a button …); the builder then
 // places it by its anchors and margins, gives it its layout group and layout
-// element, builds its children in order and last sets it inactive if the
-// node says so. The engine's own kinds are "box" (a bare rectangle), "image"
-// (a picture or a plain tint), "graphic" (a solid rectangle that takes
-// touches) and "canvas" (a root drawn at its sortingOrder); a game adds its
-// widgets with SetKind. An unknown kind is logged and built as a box, so its
-// children still appear.
+// element, sets it inactive if the node says so, and builds its children in
+// order. A child of kind "part" is not made: it names a child the parent's
+// kind made itself (a button's "Caption"), which it places anew.
+//
+// The engine's own kinds are "box" (a bare rectangle), "image" (a picture or
+// a plain tint), "graphic" (a solid rectangle that takes touches) and
+// "canvas" (a root drawn at its sortingOrder); a game adds its widgets with
+// SetKind. An unknown kind is logged and built as a box, so its children
+// still appear.
 //
 // Captions are looked up by key in the player's language through the lookup
 // the game sets; a node whose "when" names a flag the builder does not hold
@@ -54,6 +57,8 @@ public:
 
 private:
     SceneObject& BuildNode(const SceneNode& node, SceneObject* parent) const;
+    void BuildChildren(const SceneNode& node, SceneObject& into) const;
+    void BuildPart(const SceneNode& node, SceneObject& parent) const;
     std::string TextOf(const SceneNode& node) const;
 
     const Maker& MakerOf(const SceneNode& node) const;
