@@ -228,3 +228,23 @@ TEST_F(SceneBuild, FlagsKindsCaptionsAndInactiveNodes) {
     EXPECT_FALSE(root.Find("Off")->ActiveSelf());
     EXPECT_TRUE(root.Find("Off/Under")->ActiveSelf());
 }
+
+// A "part" node places a child its parent's kind made itself, and builds its children into it.
+TEST_F(SceneBuild, APartPlacesWhatTheKindMadeItself) {
+    builder.SetKind("framed", [](const SceneNode& node, SceneObject* parent, const std::string&) -> SceneObject& {
+        SceneObject& o = SceneObject::Create(node.name, parent);
+        o.Transform().SetCentered(node.size, node.at);
+        SceneObject::Create("Inner", &o).Transform().SetCentered({10, 10});
+        return o;
+    });
+    TestSupport::LogCapture log;
+    SceneObject& root = Build(R"({"name": "Canvas", "kind": "canvas", "children": [
+        {"name": "F", "kind": "framed", "size": [200, 100], "children": [
+            {"name": "Inner", "kind": "part", "size": [50, 40], "at": [20, 0], "children": [{"name": "Deep"}]},
+            {"name": "Missing", "kind": "part"}]}]})");
+    SceneObject& f = *root.Find("F");
+    EXPECT_EQ(f.ChildCount(), 1);
+    EXPECT_EQ(PlacedInParent(*f.Find("Inner")), (Placed{95, 30, 50, 40}));
+    EXPECT_NE(f.Find("Inner/Deep"), nullptr);
+    EXPECT_TRUE(log.Contains("scene: \"F\" makes no part \"Missing\""));
+}
