@@ -16,7 +16,7 @@ struct Caption {
     std::string_view ro, en, es;
 };
 
-constexpr std::array<Caption, 33> kCaptions{{
+constexpr std::array<Caption, 44> kCaptions{{
     {"hub.tagline", "Două jocuri, o singură aplicație", "Two games, one app", "Dos juegos, una sola aplicación"},
     {"hub.wordTitle", "CUVINTE", "WORDS", "PALABRAS"},
     {"hub.wordSubtitle", "Leagă literele și umple careul", "Link the letters and fill the grid, in Romanian",
@@ -40,6 +40,19 @@ constexpr std::array<Caption, 33> kCaptions{{
     {"word.daily.streak", "SERIE", "", ""},
     {"word.daily.title", "PUZZLE ZILNIC", "", ""},
     {"word.popup.close", "ÎNCHIDE", "", ""},
+    {"word.popup.back", "ÎNAPOI", "", ""},
+    {"word.backup.title", "COPIE DE SIGURANȚĂ", "", ""},
+    {"word.backup.body",
+     "Codul păstrează progresul, setările și harta nivelurilor din quiz. Restaurează-l pe alt dispozitiv "
+     "sau în alt browser.", "", ""},
+    {"word.backup.copy", "COPIAZĂ CODUL", "", ""},
+    {"word.backup.save", "SALVEAZĂ FIȘIERUL", "", ""},
+    {"word.backup.restore", "RESTAUREAZĂ DIN COD", "", ""},
+    {"word.backup.restoreFile", "RESTAUREAZĂ DIN FIȘIER", "", ""},
+    {"word.backup.question", "Înlocuiești progresul de acum cu cel din cod?", "", ""},
+    {"word.backup.kept", "Progresul de acum rămâne păstrat ca o copie în dosarul jocului.", "", ""},
+    {"word.backup.replace", "ÎNLOCUIEȘTE", "", ""},
+    {"word.backup.keep", "RENUNȚĂ", "", ""},
     {"word.settings.title", "SETĂRI", "", ""},
     {"word.settings.music", "MUZICĂ", "", ""},
     {"word.settings.sounds", "SUNETE", "", ""},
