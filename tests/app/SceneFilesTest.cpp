@@ -1,0 +1,60 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/SceneCaptions.h"
+#include "app/SceneKit.h"
+#include "engine/core/World.h"
+#include "engine/io/ContentFolder.h"
+#include "engine/io/Device.h"
+#include "engine/ui/SceneFile.h"
+#include "engine/ui/UIRuntime.h"
+#include "support/LogCapture.h"
+
+using namespace Engine;
+
+namespace {
+
+std::vector<std::string> ShippedSceneFiles() {
+    std::vector<std::string> files;
+    for (const auto& entry : std::filesystem::directory_iterator(ContentFolder::Root() / "scenes"))
+        if (entry.path().extension() == ".json") files.push_back("scenes/" + entry.path().filename().string());
+    return files;
+}
+
+void CaptionKeys(const SceneNode& node, std::vector<std::string>& keys) {
+    if (!node.caption.empty()) keys.push_back(node.caption);
+    for (const SceneNode& child : node.children) CaptionKeys(child, keys);
+}
+
+}  // namespace
+
+// Every shipped screen reads without a problem, builds with kinds the game
+// knows, and every caption it names has a text in every language: a typo in a
+// key would otherwise show the key itself on screen.
+TEST(SceneFiles, EveryShippedScreenReadsBuildsAndHasItsCaptions) {
+    World world;
+    UIRuntime ui{world};
+    SceneBuilder builder = Lexiweave::SceneKit::Builder();
+    builder.SetKind("coin", [](const SceneNode& node, SceneObject* parent, const std::string&) -> SceneObject& {
+        return SceneObject::Create(node.name, parent);  // the word game's popups add their coin
+    });
+    builder.Hold("quiz");
+    builder.Hold("canQuit");
+    const std::vector<std::string> files = ShippedSceneFiles();
+    ASSERT_FALSE(files.empty());
+    for (const std::string& file : files) {
+        TestSupport::LogCapture log;
+        std::optional<SceneNode> root = SceneFile::Read(file);
+        ASSERT_TRUE(root.has_value()) << file;
+        world.DestroyImmediate(builder.Build(*root, nullptr));
+        std::vector<std::string> keys;
+        CaptionKeys(*root, keys);
+        for (const std::string& key : keys)
+            for (int language : {Device::Romanian, Device::English, Device::Spanish})
+                EXPECT_FALSE(Lexiweave::App::SceneCaption(key, language).empty()) << file << ": " << key;
+        EXPECT_EQ(log.Count(LogLevel::Warning), 0) << file << (log.Lines().empty() ? "" : ": " + log.Lines()[0].text);
+    }
+}
