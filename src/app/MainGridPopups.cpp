@@ -1,5 +1,6 @@
 #include "app/MainGridPopups.h"
 
+#include "app/SceneCaptions.h"
 #include "app/SceneKit.h"
 #include "app/WordArt.h"
 #include "engine/ui/Button.h"
@@ -76,7 +77,15 @@ void BuildNotEnoughCoins(const SceneBuilder& builder, SceneObject& layer, Platfo
     Button* ok = SceneLookup::Get<Button>(root, "OkButton");
     Button* advert = SceneLookup::Get<Button>(root, "AdvertButton");
     // With a rewarded advert loaded, its coins are offered beside OK.
-    if (advert) advert->Owner().AddComponent<RewardAdButton>().coinsToReward = 25;
+    constexpr int kAdvertCoins = 25;
+    if (advert) {
+        advert->Owner().AddComponent<RewardAdButton>().coinsToReward = kAdvertCoins;
+        if (auto* offer = SceneLookup::Get<Text>(advert->Owner(), "Caption")) {
+            std::string text = SceneCaption("word.notEnoughCoins.offer");
+            if (size_t at = text.find("{0}"); at != std::string::npos) text.replace(at, 3, std::to_string(kAdvertCoins));
+            offer->SetText(text);
+        }
+    }
     NotEnoughCoinsPopup& popup = root.AddComponent<NotEnoughCoinsPopup>();
     popup.popupId = "not_enough_coins";
     popup.okButton = ok;

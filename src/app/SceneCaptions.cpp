@@ -16,7 +16,7 @@ struct Caption {
     std::string_view ro, en, es;
 };
 
-constexpr std::array<Caption, 44> kCaptions{{
+constexpr std::array<Caption, 46> kCaptions{{
     {"hub.tagline", "Două jocuri, o singură aplicație", "Two games, one app", "Dos juegos, una sola aplicación"},
     {"hub.wordTitle", "CUVINTE", "WORDS", "PALABRAS"},
     {"hub.wordSubtitle", "Leagă literele și umple careul", "Link the letters and fill the grid, in Romanian",
@@ -35,19 +35,21 @@ constexpr std::array<Caption, 44> kCaptions{{
     {"word.home.points", "PUNCTE", "", ""},
     {"word.home.play", "JOACĂ NIVEL 1", "", ""},
     {"word.home.packs", "NIVELURI", "", ""},
-    {"word.home.hub", "JOCURI", "", ""},
+    {"word.home.games", "JOCURI", "", ""},
     {"word.home.settings", "SETĂRI", "", ""},
     {"word.daily.streak", "SERIE", "", ""},
     {"word.daily.title", "PUZZLE ZILNIC", "", ""},
-    {"word.popup.close", "ÎNCHIDE", "", ""},
-    {"word.popup.back", "ÎNAPOI", "", ""},
+    {"word.settings.close", "ÎNCHIDE", "", ""},
+    {"word.backup.close", "ÎNCHIDE", "", ""},
+    {"word.levelComplete.points", "PUNCTE", "", ""},
+    {"word.levelComplete.back", "ÎNAPOI", "", ""},
     {"word.backup.title", "COPIE DE SIGURANȚĂ", "", ""},
     {"word.backup.body",
      "Codul păstrează progresul, setările și harta nivelurilor din quiz. Restaurează-l pe alt dispozitiv "
      "sau în alt browser.", "", ""},
     {"word.backup.copy", "COPIAZĂ CODUL", "", ""},
     {"word.backup.save", "SALVEAZĂ FIȘIERUL", "", ""},
-    {"word.backup.restore", "RESTAUREAZĂ DIN COD", "", ""},
+    {"word.backup.restoreCode", "RESTAUREAZĂ DIN COD", "", ""},
     {"word.backup.restoreFile", "RESTAUREAZĂ DIN FIȘIER", "", ""},
     {"word.backup.question", "Înlocuiești progresul de acum cu cel din cod?", "", ""},
     {"word.backup.kept", "Progresul de acum rămâne păstrat ca o copie în dosarul jocului.", "", ""},
@@ -59,12 +61,12 @@ constexpr std::array<Caption, 44> kCaptions{{
     {"word.settings.vibration", "VIBRAȚII", "", ""},
     {"word.settings.backup", "COPIE DE SIGURANȚĂ", "", ""},
     {"word.settings.privacy", "POLITICA DE CONFIDENȚIALITATE", "", ""},
-    {"word.reward.title", "RECOMPENSĂ", "", ""},
-    {"word.reward.claim", "IA MONEDELE", "", ""},
-    {"word.coins.title", "Nu ai destui bani!", "", ""},
-    {"word.coins.body", "Câștigă monede terminând niveluri sau găsind cuvinte extra.", "", ""},
-    {"word.coins.ok", "OK", "", ""},
-    {"word.coins.advert", "+25 GRATIS", "", ""},
+    {"word.rewardGranted.title", "RECOMPENSĂ", "", ""},
+    {"word.rewardGranted.claim", "IA MONEDELE", "", ""},
+    {"word.notEnoughCoins.title", "Nu ai destui bani!", "", ""},
+    {"word.notEnoughCoins.body", "Câștigă monede terminând niveluri sau găsind cuvinte extra.", "", ""},
+    {"word.notEnoughCoins.ok", "OK", "", ""},
+    {"word.notEnoughCoins.offer", "+{0} GRATIS", "", ""},  // {0}: the coins the advert gives
 }};
 
 }  // namespace
