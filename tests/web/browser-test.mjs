@@ -159,8 +159,10 @@ async function main() {
     const context = await browser.newContext({ ...phone, locale: 'ro-RO' });
     const page = await context.newPage();
     let expectedMissing = null;
+    let wordListIn = null;
     page.on('console', (m) => {
       if (process.env.LX_BROWSER_LOG) console.log(m.type(), m.text());
+      if (m.text().includes('[GameController] The word list is in')) wordListIn = m.text();
       const missing = expectedMissing && m.text().includes('404') && (m.location().url || '').includes(expectedMissing);
       if (m.type() === 'error' && !missing) errors.push(`console: ${m.text()}`);
     });
@@ -206,6 +208,13 @@ async function main() {
     }
     await waitForText(page, (t) => t.text.includes('COMPLET'), 'the level-complete popup', 10000);
     await page.screenshot({ path: path.join(out, 'level-complete.png') });
+
+    // The dictionary (extra words) is built on a thread once its download
+    // is in, in well under a second natively; a page that leaves the word
+    // game waits for that thread, so one that never ends freezes the page.
+    step = 'the word list built in the word game';
+    for (const start = Date.now(); !wordListIn && Date.now() - start < 30000;) await page.waitForTimeout(200);
+    if (!wordListIn) throw new Error('the word list was not in 30 s after level 1 (no "[GameController] The word list is in")');
     const before = await savedGame(page);
     if (!before) throw new Error('no save.json in the browser\'s storage after the level');
 

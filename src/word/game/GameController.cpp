@@ -427,6 +427,8 @@ void GameController::Update() {
     if (loadExtraWordsWorker_ && loadExtraWordsWorker_->Stopped()) {
         allWords_ = loadExtraWordsWorker_->TakeWords();  // moved, not copied
         if (loaderThread_.joinable()) loaderThread_.join();  // it has finished: this does not wait
+        Engine::Log::Info("[GameController] The word list is in: " + std::to_string(allWords_ ? allWords_->Size() : 0) +
+                          " words");
         loadExtraWordsWorker_.reset();
     }
 }
