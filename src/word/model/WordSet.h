@@ -31,7 +31,15 @@ public:
     class Builder;
 
 private:
-    static uint64_t HashOf(std::string_view word) { return std::hash<std::string_view>{}(word); }
+    // The 64 bits a word's home slot (the high bits) and tag (the low 32) come
+    // from. Where size_t has 32 bits (the browser build) std::hash gives 32,
+    // and every word's home would be slot 0: one probe chain over the whole
+    // table, minutes for a dictionary. Those 32 are spread over 64 first.
+    static uint64_t HashOf(std::string_view word) {
+        const size_t hash = std::hash<std::string_view>{}(word);
+        if constexpr (sizeof(size_t) >= sizeof(uint64_t)) return hash;
+        else return uint64_t(hash) * 0x9E3779B97F4A7C15ull;
+    }
     bool Matches(uint64_t slot, uint32_t tag, std::string_view word) const;
     // The slot a probe for `word` ends at: its own, or the free one it would take.
     size_t Probe(uint64_t hash, std::string_view word, bool& known) const;
