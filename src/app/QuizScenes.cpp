@@ -20,6 +20,7 @@
 #include "quiz/BRFSelectButton.h"
 #include "quiz/BRFToggleSound.h"
 #include "quiz/LanguageDecider.h"
+#include "quiz/QuizLanguage.h"
 
 namespace Lexiweave::App {
 
@@ -89,6 +90,23 @@ void BuildQuizLevel(World& world, int level, const QuizSceneOptions& options) {
     DecideLanguage(roots);
 }
 
+// The quiz's three languages, the root's own lit; a pick is kept and the
+// menu opens again in it.
+void LanguageButtons(SceneObject& root, const Language& language) {
+    SceneObject& row = Box("Languages", root, {640, 100}, {0, -790});
+    const char* kOrder[] = {"en", "ro", "es"};
+    for (int i = 0; i < 3; ++i) {
+        const std::string code = kOrder[i];
+        std::string caption = code;
+        for (char& ch : caption) ch = char(ch - 'a' + 'A');
+        PanelButton(code, row, caption, {180, 100}, {-210.0f + 210.0f * float(i), 0},
+                    code == language.code ? Hex(kGreen) : Hex(kSlate), [code, &row] {
+                        Brainfair::ChooseQuizLanguage(code);
+                        row.GetWorld().Scenes().Load(kQuizStartScene);
+                    });
+    }
+}
+
 void BuildStartMenuRoot(SceneObject& root, const Language& language) {
     const QuizCaptions lang = LoadQuizCaptions(language.code);
     Label("Title", root, "QUIZ", 150, {1000, 200}, {0, 720}, Color::White(), TextAnchor::MiddleCenter, true);
@@ -127,6 +145,7 @@ void BuildStartMenuRoot(SceneObject& root, const Language& language) {
     root.AddComponent<BackKey>().onBack = [&loader] { loader.LoadStartMenu(); };
 
     SoundToggle(root, {300, 110}, {200, -620});
+    LanguageButtons(root, language);
 
     root.AddComponent<Brainfair::BRFSelectButton>().selectedButton = &play.Owner();
 }

@@ -1,15 +1,15 @@
 #include "quiz/LanguageDecider.h"
 
 #include "engine/core/SceneObject.h"
-#include "engine/io/Device.h"
+#include "quiz/QuizLanguage.h"
 
 namespace Brainfair {
 
 void LanguageDecider::Start() {
-    const int code = Engine::Device::LanguageCode();
-    if (RomanianQuiz) RomanianQuiz->SetActive(code == kRomanian);
-    if (SpanishQuiz) SpanishQuiz->SetActive(code == kSpanish);
-    if (EnglishQuiz) EnglishQuiz->SetActive(code != kRomanian && code != kSpanish);
+    const std::string language = QuizLanguage();
+    if (RomanianQuiz) RomanianQuiz->SetActive(language == "ro");
+    if (SpanishQuiz) SpanishQuiz->SetActive(language == "es");
+    if (EnglishQuiz) EnglishQuiz->SetActive(language == "en");
 }
 
 }  // namespace Brainfair

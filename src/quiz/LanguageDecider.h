@@ -1,6 +1,7 @@
 #pragma once
-// Switches on the quiz root for the device language: Romanian, Spanish, and
-// English for every other language. Exactly one root ends up active.
+// Switches on the quiz root for the quiz's language (see QuizLanguage): the
+// player's pick on the quiz menu, else the device's language, Romanian,
+// Spanish, and English for every other one. Exactly one root ends up active.
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"

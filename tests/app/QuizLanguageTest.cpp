@@ -7,7 +7,9 @@
 
 #include "QuizPlayFixture.h"
 #include "platform/AdvertsService.h"
+#include "platform/RatePromptPopup.h"
 #include "platform/SimulatedAdverts.h"
+#include "engine/io/TextAsset.h"
 #include "engine/ui/Slider.h"
 #include "support/HttpTestServer.h"
 #include "support/LogCapture.h"
@@ -190,5 +192,45 @@ TEST_F(QuizApp, TwoPlayersTiedReadTheDrawInTheirLanguage) {
         PlayPerfectRound();
         ASSERT_TRUE(Controller()->roundEnd.victoryCanvas->ActiveSelf());
         EXPECT_TRUE(StartsWith(TextOf("Victory/TextResult"), c.draw)) << TextOf("Victory/TextResult");
+    }
+}
+
+// The language picked on the quiz menu holds over the device's: it stays
+// after the app is closed, and the round speaks it in its captions and asks
+// that language's questions.
+TEST_F(QuizApp, TheMenusLanguageChoiceOutlivesTheAppAndSpeaksThroughTheRound) {
+    struct Case {
+        const char* code;
+        const char* levelTitle;
+        const char* start;
+    };
+    // The rate prompt was answered before, so it keeps out of the menu's way.
+    Engine::SettingsStore::Instance().SetInt(Platform::RatePromptPopup::AnsweredKey, 1);
+    Engine::SettingsStore::Instance().Save();
+    Launch("en", Lexiweave::App::kQuizStartScene);
+    ASSERT_NE(world->Find("EnglishQuiz"), nullptr) << "without a choice the device's language plays";
+    for (const Case& c : {Case{"ro", "Nivelul 1", "ÎNCEPE"}, Case{"es", "Nivel 1", "EMPEZAR"}, Case{"en", "Level 1", "START"}}) {
+        SCOPED_TRACE(c.code);
+        Press(std::string("Languages/") + c.code);
+        Step(2);
+        language = c.code;
+        ASSERT_NE(world->Find(Root()), nullptr) << "the menu turns to the language chosen";
+
+        Quit();
+        Launch("en", QuizLevelName(1));  // the device still speaks English
+        language = c.code;
+        ASSERT_NE(world->Find(Root()), nullptr);
+        EXPECT_EQ(TextOf("LevelTitle"), c.levelTitle);
+        EXPECT_EQ(TextOf("StartCanvas/Start/Text"), c.start);
+        Press("StartCanvas/Start");
+        ASSERT_TRUE(WaitForQuestion());
+        const std::optional<std::string> file =
+            Engine::TextAsset(std::string("quiz/") + c.code + "/level1.xml").Read(4u << 20);
+        ASSERT_TRUE(file);
+        EXPECT_NE(file->find(TextOf("Question/Text")), std::string::npos) << TextOf("Question/Text");
+        EXPECT_NE(file->find(TextOf("Answer0/Text")), std::string::npos) << TextOf("Answer0/Text");
+
+        Launch("en", Lexiweave::App::kQuizStartScene);
+        language = c.code;
     }
 }
