@@ -34,7 +34,7 @@ struct QuizCaptions {
     std::string seat = "Player";  // followed by the seat's number
     std::string retry = "Retry";
     // The round's texts (see BRFGameController); unset keeps its default.
-    std::optional<std::string> levelTitle, score, highScore, wins, draw, timeUp;
+    std::optional<std::string> levelTitle, score, highScore, wins, draw, timeUp, turn, solo;
     std::optional<std::string> errorNotFound, errorNoConnection, errorCannotFind, errorTimeout, errorOther,
         errorUnreadable;
 };

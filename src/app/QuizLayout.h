@@ -51,17 +51,22 @@ inline constexpr Place kWrongMark{{80, 110}, {400, 0}};
 inline constexpr int kWrongMarkFont = 60;
 
 // The seats' row: seat i at x = kSeatStep i + kSeatStep / 2 in the row,
-// which slides to bring the current seat under the bonus.
+// which slides to keep the seats in play centred. Above it, whose turn it is.
 inline constexpr int kSeatCount = 4;
-inline constexpr Place kSeatRow{{200, 150}, {-100, -720}};
-inline constexpr Engine::Vec2 kSeatSize{190, 150};
-inline constexpr float kSeatStep = 200;
-inline constexpr Place kSeatName{{190, 50}, {0, 45}};
-inline constexpr int kSeatNameFont = 40;
-inline constexpr Place kSeatScore{{190, 60}, {0, -5}};
+inline constexpr Place kSeatRow{{200, 170}, {-100, -730}};
+inline constexpr Engine::Vec2 kSeatSize{190, 170};
+inline constexpr float kSeatStep = 220;
+inline constexpr float kSeatLightCorner = 24;
+inline constexpr Place kSeatName{{180, 50}, {0, 55}};
+inline constexpr int kSeatNameFont = 36;
+inline constexpr Place kSeatScore{{190, 60}, {0, 8}};
 inline constexpr int kSeatScoreFont = 48;
-inline constexpr Place kLivesBar{{120, 16}, {0, -55}};
-inline constexpr float kLivesBarCorner = 8;
+inline constexpr Place kSeatHearts{{190, 44}, {0, -38}};
+inline constexpr int kSeatHeartsFont = 34;
+inline constexpr Place kLivesBar{{120, 10}, {0, -70}};
+inline constexpr float kLivesBarCorner = 5;
+inline constexpr Place kTurn{{900, 60}, {0, -600}};
+inline constexpr int kTurnFont = 40;
 
 // Panels: a title, then the texts and buttons below it.
 inline constexpr Place kPanelTitle{{1000, 140}, {0, 520}};
@@ -75,10 +80,9 @@ inline constexpr Place kLargeVideo{{960, 960}, {0, 0}};
 inline constexpr Place kCloseButton{{140, 140}, {400, 700}};
 inline constexpr int kCloseFont = 64;
 
-inline constexpr Place kGameOverScore{{900, 90}, {0, 300}};
-inline constexpr Place kGameOverHighScore{{900, 80}, {0, 200}};
-inline constexpr float kGameOverRestartY = -100;
-inline constexpr float kGameOverMenuY = -260;
+// Game over shares the victory's score lines and table, with no result line.
+inline constexpr float kGameOverRestartY = -360;
+inline constexpr float kGameOverMenuY = -510;
 
 inline constexpr Place kVictoryScore{{900, 90}, {0, 400}};
 inline constexpr Place kVictoryHighScore{{900, 80}, {0, 310}};

@@ -108,6 +108,11 @@ void BuildSeats(BRFGameController& c, SceneObject& root, const QuizCaptions& tex
     for (int i = 0; i < kSeatCount; ++i) {
         SceneObject& seat = Box("Seat" + std::to_string(i), row, kSeatSize, {kSeatStep * float(i) + kSeatStep / 2, 0});
         Brainfair::Types::Player p;
+        Image& light = Shape("Light", seat, kSeatSize, {}, kSeatColors[i].WithAlpha(0.3f), Image::Shape::RoundedRectangle,
+                             kSeatLightCorner);
+        light.SetRaycastTarget(false);
+        light.Owner().SetActive(false);
+        p.turnLight = &light.Owner();
         p.name = text.seat + " " + std::to_string(i + 1);
         p.color = kSeatColors[i];
         p.nameText = &Label("Name", seat, "", kSeatNameFont, kSeatName.size, kSeatName.at, Color::White(),
@@ -115,8 +120,11 @@ void BuildSeats(BRFGameController& c, SceneObject& root, const QuizCaptions& tex
         p.scoreText = &Label("Score", seat, "0", kSeatScoreFont, kSeatScore.size, kSeatScore.at, Color::White());
         p.livesBar = &Shape("LivesBar", seat, kLivesBar.size, kLivesBar.at, Hex(kHeartColor), Image::Shape::RoundedRectangle,
                             kLivesBarCorner);
+        p.livesText = &Label("Lives", seat, "", kSeatHeartsFont, kSeatHearts.size, kSeatHearts.at, Hex(kHeartColor));
         c.players.push_back(p);
     }
+    c.seatRow.turnLabel = &Label("TurnText", root, "", kTurnFont, kTurn.size, kTurn.at, Color::White(),
+                                 TextAnchor::MiddleCenter, true);
 }
 
 void AuthorClipsAndSounds(BRFGameController& c) {
@@ -146,20 +154,10 @@ void BuildLargerImagePanel(BRFGameController& c, SceneObject& root) {
     c.display.largerImageCanvas = &larger;
 }
 
-void BuildGameOverPanel(BRFGameController& c, SceneObject& root, const QuizCaptions& text) {
+// Every seat's line on a result panel, best first.
+void BuildResultsTable(SceneObject& panel) {
     using namespace QuizLayout;
-    SceneObject& panel = Panel("GameOver", root, text.gameOver);
-    Label("TextScore", panel, "", kScoreFont, kGameOverScore.size, kGameOverScore.at, Color::White(), TextAnchor::MiddleCenter, true);
-    Label("TextHighScore", panel, "", kHighScoreFont, kGameOverHighScore.size, kGameOverHighScore.at, Hex(kBonusColor));
-    Button& retry = PanelButton("Restart", panel, text.restart, kWideButton, {0, kGameOverRestartY}, Hex(kGreen), [&c] { c.Restart(); });
-    PanelButton("Menu", panel, text.menu, kWideButton, {0, kGameOverMenuY}, Hex(kSlate), [&c] { c.MainMenu(); });
-    panel.AddComponent<Brainfair::BRFSelectButton>().selectedButton = &retry.Owner();
-    c.roundEnd.gameOverCanvas = &panel;
-}
-
-void BuildResultsTable(SceneObject& victory) {
-    using namespace QuizLayout;
-    SceneObject& table = Box("Players", Box("ScoreTexts", victory, kResultsTable.size, kResultsTable.at), kResultsTable.size);
+    SceneObject& table = Box("Players", Box("ScoreTexts", panel, kResultsTable.size, kResultsTable.at), kResultsTable.size);
     for (int i = 0; i < kSeatCount; ++i) {
         SceneObject& line = Box("Row" + std::to_string(i), table, kResultRow, {0, kResultRowTop - kResultRowStep * float(i)});
         Text& name = line.AddComponent<Text>();
@@ -168,6 +166,18 @@ void BuildResultsTable(SceneObject& victory) {
         Label("Score", line, "", kResultRowFont, kResultScore.size, kResultScore.at, Color::White(), TextAnchor::MiddleRight, true);
         Label("WinnerIcon", line, "★", kWinnerIconFont, kWinnerIcon.size, kWinnerIcon.at, Hex(kBonusColor));
     }
+}
+
+void BuildGameOverPanel(BRFGameController& c, SceneObject& root, const QuizCaptions& text) {
+    using namespace QuizLayout;
+    SceneObject& panel = Panel("GameOver", root, text.gameOver);
+    Label("TextScore", panel, "", kScoreFont, kVictoryScore.size, kVictoryScore.at, Color::White(), TextAnchor::MiddleCenter, true);
+    Label("TextHighScore", panel, "", kHighScoreFont, kVictoryHighScore.size, kVictoryHighScore.at, Hex(kBonusColor));
+    BuildResultsTable(panel);
+    Button& retry = PanelButton("Restart", panel, text.restart, kWideButton, {0, kGameOverRestartY}, Hex(kGreen), [&c] { c.Restart(); });
+    PanelButton("Menu", panel, text.menu, kWideButton, {0, kGameOverMenuY}, Hex(kSlate), [&c] { c.MainMenu(); });
+    panel.AddComponent<Brainfair::BRFSelectButton>().selectedButton = &retry.Owner();
+    c.roundEnd.gameOverCanvas = &panel;
 }
 
 void BuildVictoryPanel(BRFGameController& c, SceneObject& root, const QuizCaptions& text) {

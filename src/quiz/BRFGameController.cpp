@@ -81,7 +81,8 @@ void BRFGameController::Update() {
     const float dt = Engine::Time::DeltaTime();
     if (const Types::Player* seat = round_.CurrentSeat()) {
         if (round_.CountUpScore(dt)) UpdateScore();
-        seatRow.Slide(*seat, CurrentPlayer(), numberOfPlayers, bool(display.bonusObject), livesBarWidth, dt);
+        seatRow.Slide(*seat, numberOfPlayers, livesBarWidth, dt);
+        seatRow.ShowTurn(players, CurrentPlayer(), numberOfPlayers);
     }
     if (IsGameOver()) return;
     FollowInputMode();
@@ -126,7 +127,7 @@ void BRFGameController::UpdateScore() {
 void BRFGameController::Updatelives() {
     const Types::Player* seat = round_.CurrentSeat();
     if (!seat) return;
-    seatRow.ShowLives(*seat);
+    seatRow.ShowLives(*seat, lives);
     // One end per round: a second empty seat must not count a second round end.
     // The panels show the seat the turn goes to with this lost life.
     if (round_.SeatOut() && !IsGameOver()) EndRound(playInTurns ? round_.NextSeat() : CurrentPlayer());

@@ -7,6 +7,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
+namespace Engine {
+class SceneObject;
+}
+
 namespace Brainfair::Types {
 
 // One seat of a round. The labels and the bar belong to the scene; a seat
@@ -25,6 +29,10 @@ struct Player {
     float lives = 3;
     // Its width shows the lives left.
     Engine::Handle<Engine::Image> livesBar;
+    // The seat's own lives as hearts, full for those left.
+    Engine::Handle<Engine::Text> livesText;
+    // Shown while it is this seat's turn in a round of several seats.
+    Engine::Handle<Engine::SceneObject> turnLight;
     // Of the name label and of the seat's line in the results.
     Engine::Color color = Engine::Color::White();
 };

@@ -130,6 +130,7 @@ Engine::Routine RoundEnd::GameOver(RoundResult result, float delay) {
     if (SceneObject* panel = gameOverCanvas.Get()) {
         panel->SetActive(true);
         ShowScores(*panel, ShownScore(result));
+        ShowTable(*panel, result.seats, result.authoredSeats);
         sounds_.PlayOnce(soundGameOver);
     }
 }
@@ -143,22 +144,28 @@ Engine::Routine RoundEnd::Victory(RoundResult result, float delay) {
     if (SceneObject* panel = victoryCanvas.Get()) {
         panel->SetActive(true);
         if (panel->Find("TextScore") && panel->Find("TextHighScore")) ShowScores(*panel, ShownScore(result));
-        if (SceneObject* table = panel->Find("ScoreTexts/Players")) FillResultsTable(*table, result.seats, result.authoredSeats);
+        if (panel->Find("ScoreTexts/Players")) {
+            const int tied = ShowTable(*panel, result.seats, result.authoredSeats);
+            if (!result.seats.empty()) WriteResult(result.seats, tied);
+        }
         sounds_.PlayOnce(soundVictory);
     }
 }
 
-void RoundEnd::FillResultsTable(SceneObject& table, std::vector<SeatResult> seats, int authoredSeats) const {
+int RoundEnd::ShowTable(SceneObject& panel, std::vector<SeatResult>& seats, int authoredSeats) const {
     // Stable, so seats with equal scores keep their seat order and the draw text is the same every time.
     std::stable_sort(seats.begin(), seats.end(), [](const SeatResult& a, const SeatResult& b) { return a.score > b.score; });
-    if (seats.empty()) return;
+    int tied = seats.empty() ? 0 : 1;
+    for (size_t i = 1; i < seats.size(); ++i)
+        if (seats[i].score == seats.front().score) ++tied;
+    SetChildActive(&panel, "ScoreTexts", seats.size() > 1);
+    if (SceneObject* table = panel.Find("ScoreTexts/Players"); table && seats.size() > 1)
+        FillResultsTable(*table, seats, tied, authoredSeats);
+    return tied;
+}
+
+void RoundEnd::FillResultsTable(SceneObject& table, const std::vector<SeatResult>& seats, int tied, int authoredSeats) const {
     const int inPlay = int(seats.size());
-    const float best = seats.front().score;
-
-    int tied = 1;
-    for (int i = 1; i < inPlay; ++i)
-        if (seats[size_t(i)].score == best) ++tied;
-
     for (int i = 0; i < inPlay && i < table.ChildCount(); ++i) {
         const SeatResult& seat = seats[size_t(i)];
         SceneObject& row = table.Child(i);
@@ -172,13 +179,16 @@ void RoundEnd::FillResultsTable(SceneObject& table, std::vector<SeatResult> seat
             if (auto* score = row.Child(0).GetComponent<Engine::Text>()) score->SetText(NumberText(seat.score));
     }
     for (int i = inPlay; i < authoredSeats && i < table.ChildCount(); ++i) table.Child(i).SetActive(false);
-    WriteResult(seats, tied);
 }
 
 void RoundEnd::WriteResult(const std::vector<SeatResult>& seats, int tied) const {
     Engine::Text* result = ChildLabel(victoryCanvas.Get(), "TextResult");
     if (!result) return;
     const std::string points = NumberText(seats.front().score);
+    if (seats.size() == 1) {
+        result->SetText(Fill(soloText, {points}));
+        return;
+    }
     if (tied == 1) {
         result->SetText(Fill(winsText, {seats.front().name, points}));
         return;

@@ -12,8 +12,10 @@
 // keep the high score and count a finished round under "count": leaving the
 // scene during the wait loses none of it. After the wait they ask for an
 // interstitial advert at every second finished round (across levels and
-// restarts) and show their panel. Victory also advances "lastlevel" and
-// fills the results table (seats by score, the winner or the draw).
+// restarts) and show their panel. Victory also advances "lastlevel". With
+// several seats both panels list them by score in their results table, and
+// the victory says who won or who drew; a seat alone has no table, and its
+// victory reads as the level completed with its points.
 //
 // The result panels, their captions and sounds, and the level title are
 // authored with the scene here; a missing panel skips its display steps.
@@ -55,7 +57,8 @@ class RoundEnd {
 public:
     explicit RoundEnd(const RoundSounds& sounds) : sounds_(sounds) {}
 
-    Engine::Handle<Engine::SceneObject> gameOverCanvas;  // "TextScore", "TextHighScore"
+    // "TextScore", "TextHighScore", the table "ScoreTexts/Players"
+    Engine::Handle<Engine::SceneObject> gameOverCanvas;
     // "TextScore", "TextHighScore", "TextResult", the table "ScoreTexts/Players"
     Engine::Handle<Engine::SceneObject> victoryCanvas;
     Engine::Handle<Engine::Text> leveltitle;
@@ -69,6 +72,7 @@ public:
     std::string winsText = "{0} wins with {1} points!";  // name, points
     // {0}: the other tied seats, each followed by ", "; {1}: the first seat; {2}: the points.
     std::string drawText = "It's a draw between {0}and {1}, each with {2} points!";
+    std::string soloText = "Level complete: {0} points";  // points, when one seat played
 
     // The bookkeeping at the round's start (before the seats are set), in the
     // level at `buildIndex`.
@@ -91,7 +95,10 @@ private:
     int End(const RoundResult& result);
     void KeepHighScore(float score);
     void ShowScores(Engine::SceneObject& panel, float score) const;
-    void FillResultsTable(Engine::SceneObject& table, std::vector<SeatResult> seats, int authoredSeats) const;
+    // Lists the seats on `panel`'s table, or hides the table for a seat alone;
+    // answers the seats by score and how many share the best.
+    int ShowTable(Engine::SceneObject& panel, std::vector<SeatResult>& seats, int authoredSeats) const;
+    void FillResultsTable(Engine::SceneObject& table, const std::vector<SeatResult>& seats, int tied, int authoredSeats) const;
     void WriteResult(const std::vector<SeatResult>& seats, int tied) const;
     void EarnStars(int correctAnswers);
     int CountFinishedRound();

@@ -33,8 +33,34 @@ void SeatRow::ShowScore(const Types::Player& seat) const {
     if (seat.scoreText) seat.scoreText->SetText(NumberText(seat.score));
 }
 
-void SeatRow::ShowLives(const Types::Player& seat) const {
+std::string SeatRow::Hearts(float lives, float startLives) {
+    const int left = std::max(0, int(std::lround(lives)));
+    const int all = std::max(left, int(std::lround(startLives)));
+    if (all > 5) return "♥ " + NumberText(lives);
+    std::string hearts;
+    for (int i = 0; i < all; ++i) hearts += i < left ? "♥" : "♡";
+    return hearts;
+}
+
+void SeatRow::ShowLives(const Types::Player& seat, float startLives) const {
     if (numhearts) numhearts->SetText(NumberText(seat.lives));
+    if (seat.livesText) seat.livesText->SetText(Hearts(seat.lives, startLives));
+}
+
+void SeatRow::ShowTurn(const std::vector<Types::Player>& seats, int current, int inPlay) {
+    if (current == litSeat_ && inPlay == litInPlay_) return;
+    litSeat_ = current;
+    litInPlay_ = inPlay;
+    const bool several = inPlay > 1;
+    for (int i = 0; i < int(seats.size()); ++i)
+        if (Engine::SceneObject* light = seats[size_t(i)].turnLight.Get()) light->SetActive(several && i == current);
+    if (!turnLabel) return;
+    std::string text;
+    if (several) {
+        text = turnText;
+        if (size_t at = text.find("{0}"); at != std::string::npos) text.replace(at, 3, std::to_string(current + 1));
+    }
+    turnLabel->SetText(text);
 }
 
 void SeatRow::ShowName(const Types::Player& seat) const {
@@ -43,11 +69,9 @@ void SeatRow::ShowName(const Types::Player& seat) const {
     seat.nameText->SetColor(seat.color);
 }
 
-float SeatRow::Target(int current, int inPlay) const {
+float SeatRow::Target(int inPlay) const {
     Engine::SceneObject* row = row_.Get();
-    const Engine::SceneObject* canvas = row ? row->Parent() : nullptr;
-    const float wanted = -200.0f * float(current) - 100.0f;
-    if (!row || !canvas) return wanted;
+    if (!row) return 0;
     float left = 0, right = 0;
     bool any = false;
     for (int i = 0; i < inPlay && i < row->ChildCount(); ++i) {
@@ -57,19 +81,14 @@ float SeatRow::Target(int current, int inPlay) const {
         right = any ? std::max(right, x + half) : x + half;
         any = true;
     }
-    if (!any) return wanted;
-    const float margin = 10;
-    const float half = canvas->Transform().Width() / 2 - margin;
-    const float lowest = -half - left, highest = half - right;
-    if (lowest > highest) return -(left + right) / 2;
-    return std::clamp(wanted, lowest, highest);
+    return any ? -(left + right) / 2 : row->Transform().AnchoredPosition().x;
 }
 
-void SeatRow::Slide(const Types::Player& seat, int current, int inPlay, bool underBonus, float livesBarWidth, float dt) const {
-    if (seat.nameText && underBonus && row_) {
+void SeatRow::Slide(const Types::Player& seat, int inPlay, float livesBarWidth, float dt) const {
+    if (seat.nameText && row_) {
         Engine::RectTransform& row = row_->Transform();
         const Engine::Vec2 at = row.AnchoredPosition();
-        const float target = Target(current, inPlay);
+        const float target = Target(inPlay);
         if (at.x != target) row.SetAnchoredPosition({std::abs(at.x - target) < 0.5f ? target : Lerp(at.x, target, dt * 10), at.y});
     }
     if (seat.livesBar) {

@@ -24,16 +24,15 @@ struct Texts {
     const char* levelTitle;
     const char* score;
     const char* highScore;
-    const char* wins;
     const char* notFound;
     const char* unreadable;
 };
 const Texts kTexts[] = {
-    {"ro", "Nivelul 1", "SCOR ", "RECORD ", " câștigă cu ", "Lista de întrebări nu a fost găsită (404).",
+    {"ro", "Nivelul 1", "SCOR ", "RECORD ", "Lista de întrebări nu a fost găsită (404).",
      "Lista de întrebări nu a putut fi citită."},
-    {"en", "Level 1", "SCORE ", "HIGH SCORE ", " wins with ", "The question list can't be found (404).",
+    {"en", "Level 1", "SCORE ", "HIGH SCORE ", "The question list can't be found (404).",
      "The question list could not be read."},
-    {"es", "Nivel 1", "PUNTOS ", "RÉCORD ", " gana con ", "No se encuentra la lista de preguntas (404).",
+    {"es", "Nivel 1", "PUNTOS ", "RÉCORD ", "No se encuentra la lista de preguntas (404).",
      "No se pudo leer la lista de preguntas."},
 };
 
@@ -56,7 +55,6 @@ TEST_F(QuizApp, TheRoundsOwnTextsAreInTheDevicesLanguage) {
         ASSERT_TRUE(Controller()->roundEnd.victoryCanvas->ActiveSelf());
         EXPECT_TRUE(StartsWith(TextOf("Victory/TextScore"), t.score)) << TextOf("Victory/TextScore");
         EXPECT_TRUE(StartsWith(TextOf("Victory/TextHighScore"), t.highScore)) << TextOf("Victory/TextHighScore");
-        EXPECT_NE(TextOf("Victory/TextResult").find(t.wins), std::string::npos) << TextOf("Victory/TextResult");
 
         Launch(t.lang, QuizLevelName(1));
         LoseRound();

@@ -145,7 +145,7 @@ TEST_F(QuizLevelPlay, RightAnswersAllTheWayToVictory) {
     StepSeconds(2);
     EXPECT_EQ(controller->Counter(), answered);
     ASSERT_TRUE(controller->roundEnd.victoryCanvas->ActiveSelf());
-    EXPECT_NE(world.Find("EnglishQuiz/Victory/TextResult")->GetComponent<Engine::Text>()->GetText().find(" wins with "),
+    EXPECT_NE(world.Find("EnglishQuiz/Victory/TextResult")->GetComponent<Engine::Text>()->GetText().find("Level complete: "),
               std::string::npos);
 }
 

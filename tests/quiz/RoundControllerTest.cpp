@@ -292,7 +292,7 @@ TEST_F(WholeRoundTest, PressingTheRightAnswersWinsTheRound) {
     ASSERT_TRUE(controller->roundEnd.victoryCanvas->ActiveSelf());
     EXPECT_FALSE(controller->roundEnd.gameOverCanvas->ActiveSelf());
     SceneObject* victory = controller->roundEnd.victoryCanvas.Get();
-    EXPECT_EQ(LabelText(victory, "TextResult"), "Player 1 wins with 40 points!");
+    EXPECT_EQ(LabelText(victory, "TextResult"), "Level complete: 40 points");
     EXPECT_EQ(LabelText(victory, "TextScore"), "SCORE 40");
     EXPECT_EQ(LabelText(victory, "TextHighScore"), "HIGH SCORE 40");
     EXPECT_EQ(Played(), (std::vector<std::string>{"question", "correct", "question", "correct", "question", "correct",
