@@ -117,5 +117,6 @@ inline constexpr Engine::Vec2 kSlideArea{640, 40};
 inline constexpr Engine::Vec2 kSliderKnob{90, 90};
 inline constexpr Place kStartButton{{600, 140}, {0, -150}};
 inline constexpr int kStartFont = 60;
+inline constexpr Place kStartBack{{300, 110}, {0, -330}};
 
 }  // namespace Lexiweave::App::QuizLayout

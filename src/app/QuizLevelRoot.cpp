@@ -253,6 +253,11 @@ void BuildStartPanel(BRFGameController& c, SceneObject& root, const QuizCaptions
         startPause.Resume();
         start.SetActive(false);
     }, kStartFont);
+    // Back to the menu, for a touch player with no back key; the pause the panel holds ends first.
+    PanelButton("Back", start, text.back, kStartBack.size, kStartBack.at, Hex(kSlate), [&startPause, &c] {
+        startPause.Resume();
+        c.MainMenu();
+    });
     start.AddComponent<Brainfair::BRFSelectButton>().selectedButton = &go.Owner();
     c.seatRow.startCanvas = &start;
 }

@@ -74,8 +74,17 @@ void SoundToggle(SceneObject& root, Vec2 size, Vec2 at) {
     face.SetShape(Image::Shape::RoundedRectangle);
     face.SetCornerRadius(size.y / 2);
     face.SetMaterialColor(Hex("#8E44AD"));
-    Label("Text", sound, "♪", 56, size, {}, Color::White(), TextAnchor::MiddleCenter, true);
-    // Shown while the sound is off: a bar across the note, so "off" does not rest on a shade of purple.
+    // A speaker, for the sound effects it switches (the hub's MUSIC switch has the music): the cone is
+    // the label, its body and the sound's wave sit beside it.
+    const float unit = std::min(size.x, size.y) / 110;
+    Text& cone = Label("Text", sound, "◀", int(46 * unit), {44 * unit, 60 * unit}, {-4 * unit, 2 * unit}, Color::White(),
+                       TextAnchor::MiddleCenter, true);
+    Shape("Body", cone.Owner(), {14 * unit, 22 * unit}, {-20 * unit, -2 * unit}, Color::White(), Image::Shape::RoundedRectangle,
+          3 * unit)
+        .SetRaycastTarget(false);
+    Label("Wave", cone.Owner(), ")", int(40 * unit), {24 * unit, 60 * unit}, {26 * unit, 0}, Color::White(),
+          TextAnchor::MiddleCenter, true);
+    // Shown while the sound is off: a bar across the speaker, so "off" does not rest on a shade of purple.
     const float slash = std::min(size.x, size.y) * 0.8f;
     Image& off = Shape("Off", sound, {10, slash}, {}, Color::White(), Image::Shape::RoundedRectangle, 5);
     off.Transform().SetLocalRotationZ(45);

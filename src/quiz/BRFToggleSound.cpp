@@ -39,11 +39,15 @@ void BRFToggleSound::SetSound() {
     }
     if (auto* image = Owner().GetComponent<Engine::Image>())
         image->SetColor(image->MaterialColor().WithAlpha(currentState == volumeOn ? 1.0f : 0.5f));
-    // The bar across the note shows "off" plainly, and the note dims under it.
+    // The bar across the icon shows "off" plainly, and the icon (the label and its parts) dims under it.
     const bool on = currentState == volumeOn;
     if (Engine::SceneObject* off = Owner().Find("Off")) off->SetActive(!on);
-    if (Engine::SceneObject* note = Owner().Find("Text"))
-        if (auto* text = note->GetComponent<Engine::Text>()) text->SetColor(Engine::Color::White().WithAlpha(on ? 1.0f : 0.45f));
+    if (Engine::SceneObject* icon = Owner().Find("Text")) {
+        const Engine::Color shade = Engine::Color::White().WithAlpha(on ? 1.0f : 0.45f);
+        if (auto* text = icon->GetComponent<Engine::Text>()) text->SetColor(shade);
+        for (int i = 0; i < icon->ChildCount(); ++i)
+            if (auto* part = icon->Child(i).GetComponent<Engine::Graphic>()) part->SetColor(shade);
+    }
     if (soundObject)
         if (auto* source = soundObject->GetComponent<Engine::AudioSource>()) source->SetVolume(currentState);
 }

@@ -3,7 +3,8 @@
 // playerPref and applied to the sound object's audio source whenever a toggle
 // wakes, so every scene starts with the player's choice. The button's image
 // is fully opaque while the sound is on and half transparent otherwise, and
-// a child named "Off" (a bar across the note) shows only while it is off.
+// a child named "Off" (a bar across the icon) shows only while it is off;
+// the icon, the child "Text" and its parts, dims while it is off.
 // Authored settings must be in place before the component wakes.
 
 #include <string>

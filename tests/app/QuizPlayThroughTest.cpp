@@ -240,6 +240,24 @@ TEST_F(QuizApp, TheSoundToggleShowsOffWithASlash) {
     EXPECT_FALSE(slash->ActiveInHierarchy());
 }
 
+// The toggle switches the sound effects and leaves the music playing, so it
+// shows a speaker: a note would promise the music.
+TEST_F(QuizApp, TheSoundToggleShowsASpeakerAndSwitchesOnlyTheEffects) {
+    for (const char* scene : {Lexiweave::App::kQuizStartScene, "Level1"}) {
+        SCOPED_TRACE(scene);
+        Launch("en", scene);
+        if (Find("StartCanvas")) Press("StartCanvas/Start");
+        ASSERT_NE(Find("SoundToggle"), nullptr);
+        EXPECT_NE(TextOf("SoundToggle/Text"), "♪");
+        EXPECT_NE(Find("SoundToggle/Text/Body"), nullptr) << "the speaker's body beside its cone";
+        Platform::SoundService* sound = Platform::SoundService::Instance();
+        const bool effects = sound->IsSoundEffectsOn();
+        Press("SoundToggle");
+        EXPECT_NE(sound->IsSoundEffectsOn(), effects);
+        EXPECT_TRUE(sound->IsMusicOn());
+    }
+}
+
 // P pauses a question and, on the pause panel, resumes it, as the back key does.
 TEST_F(QuizApp, PTogglesThePause) {
     Launch("en", QuizLevelName(1));
@@ -308,4 +326,42 @@ TEST_F(QuizApp, HidingTheAppPausesTheQuestionUntilThePlayerResumes) {
     Press("PausePanel/Resume");
     StepSeconds(1);
     EXPECT_LT(Controller()->timeLeft, left) << "resumed, the question's time runs again";
+}
+
+// A touch player can leave every quiz screen with a button of its own: the
+// menu for the hub, a level's start panel and its pause panel for the menu,
+// and none of them leaves the next screen frozen.
+TEST_F(QuizApp, EveryQuizScreenHasABackButton) {
+    struct Case {
+        const char* lang;
+        const char* scene;
+        bool intoRound;  // start the round and pause it first
+        const char* button;
+        const char* caption;
+        const char* leadsTo;
+    };
+    using Lexiweave::App::kHubScene;
+    using Lexiweave::App::kQuizStartScene;
+    const std::string level = QuizLevelName(1);
+    const Case cases[] = {
+        {"en", kQuizStartScene, false, "Back", "Back", kHubScene},
+        {"ro", level.c_str(), false, "StartCanvas/Back", "Înapoi", kQuizStartScene},
+        {"es", level.c_str(), false, "StartCanvas/Back", "Volver", kQuizStartScene},
+        {"en", level.c_str(), true, "PausePanel/Menu", "Menu", kQuizStartScene},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.lang) + " " + c.button);
+        Launch(c.lang, c.scene);
+        if (c.intoRound) {
+            Press("StartCanvas/Start");
+            ASSERT_TRUE(WaitForQuestion());
+            Press("Pause");
+        }
+        ASSERT_NE(Find(c.button), nullptr);
+        EXPECT_EQ(TextOf(std::string(c.button) + "/Text"), c.caption);
+        Press(c.button);
+        StepSeconds(1);
+        EXPECT_EQ(world->Scenes().ActiveName(), c.leadsTo);
+        EXPECT_EQ(Engine::Time::TimeScale(), 1);
+    }
 }
