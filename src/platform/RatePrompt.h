@@ -1,7 +1,8 @@
 #pragma once
-// Asks the player, now and then, to rate the game. A request shows the
-// prompt at most once every few requests and never again once it has been
-// answered; the state is kept across runs. Callers get no result.
+// Asks the player, now and then, to rate the game, at a good moment: only
+// a request that follows a win (a won round, a completed level) counts, and
+// the prompt shows at most once every few of those and never again once it
+// has been answered; the state is kept across runs. Callers get no result.
 
 #include "platform/ServiceSlot.h"
 
@@ -12,6 +13,8 @@ public:
     virtual ~RatePrompt() = default;
     static RatePrompt* Instance() { return ServiceSlot<RatePrompt>::Get(); }
     virtual void RequestPrompt() = 0;
+    // The player has just won; the next request may ask.
+    virtual void NoteWin() = 0;
 };
 
 }  // namespace Platform

@@ -85,6 +85,8 @@ void RatePromptPopup::Build() {
 void RatePromptPopup::RequestPrompt() {
     Engine::SettingsStore& store = Engine::SettingsStore::Instance();
     if (store.GetInt(AnsweredKey, 0) != 0 || IsShowing()) return;
+    if (afterWinsOnly && !winNoted_) return;
+    winNoted_ = false;
     const int requests = store.GetInt(RequestsKey, 0) + 1;
     store.SetInt(RequestsKey, requests);
     store.Save();

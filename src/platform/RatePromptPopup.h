@@ -3,9 +3,11 @@
 // own, asking the player to rate the game in the store, in the device's
 // language (Romanian, Spanish, otherwise English). It offers "rate" (opens
 // the store page and never asks again), "later" (just closes) and "never"
-// (never asks again). A request shows it only on every requestsPerPrompt-th
-// request, so it does not nag; the request count and the answer are kept in
-// the settings store across runs.
+// (never asks again). With afterWinsOnly a request counts only when a win
+// was noted (in this run) since the last one, so a player who has won nothing,
+// as at start-up, is never asked. A request shows it only on every
+// requestsPerPrompt-th counted request, so it does not nag; the count and the
+// answer are kept in the settings store across runs.
 //
 // Put it on a root object of its own; it builds its panel when it wakes and
 // registers as the rate prompt while it is alive. Keep the object across
@@ -26,12 +28,14 @@ public:
     // The store page "rate" opens.
     std::string storeAddress = "https://play.google.com/store/apps/details?id=ro.lexiweave.game";
     int requestsPerPrompt = 5;
+    bool afterWinsOnly = true;
     int sortingOrder = 900;  // above the game's canvases and popups
 
     static constexpr const char* RequestsKey = "RatePromptRequests";
     static constexpr const char* AnsweredKey = "RatePromptAnswered";
 
     void RequestPrompt() override;
+    void NoteWin() override { winNoted_ = true; }
     bool IsShowing() const;
     void Rate();
     void Later();
@@ -54,6 +58,7 @@ private:
     void Hide();
     void MarkAnswered();
 
+    bool winNoted_ = false;
     Engine::Handle<Engine::SceneObject> panel_;
     Engine::Handle<Engine::SceneObject> rateButton_;
     Engine::Handle<Engine::SceneObject> laterButton_;

@@ -10,6 +10,8 @@
 #include "engine/ui/Text.h"
 #include "platform/AdvertsService.h"
 #include "platform/LevelMap.h"
+#include "platform/RatePrompt.h"
+#include "quiz/LevelBestScore.h"
 #include "quiz/RoundSounds.h"
 #include "quiz/NumberText.h"
 #include "quiz/SceneLookups.h"
@@ -110,10 +112,22 @@ void RoundEnd::KeepHighScore(float score) {
     store.SaveAtSavePoint();
 }
 
-int RoundEnd::End(const RoundResult& result) {
+void RoundEnd::KeepLevelBest(const RoundResult& result) {
+    Platform::LevelMap* map = Platform::LevelMap::Instance();
+    if (!map || result.seats.empty()) return;
+    float best = result.seats.front().score;
+    for (const SeatResult& seat : result.seats) best = std::max(best, seat.score);
+    KeepLevelBestScore(map->CurrentLevelName(), best);
+}
+
+int RoundEnd::End(const RoundResult& result, bool victory) {
     ended_ = true;
     EarnStars(result.correctAnswers);
+    // A won round, or one that completed the level with its stars, is a good moment to ask for a rating.
+    if (victory || result.correctAnswers >= 8)
+        if (Platform::RatePrompt* prompt = Platform::RatePrompt::Instance()) prompt->NoteWin();
     KeepHighScore(ShownScore(result));
+    KeepLevelBest(result);
     return CountFinishedRound();
 }
 
@@ -123,7 +137,7 @@ void RoundEnd::ShowScores(SceneObject& panel, float score) const {
 }
 
 Engine::Routine RoundEnd::GameOver(RoundResult result, float delay) {
-    const int previousCount = End(result);
+    const int previousCount = End(result, false);
     co_await Engine::WaitSeconds(delay);
 
     RequestAdvertWhenDue(previousCount);
@@ -136,7 +150,7 @@ Engine::Routine RoundEnd::GameOver(RoundResult result, float delay) {
 }
 
 Engine::Routine RoundEnd::Victory(RoundResult result, float delay) {
-    const int previousCount = End(result);
+    const int previousCount = End(result, true);
     if (levelindex_ >= lastlevel_) AdvanceLastLevel();
     co_await Engine::WaitSeconds(delay);
 

@@ -9,8 +9,10 @@
 // GameOver and Victory are given the round's result. As the round ends,
 // before any wait, they mark it ended, earn stars from its correct answers
 // (8, 9 and 10 for the three, each completing the level on the level map),
-// keep the high score and count a finished round under "count": leaving the
-// scene during the wait loses none of it. After the wait they ask for an
+// keep the high score and the level's best score (LevelBestScore), count a
+// finished round under "count", and tell the rate prompt of a win (a victory,
+// or stars that complete the level): leaving the scene during the wait loses
+// none of it. After the wait they ask for an
 // interstitial advert at every second finished round (across levels and
 // restarts) and show their panel. Victory also advances "lastlevel". With
 // several seats both panels list them by score in their results table, and
@@ -92,8 +94,10 @@ public:
 
 private:
     // Marks the round ended and writes what it earned; answers the "count" before it.
-    int End(const RoundResult& result);
+    int End(const RoundResult& result, bool victory);
     void KeepHighScore(float score);
+    // The level's own best (see LevelBestScore): the best seat's score.
+    void KeepLevelBest(const RoundResult& result);
     void ShowScores(Engine::SceneObject& panel, float score) const;
     // Lists the seats on `panel`'s table, or hides the table for a seat alone;
     // answers the seats by score and how many share the best.

@@ -11,6 +11,8 @@
 #include "engine/io/ContentFolder.h"
 #include "platform/RatePromptPopup.h"
 #include "platform/SimulatedAdverts.h"
+#include "engine/ui/Slider.h"
+#include "quiz/LevelBestScore.h"
 
 using namespace QuizPlay;
 using Lexiweave::App::QuizLevelName;
@@ -74,4 +76,70 @@ TEST_F(QuizApp, APerfectSoloRoundOnEveryShippedLevelEarnsThreeStarsAndOpensTheNe
             }
         }
     }
+}
+
+// The rating is asked for after a win, never as the quiz opens: menu visits
+// and a lost round count for nothing, a won round's way back to the menu does.
+TEST_F(QuizApp, TheRatePromptWaitsForAWin) {
+    // One request short of the prompt's turn.
+    Engine::SettingsStore::Instance().SetInt(Platform::RatePromptPopup::RequestsKey, 4);
+    Engine::SettingsStore::Instance().Save();
+    auto prompting = [this] {
+        auto* prompt = world->FindObjectOfType<Platform::RatePromptPopup>();
+        return prompt && prompt->IsShowing();
+    };
+    for (int start = 0; start < 3; ++start) {
+        Launch("en", Lexiweave::App::kQuizStartScene);
+        EXPECT_FALSE(prompting()) << "start-up " << start;
+    }
+    Launch("en", QuizLevelName(1));
+    LoseRound();
+    Press("GameOver/Menu");
+    Step();
+    ASSERT_EQ(world->Scenes().ActiveName(), Lexiweave::App::kQuizStartScene);
+    EXPECT_FALSE(prompting()) << "after a lost round";
+
+    Launch("en", QuizLevelName(1));
+    PlayPerfectRound();
+    auto* adverts = world->FindObjectOfType<Platform::SimulatedAdverts>();
+    if (adverts && adverts->IsOverlayShowing()) {
+        StepSeconds(adverts->interstitialCloseDelay);
+        Key(Engine::Key::Submit);
+    }
+    Press("Victory/Menu");
+    Step();
+    ASSERT_EQ(world->Scenes().ActiveName(), Lexiweave::App::kQuizStartScene);
+    EXPECT_TRUE(prompting()) << "after a won round";
+}
+
+// Each level keeps its own best score, the best seat's, across restarts; a
+// worse round leaves it, and the global high score keeps its own rule.
+TEST_F(QuizApp, EachLevelKeepsItsBestScore) {
+    Launch("en", QuizLevelName(1));
+    PlayPerfectRound();
+    const float solo = Controller()->players[0].score;
+    ASSERT_GT(solo, 0);
+    Quit();
+    EXPECT_EQ(Brainfair::LevelBestScore(QuizLevelName(1)), solo);
+    EXPECT_EQ(Brainfair::LevelBestScore(QuizLevelName(2)), 0) << "a level not played has none";
+    EXPECT_EQ(Engine::SettingsStore::Instance().GetFloat("HighScore"), solo);
+
+    Launch("en", QuizLevelName(1));
+    LoseRound();
+    Quit();
+    EXPECT_EQ(Brainfair::LevelBestScore(QuizLevelName(1)), solo) << "a worse round keeps the best";
+
+    // Two seats: the better seat's score is the level's best, whoever's turn it was at the end.
+    Launch("en", QuizLevelName(2));
+    Find("StartCanvas/NumberOfPlayers")->GetComponent<Engine::Slider>()->SetValue(2);
+    Step();
+    Press("StartCanvas/Start");
+    for (int right = 0; right < 3 && WaitForQuestion(); ++right) Press(AnswerButton(true));
+    while (WaitForQuestion()) Press(AnswerButton(false));
+    StepSeconds(2);
+    const float best = std::max(Controller()->players[0].score, Controller()->players[1].score);
+    ASSERT_GT(best, 0);
+    Quit();
+    EXPECT_EQ(Brainfair::LevelBestScore(QuizLevelName(2)), best);
+    EXPECT_EQ(Brainfair::LevelBestScore(QuizLevelName(1)), solo);
 }

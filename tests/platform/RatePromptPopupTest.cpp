@@ -30,11 +30,16 @@ struct RatePromptTest : ::testing::Test {
         Engine::DataFolder::SetRoot({});
     }
     RatePromptPopup& Make() { return Engine::SceneObject::Create("RatePrompt").AddComponent<RatePromptPopup>(); }
-    // Asks n times and answers which of the requests showed the prompt (1-based).
+    // A request after a win, as a won round's way back to the menu makes.
+    static void RequestAfterWin(RatePromptPopup& prompt) {
+        prompt.NoteWin();
+        RatePrompt::Instance()->RequestPrompt();
+    }
+    // Asks n times, each after a win, and answers which of the requests showed the prompt (1-based).
     std::vector<int> Ask(RatePromptPopup& prompt, int from, int to) {
         std::vector<int> shown;
         for (int i = from; i <= to; ++i) {
-            RatePrompt::Instance()->RequestPrompt();
+            RequestAfterWin(prompt);
             if (prompt.IsShowing()) {
                 shown.push_back(i);
                 prompt.Later();
@@ -68,11 +73,24 @@ TEST_F(RatePromptTest, ShowsOnEveryFifthRequestUntilAnswered) {
     EXPECT_EQ(Ask(prompt, 13, 15), (std::vector<int>{15}));
 }
 
+TEST_F(RatePromptTest, OnlyARequestAfterAWinCountsAndAWinCountsOnce) {
+    RatePromptPopup& prompt = Make();
+    prompt.requestsPerPrompt = 2;
+    for (int i = 0; i < 6; ++i) RatePrompt::Instance()->RequestPrompt();
+    EXPECT_FALSE(prompt.IsShowing()) << "no win yet";
+    EXPECT_EQ(Engine::SettingsStore::Instance().GetInt(RatePromptPopup::RequestsKey), 0);
+    RequestAfterWin(prompt);
+    RatePrompt::Instance()->RequestPrompt();
+    EXPECT_FALSE(prompt.IsShowing()) << "one win, one counted request";
+    RequestAfterWin(prompt);
+    EXPECT_TRUE(prompt.IsShowing());
+}
+
 TEST_F(RatePromptTest, RateOpensTheStoreAndNeverAsksAgain) {
     Engine::UrlRecorder urls;
     RatePromptPopup& prompt = Make();
     prompt.storeAddress = "https://example.org/store/our-game";
-    for (int i = 0; i < 5; ++i) prompt.RequestPrompt();
+    for (int i = 0; i < 5; ++i) RequestAfterWin(prompt);
     ASSERT_TRUE(prompt.IsShowing());
     Click(prompt.RateButton());
     EXPECT_FALSE(prompt.IsShowing());
@@ -84,10 +102,10 @@ TEST_F(RatePromptTest, RateOpensTheStoreAndNeverAsksAgain) {
 
 TEST_F(RatePromptTest, NeverIsKeptAndLaterIsNot) {
     RatePromptPopup& prompt = Make();
-    for (int i = 0; i < 5; ++i) prompt.RequestPrompt();
+    for (int i = 0; i < 5; ++i) RequestAfterWin(prompt);
     prompt.LaterButton()->GetComponent<Engine::Button>()->Press();
     EXPECT_FALSE(prompt.IsShowing());
-    for (int i = 0; i < 5; ++i) prompt.RequestPrompt();
+    for (int i = 0; i < 5; ++i) RequestAfterWin(prompt);
     ASSERT_TRUE(prompt.IsShowing());
     prompt.NeverButton()->GetComponent<Engine::Button>()->Press();
     EXPECT_FALSE(prompt.IsShowing());
@@ -112,7 +130,7 @@ TEST_F(RatePromptTest, SpeaksTheDeviceLanguage) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.language);
         Engine::Device::SetLanguageOverride(c.language);
-        prompt.RequestPrompt();
+        RequestAfterWin(prompt);
         ASSERT_TRUE(prompt.IsShowing());
         EXPECT_EQ(prompt.Message().rfind(c.messageStart, 0), 0u) << prompt.Message();
         EXPECT_EQ(prompt.RateButton()->Find("Text")->GetComponent<Engine::Text>()->GetText(), c.rate);

@@ -33,6 +33,7 @@ public:
     CountingPrompt() { Platform::ServiceSlot<Platform::RatePrompt>::Set(this); }
     ~CountingPrompt() override { Platform::ServiceSlot<Platform::RatePrompt>::Clear(this); }
     void RequestPrompt() override { ++requests; }
+    void NoteWin() override {}
     int requests = 0;
 };
 
