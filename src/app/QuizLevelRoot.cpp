@@ -6,6 +6,7 @@
 #include "app/QuizLayout.h"
 #include "app/QuizSceneParts.h"
 #include "app/SceneKit.h"
+#include "app/StarGraphic.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
@@ -20,6 +21,7 @@
 #include "quiz/BRFPause.h"
 #include "quiz/BRFRoundKeys.h"
 #include "quiz/BRFSelectButton.h"
+#include "word/field/LevelCelebration.h"
 
 namespace Lexiweave::App {
 
@@ -139,6 +141,7 @@ void AuthorClipsAndSounds(BRFGameController& c) {
     c.sounds.soundWrong = Tone("quiz-wrong", {{0, 300, 200, 0.3f, 0.5f, 2}}, 0.35f);
     c.sounds.soundTimeUp = Tone("quiz-time-up", {{0, 440, 220, 0.5f, 0.5f, 1}}, 0.55f);
     c.roundEnd.soundGameOver = Tone("quiz-game-over", {{0, 392, 392, 0.3f, 0.5f, 2}, {0.3f, 330, 330, 0.3f, 0.5f, 2}, {0.6f, 262, 262, 0.6f, 0.5f, 2}}, 1.3f);
+    c.roundEnd.soundStar = Tone("quiz-star", {{0, 880, 1320, 0.2f, 0.45f, 3}}, 0.3f);
     c.roundEnd.soundVictory = Tone("quiz-victory", {{0, 523, 523, 0.15f, 0.5f, 3}, {0.15f, 659, 659, 0.15f, 0.5f, 3}, {0.3f, 784, 784, 0.5f, 0.5f, 3}}, 0.9f);
 }
 
@@ -152,6 +155,48 @@ void BuildLargerImagePanel(BRFGameController& c, SceneObject& root) {
     PanelButton("Close", larger, "✕", kCloseButton.size, kCloseButton.at, Color{1, 1, 1, 0.2f}, [&larger] { larger.SetActive(false); },
                 kCloseFont);
     c.display.largerImageCanvas = &larger;
+}
+
+// The three stars of a result panel: dim slots, each with the gold star the
+// round lights in it.
+void BuildResultStars(SceneObject& panel) {
+    using namespace QuizLayout;
+    SceneObject& row = Box("Stars", panel, {3 * kResultStarStep, kResultStar.y}, {0, kResultStarsY});
+    for (int i = 0; i < 3; ++i) {
+        SceneObject& slot = Box("Star" + std::to_string(i), row, kResultStar, {kResultStarStep * float(i - 1), 0});
+        auto& dim = slot.AddComponent<StarGraphic>();
+        dim.SetColor(Color{1, 1, 1, 0.18f});
+        dim.centerColor = Color{1, 1, 1, 0.18f};
+        dim.SetRaycastTarget(false);
+        SceneObject& earned = Box("Earned", slot, kResultStar);
+        auto& gold = earned.AddComponent<StarGraphic>();
+        gold.SetColor(Hex(kBonusColor));
+        gold.centerColor = Color{1, 0.95f, 0.7f, 1};
+        gold.SetRaycastTarget(false);
+        earned.SetActive(false);
+    }
+}
+
+// The victory bursts into confetti as its panel shows.
+void BuildCelebration(BRFGameController& c, SceneObject& panel) {
+    using namespace QuizLayout;
+    SceneObject& burst = Box("Celebration", panel, kBurstSize, {0, kBurstY});
+    auto& celebration = burst.AddComponent<LevelCelebration>();
+    Image& ring = Shape("Ring", burst, kBurstSize, {}, Color::White(), Image::Shape::Ring);
+    ring.SetRingThickness(12);
+    ring.SetRaycastTarget(false);
+    celebration.ring = &ring;
+    for (int i = 0; i < kConfettiPieces; ++i) {
+        const bool round = i % 3 == 0;
+        Image& piece = Shape("Confetti", burst, round ? kRoundConfetti : kStripConfetti, {}, Color::White(),
+                             round ? Image::Shape::Circle : Image::Shape::RoundedRectangle, 4);
+        piece.SetRaycastTarget(false);
+        celebration.confetti.push_back(&piece);
+    }
+    Engine::Handle<LevelCelebration> handle = &celebration;
+    c.roundEnd.onVictoryShown = [handle] {
+        if (LevelCelebration* playing = handle.Get()) playing->Play(Hex(kBonusColor));
+    };
 }
 
 // Every seat's line on a result panel, best first.
@@ -174,6 +219,7 @@ void BuildGameOverPanel(BRFGameController& c, SceneObject& root, const QuizCapti
     Label("TextScore", panel, "", kScoreFont, kVictoryScore.size, kVictoryScore.at, Color::White(), TextAnchor::MiddleCenter, true);
     Label("TextHighScore", panel, "", kHighScoreFont, kVictoryHighScore.size, kVictoryHighScore.at, Hex(kBonusColor));
     BuildResultsTable(panel);
+    BuildResultStars(panel);
     Button& retry = PanelButton("Restart", panel, text.restart, kWideButton, {0, kGameOverRestartY}, Hex(kGreen), [&c] { c.Restart(); });
     PanelButton("Menu", panel, text.menu, kWideButton, {0, kGameOverMenuY}, Hex(kSlate), [&c] { c.MainMenu(); });
     panel.AddComponent<Brainfair::BRFSelectButton>().selectedButton = &retry.Owner();
@@ -187,6 +233,8 @@ void BuildVictoryPanel(BRFGameController& c, SceneObject& root, const QuizCaptio
     Label("TextHighScore", panel, "", kHighScoreFont, kVictoryHighScore.size, kVictoryHighScore.at, Hex(kBonusColor));
     Label("TextResult", panel, "", kResultFont, kVictoryResult.size, kVictoryResult.at, Color::White()).SetWrap(true);
     BuildResultsTable(panel);
+    BuildResultStars(panel);
+    BuildCelebration(c, panel);
     Button& next = PanelButton("Next", panel, text.next, kVictoryNext.size, kVictoryNext.at, Hex(kGreen), [&c] { c.LoadNextLevel(); });
     PanelButton("Restart", panel, text.restart, kVictoryRestart.size, kVictoryRestart.at, Hex("#2F6FD0"), [&c] { c.Restart(); });
     PanelButton("Menu", panel, text.menu, kVictoryMenu.size, kVictoryMenu.at, Hex(kSlate), [&c] { c.MainMenu(); });

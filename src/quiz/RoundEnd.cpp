@@ -43,6 +43,10 @@ std::string Fill(std::string_view pattern, std::initializer_list<std::string> va
     return out;
 }
 
+int StarsFor(int correctAnswers) { return correctAnswers >= 10 ? 3 : correctAnswers >= 9 ? 2 : correctAnswers >= 8 ? 1 : 0; }
+
+std::string StarPath(int i) { return "Stars/Star" + std::to_string(i) + "/Earned"; }
+
 float ShownScore(const RoundResult& result) {
     const int seat = result.shownSeat;
     return seat >= 0 && seat < int(result.seats.size()) ? result.seats[size_t(seat)].score : 0.0f;
@@ -146,6 +150,7 @@ Engine::Routine RoundEnd::GameOver(RoundResult result, float delay) {
         ShowScores(*panel, ShownScore(result));
         ShowTable(*panel, result.seats, result.authoredSeats);
         sounds_.PlayOnce(soundGameOver);
+        co_await RevealStars(panel, StarsFor(result.correctAnswers));
     }
 }
 
@@ -163,6 +168,18 @@ Engine::Routine RoundEnd::Victory(RoundResult result, float delay) {
             if (!result.seats.empty()) WriteResult(result.seats, tied);
         }
         sounds_.PlayOnce(soundVictory);
+        if (onVictoryShown) onVictoryShown();
+        co_await RevealStars(panel, StarsFor(result.correctAnswers));
+    }
+}
+
+Engine::Routine RoundEnd::RevealStars(Engine::Handle<SceneObject> panel, int stars) const {
+    for (int i = 0; i < 3; ++i) SetChildActive(panel.Get(), StarPath(i), false);
+    for (int i = 0; i < stars; ++i) {
+        co_await Engine::WaitSeconds(i == 0 ? starDelay : starStep);
+        if (!panel) co_return;
+        SetChildActive(panel.Get(), StarPath(i), true);
+        sounds_.PlayOnce(soundStar);
     }
 }
 

@@ -19,9 +19,14 @@
 // the victory says who won or who drew; a seat alone has no table, and its
 // victory reads as the level completed with its points.
 //
+// Each panel then lights the stars the round earned ("Stars/Star<i>/Earned"),
+// one at a time, each with soundStar, and the victory starts the scene's
+// celebration as it shows.
+//
 // The result panels, their captions and sounds, and the level title are
 // authored with the scene here; a missing panel skips its display steps.
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -66,6 +71,11 @@ public:
     Engine::Handle<Engine::Text> leveltitle;
     std::shared_ptr<Engine::AudioClip> soundGameOver;
     std::shared_ptr<Engine::AudioClip> soundVictory;
+    std::shared_ptr<Engine::AudioClip> soundStar;  // as each star lights
+    float starDelay = 0.5f;   // seconds from the panel to its first star
+    float starStep = 0.45f;   // seconds between stars
+    // Run as the victory panel shows: the scene's celebration.
+    std::function<void()> onVictoryShown;
     // What the end writes, authored by each language root; English by
     // default. {0}, {1} … stand for the values named beside each text.
     std::string levelTitleText = "Level ";  // followed by the level number
@@ -105,6 +115,8 @@ private:
     void FillResultsTable(Engine::SceneObject& table, const std::vector<SeatResult>& seats, int tied, int authoredSeats) const;
     void WriteResult(const std::vector<SeatResult>& seats, int tied) const;
     void EarnStars(int correctAnswers);
+    // Lights `stars` of `panel`'s stars one at a time; none while the panel shows no star.
+    Engine::Routine RevealStars(Engine::Handle<Engine::SceneObject> panel, int stars) const;
     int CountFinishedRound();
     void RequestAdvertWhenDue(int previousCount);
     void AdvanceLastLevel();
