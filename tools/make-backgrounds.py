@@ -1,9 +1,12 @@
 #!/usr/bin/env python3
-"""Paints the word puzzle's backgrounds: one soft picture per pack and the
-menu's, 540 x 960, into content/word/backgrounds/. Standard library only: the
-PNG is written with zlib and struct.
+"""Paints the game's backgrounds, 540 x 960: the word puzzle's (one soft
+picture per pack and the menu's) into content/word/backgrounds/, and the
+quiz's (its menu and its levels) into content/quiz/backgrounds/. The quiz's
+share the word puzzle's light and add a scatter of faint rings, the quiz's
+answer bubbles, so the two games read as one app and still apart. Standard
+library only: the PNG is written with zlib and struct.
 
-Usage: tools/make-backgrounds.py [OUTPUT_DIR]
+Usage: tools/make-backgrounds.py [CONTENT_DIR]
 """
 
 import math
@@ -32,6 +35,14 @@ PICTURES = {
 }
 
 
+# The quiz's pictures: gradient, light, and the colour of its rings. Deep blue
+# and violet, like the word puzzle's menu, behind the white question text.
+QUIZ_PICTURES = {
+    "menu": ((0x1D, 0x2B, 0x4F), (0x3A, 0x26, 0x6A), (0x9F, 0xC8, 0xFF), (0xFF, 0xFF, 0xFF)),
+    "level": ((0x16, 0x20, 0x3A), (0x24, 0x2C, 0x5C), (0x7F, 0xB0, 0xF0), (0xF2, 0xB6, 0x32)),
+}
+
+
 def png(width, height, rows):
     """A truecolour PNG from rows of bytes (RGB triples)."""
     def chunk(kind, data):
@@ -51,13 +62,31 @@ def png(width, height, rows):
             + chunk(b"IDAT", zlib.compress(bytes(raw), 9)) + chunk(b"IEND", b""))
 
 
-def paint(name, top, bottom, light):
+def rings_for(name):
+    """Faint rings of the quiz's pictures: (x, y, radius, thickness, strength)."""
+    rng = random.Random("rings-" + name)
+    return [(rng.uniform(0, 1) * WIDTH, rng.uniform(0, 1) * HEIGHT, rng.uniform(18, 70),
+             rng.uniform(3, 7), rng.uniform(0.06, 0.14)) for _ in range(26)]
+
+
+def ring_glow(x, y, rings):
+    glow = 0.0
+    for rx, ry, radius, thickness, strength in rings:
+        off = abs(math.hypot(x - rx, y - ry) - radius)
+        if off < thickness:
+            # Soft edges: full at the ring's middle line, none at its rims.
+            glow += strength * (1.0 - off / thickness)
+    return min(glow, 0.3)
+
+
+def paint(name, top, bottom, light, ring=None):
     # The same shapes every run, so a regenerated picture is byte-identical.
     rng = random.Random(name)
     blobs = []
     for _ in range(7):
         blobs.append((rng.uniform(-0.1, 1.1) * WIDTH, rng.uniform(-0.05, 1.05) * HEIGHT,
                       rng.uniform(0.18, 0.45) * WIDTH, rng.uniform(0.10, 0.22)))
+    rings = rings_for(name) if ring else []
     rows = []
     for y in range(HEIGHT):
         t = y / (HEIGHT - 1)
@@ -73,22 +102,32 @@ def paint(name, top, bottom, light):
                     # A smooth bump: full strength at the centre, none at the rim.
                     glow += strength * (1.0 - d * d) ** 2
             glow = min(glow, 0.6)
+            lit = ring_glow(x, y, rings) if rings else 0.0
             i = x * 3
             for k in range(3):
-                row[i + k] = int(base[k] + (light[k] - base[k]) * glow + 0.5)
+                value = base[k] + (light[k] - base[k]) * glow
+                row[i + k] = int(value + (ring[k] - value) * lit + 0.5) if lit else int(value + 0.5)
         rows.append(bytes(row))
     return png(WIDTH, HEIGHT, rows)
 
 
+def write(path, picture):
+    with open(path, "wb") as f:
+        f.write(picture)
+    print("%s: %d bytes" % (path, os.path.getsize(path)))
+
+
 def main():
     root = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
-    out = sys.argv[1] if len(sys.argv) > 1 else os.path.join(root, "content", "word", "backgrounds")
-    os.makedirs(out, exist_ok=True)
+    content = sys.argv[1] if len(sys.argv) > 1 else os.path.join(root, "content")
+    word = os.path.join(content, "word", "backgrounds")
+    quiz = os.path.join(content, "quiz", "backgrounds")
+    for out in (word, quiz):
+        os.makedirs(out, exist_ok=True)
     for name, (top, bottom, light) in PICTURES.items():
-        path = os.path.join(out, name + ".png")
-        with open(path, "wb") as f:
-            f.write(paint(name, top, bottom, light))
-        print("%s: %d bytes" % (path, os.path.getsize(path)))
+        write(os.path.join(word, name + ".png"), paint(name, top, bottom, light))
+    for name, (top, bottom, light, ring) in QUIZ_PICTURES.items():
+        write(os.path.join(quiz, name + ".png"), paint("quiz-" + name, top, bottom, light, ring))
 
 
 if __name__ == "__main__":

@@ -13,6 +13,8 @@
 #include "app/SceneKit.h"
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Texture.h"
 #include "platform/LevelMapProgress.h"
 #include "platform/RatePromptPopup.h"
 #include "platform/SimulatedAdverts.h"
@@ -62,10 +64,16 @@ void EnsureQuizServices(World& world, const QuizSceneOptions& options) {
     }
 }
 
-// A background and a language root that starts hidden; LanguageDecider shows one.
-SceneObject& LanguageRoot(const Language& language, const char* backgroundHex) {
+// A language root that starts hidden (LanguageDecider shows one), on the
+// quiz's painted background; its base colour stands in when the picture is missing.
+SceneObject& LanguageRoot(const Language& language, const char* picture, const char* backgroundHex) {
     SceneObject& root = CanvasRoot(language.root);
-    Shape("Background", root, {1080, 1920}, {}, Hex(backgroundHex)).SetRaycastTarget(false);
+    Image& background = Shape("Background", root, {1080, 1920}, {}, Hex(backgroundHex));
+    background.SetRaycastTarget(false);
+    if (Sprite painted = ImageResources::Load(picture)) {
+        background.SetSprite(painted);
+        background.SetColor(Color::White());
+    }
     root.SetActive(false);
     return root;
 }
@@ -83,7 +91,7 @@ void BuildQuizLevel(World& world, int level, const QuizSceneOptions& options) {
     EnsureQuizServices(world, options);
     SceneObject* roots[3];
     for (int i = 0; i < 3; ++i) {
-        roots[i] = &LanguageRoot(kLanguages[i], "#18233A");
+        roots[i] = &LanguageRoot(kLanguages[i], "quiz/backgrounds/level.png", "#18233A");
         BuildLevelRoot(*roots[i], kLanguages[i].code, level, options);
         FitCaptions(*roots[i]);
     }
@@ -154,7 +162,7 @@ void BuildStartMenu(World& world, const QuizSceneOptions& options) {
     EnsureQuizServices(world, options);
     SceneObject* roots[3];
     for (int i = 0; i < 3; ++i) {
-        roots[i] = &LanguageRoot(kLanguages[i], "#1D2B4F");
+        roots[i] = &LanguageRoot(kLanguages[i], "quiz/backgrounds/menu.png", "#1D2B4F");
         BuildStartMenuRoot(*roots[i], kLanguages[i]);
         FitCaptions(*roots[i]);
     }

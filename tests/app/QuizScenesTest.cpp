@@ -12,6 +12,7 @@
 #include "engine/io/Device.h"
 #include "engine/io/SettingsStore.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/UIRuntime.h"
 #include "quiz/BRFGameController.h"
 #include "support/TempDir.h"
@@ -190,6 +191,22 @@ TEST_F(QuizLevelPlay, ThePauseButtonFreezesTheCountdownUntilResumed) {
     EXPECT_EQ(Engine::Time::TimeScale(), 1);
     StepSeconds(1);
     EXPECT_LT(controller->timeLeft, left);
+}
+
+// The quiz's menu and levels stand on pictures of their own, beside the word game's.
+TEST_F(QuizScenesTest, TheMenuAndTheLevelsShowTheQuizsOwnBackgrounds) {
+    Engine::Device::SetLanguageOverride("en");
+    for (const std::string& scene : {std::string(kQuizStartScene), QuizLevelName(1)}) {
+        SCOPED_TRACE(scene);
+        Engine::World world;
+        Engine::UIRuntime ui(world);
+        RegisterScenes(world);
+        world.Scenes().LoadImmediate(scene);
+        world.Step(1.0f / 60);
+        auto* background = world.Find("EnglishQuiz/Background")->GetComponent<Engine::Image>();
+        ASSERT_NE(background, nullptr);
+        EXPECT_TRUE(bool(background->GetSprite())) << "a painted background, not a flat colour";
+    }
 }
 
 }  // namespace Lexiweave::App
