@@ -103,7 +103,14 @@ std::shared_ptr<Font> Font::Get(int pixelSize, bool bold) {
                 result->lineHeight_ = float(TTF_FontLineSkip(ttf));
                 // Room for the letters of a few words to start with; it grows
                 // as more are asked for.
-                int side = pixelSize <= 24 ? 256 : (pixelSize <= 64 ? 512 : 1024);
+#if defined(__EMSCRIPTEN__)
+                // A phone's browser holds each atlas twice (here and in its
+                // graphics process), and most sizes show a handful of letters:
+                // every atlas starts at the smallest side and doubles as it fills.
+                const int side = 256;
+#else
+                const int side = pixelSize <= 24 ? 256 : (pixelSize <= 64 ? 512 : 1024);
+#endif
                 result->atlas_ = std::make_shared<Texture>(side, side);
                 result->atlas_->SetName("font atlas " + std::to_string(pixelSize) + (bold ? " bold" : ""));
             } else {

@@ -11,6 +11,13 @@ bool SdlWindow::Open(const Settings& settings, std::string& error) {
     // A phone keeps the game upright; desktops ignore this.
     SDL_SetHint(SDL_HINT_ORIENTATIONS, "Portrait PortraitUpsideDown");
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+#if defined(__EMSCRIPTEN__)
+    // The renderer draws flat triangles in order: the page's canvas needs no
+    // depth or stencil buffer beside its colours (at a phone's resolution each
+    // would be another ten megabytes of the browser's graphics memory).
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
+#endif
     window_ = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                settings.width, settings.height, flags);
     if (!window_) {
