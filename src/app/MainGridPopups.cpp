@@ -101,6 +101,7 @@ void BuildRewardGranted(const SceneBuilder& builder, SceneObject& layer, Platfor
     popup.popupId = "reward_ad_granted";
     popup.coinMarker = SceneLookup::Node(root, "Coin");
     popup.coinsRewardedText = SceneLookup::Get<Text>(root, "Amount");
+    popup.runDayText = SceneLookup::Get<Text>(root, "Detail");
     OnClick(root, "ClaimButton", [&popup] { popup.OnClaimButtonClicked(); });
     popups.AddPopup(popup);
 }

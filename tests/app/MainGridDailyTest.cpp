@@ -34,6 +34,7 @@ namespace Lexiweave::App {
 namespace {
 
 constexpr const char* kEntry = "Canvas/Screens/home/DailyButton";
+constexpr const char* kRewardPopup = "PopupCanvas/Popups/RewardAdGrantedPopup";
 constexpr const char* kClaim = "PopupCanvas/Popups/RewardAdGrantedPopup/ClaimButton";
 
 // Noon of a day: the same local date in every time zone from UTC-11 to UTC+11.
@@ -68,11 +69,46 @@ struct MainGridDaily : MainGridFixture {
     bool SolvedShown() { return world.FindObjectOfType<DailyController>()->solvedMarker->ActiveSelf(); }
     std::string ScreenId() { return Platform::ScreenService::Instance()->CurrentScreenId(); }
 
-    // Taps the entry and spells every word of the day's puzzle; answers the
-    // coins the reward popup paid (0 when none showed), back on the home screen.
-    int SolveToday() {
+    void WaitForDictionary() {
+        for (int i = 0; i < 6000 && !Game().DictionaryLoaded(); ++i) {
+            Frames(1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        ASSERT_TRUE(Game().DictionaryLoaded());
+    }
+    // Up to `count` extra words of the level playing: orders of three distinct wheel letters.
+    std::vector<std::string> ExtraWordsOfTheWheel(int count) {
+        LevelData& level = *Game().CurrentActiveLevel()->levelData;
+        const std::vector<std::string> letters = Platform::Utf8::Split(level.Letters());
+        std::vector<std::string> words;
+        const size_t n = letters.size();
+        for (size_t a = 0; a < n; ++a)
+            for (size_t b = 0; b < n; ++b)
+                for (size_t c = 0; c < n && int(words.size()) < count; ++c) {
+                    if (a == b || a == c || b == c) continue;
+                    std::string word = letters[a] + letters[b] + letters[c];
+                    if (level.GetLevelWordData(word) || !Game().IsExtraWord(word)) continue;
+                    if (std::find(words.begin(), words.end(), word) == words.end()) words.push_back(word);
+                }
+        return words;
+    }
+
+    // What the last reward popup showed: its amount and its line under it.
+    std::string rewardAmount, rewardDetail;
+
+    // Taps the entry and spells every word of the day's puzzle, `extraWords`
+    // extra words first; answers the coins the reward popup paid (0 when none
+    // showed), back on the home screen.
+    int SolveToday(int extraWords = 0) {
+        rewardAmount.clear();
+        rewardDetail.clear();
         Tap(kEntry);
         Wait(0.6f);
+        if (extraWords > 0) {
+            const std::vector<std::string> extras = ExtraWordsOfTheWheel(extraWords);
+            EXPECT_EQ(int(extras.size()), extraWords);
+            for (const std::string& word : extras) Game().OnWordSelected(word);
+        }
         EXPECT_EQ(ScreenId(), "game");
         GameController& game = Game();
         EXPECT_TRUE(game.CurrentActiveLevel());
@@ -94,6 +130,9 @@ struct MainGridDaily : MainGridFixture {
             auto* reward = dynamic_cast<RewardAdGrantedPopup*>(popups->TopPopup());
             EXPECT_NE(reward, nullptr);
             paid = reward ? reward->coinsRewarded : 0;
+            rewardAmount = Get<Text>(std::string(kRewardPopup) + "/Amount")->GetText();
+            if (SceneObject* detail = world.Find(std::string(kRewardPopup) + "/Detail"); detail && detail->ActiveSelf())
+                rewardDetail = detail->GetComponent<Text>()->GetText();
             // Board coins land as their cells fill; the popup carries the reward alone.
             EXPECT_EQ(reward ? reward->animateToCoins : 0, game.Coins());
             EXPECT_LE(before + paid, game.Coins());
@@ -175,6 +214,40 @@ TEST_F(MainGridDaily, TheEntrysDiscTextsAndTickDoNotTouch) {
     }
 }
 
+// The reward names the day of the run and splits the day's coins from the
+// extra words' (one coin each); the run's day goes on past the days it pays for.
+TEST_F(MainGridDaily, TheRewardNamesTheDayOfTheRunAndSplitsItsCoins) {
+    OpenScene();
+    WaitForDictionary();
+    const struct {
+        int extraWords;
+        const char* amount;
+        const char* detail;
+    } days[] = {
+        {1, "x 11", "ZIUA 1 · 10 + 1"}, {0, "x 20", "ZIUA 2 · 20"}, {2, "x 32", "ZIUA 3 · 30 + 2"},
+        {0, "x 40", "ZIUA 4 · 40"},     {0, "x 50", "ZIUA 5 · 50"}, {0, "x 60", "ZIUA 6 · 60"},
+        {0, "x 70", "ZIUA 7 · 70"},     {0, "x 70", "ZIUA 8 · 70"},
+    };
+    int day = 10;
+    for (const auto& d : days) {
+        SCOPED_TRACE(day);
+        SetDay(2027, 3, day++);
+        SolveToday(d.extraWords);
+        EXPECT_EQ(rewardAmount, d.amount);
+        EXPECT_EQ(rewardDetail, d.detail);
+    }
+}
+
+// A rewarded advert's popup has no line of the run.
+TEST_F(MainGridDaily, TheAdvertsRewardShowsNoDayOfTheRun) {
+    OpenScene();
+    Platform::PopupService::Instance()->Show("reward_ad_granted", {25, 100, 125});
+    Wait(0.5f);
+    EXPECT_EQ(Get<Text>(std::string(kRewardPopup) + "/Amount")->GetText(), "x 25");
+    SceneObject* detail = world.Find(std::string(kRewardPopup) + "/Detail");
+    EXPECT_TRUE(!detail || !detail->ActiveSelf());
+}
+
 TEST_F(MainGridDaily, AMissedDayStartsTheRunAgain) {
     OpenScene();
     EXPECT_EQ(SolveToday(), 10);
@@ -243,13 +316,6 @@ TEST_F(MainGridDaily, AClockSetBackByADayBeforeARestartKeepsTheRunAndPaysNothing
 }
 
 struct MainGridJar : MainGridDaily {
-    void WaitForDictionary() {
-        for (int i = 0; i < 6000 && !Game().DictionaryLoaded(); ++i) {
-            Frames(1);
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        }
-        ASSERT_TRUE(Game().DictionaryLoaded());
-    }
     // Starts a catalogue level on the game screen and enters `count` extra words of its wheel.
     void FindExtraWords(int pack, int category, int levelIndex, int count) {
         GameController& game = Game();

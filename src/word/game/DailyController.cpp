@@ -187,24 +187,29 @@ void DailyController::OnPuzzleCompleted(const Platform::PopupValues& values) {
     const int from = extraWords > 0 ? ValueInt(values, LevelCompleteValues::kExtraCoinsFrom) : game->Coins();
     const int days = replay ? 0 : streak_.Solve(puzzleDay_, maxStreakDays);
     Platform::SaveRegistry::RequestSavePoint();
+    int pay = 0;
     if (days > 0) {
-        const int pay = Counters::Times(days, coinsPerStreakDay);
+        pay = Counters::Times(days, coinsPerStreakDay);
         game->GiveCoins(pay, false);
         Engine::Log::Info("[DailyController] Puzzle of " + Levels::CalendarDate::FromDayNumber(puzzleDay_).ToString() +
                           " solved, streak " + std::to_string(streak_.days) + ", " + std::to_string(pay) + " coins");
     }
     RefreshEntry();
-    StartRoutine(PayThenGoHome(from, game->Coins()));
+    StartRoutine(PayThenGoHome(from, game->Coins(), days > 0 ? streak_.days : 0, pay));
 }
 
-Engine::Routine DailyController::PayThenGoHome(int from, int to) {
+Engine::Routine DailyController::PayThenGoHome(int from, int to, int runDay, int dayCoins) {
     co_await Engine::WaitSeconds(0.5);
     auto home = [] {
         if (Platform::ScreenService* screens = Platform::ScreenService::Instance()) screens->Home();
     };
     Platform::PopupService* popups = Platform::PopupService::Instance();
     if (to > from && popups) {
-        popups->Show(rewardPopupId, {Counters::Clamp(int64_t(to) - from), from, to}, [home](bool, const Platform::PopupValues&) { home(); });
+        // The whole amount first, as an advert's reward is shown, then the
+        // day of the run, its coins and the extra words' coins.
+        const int amount = Counters::Clamp(int64_t(to) - from);
+        popups->Show(rewardPopupId, {amount, from, to, runDay, dayCoins, Counters::Clamp(int64_t(amount) - dayCoins)},
+                     [home](bool, const Platform::PopupValues&) { home(); });
         co_return;
     }
     if (CoinController* coins = CoinController::Instance()) coins->SetCoinsText(to);

@@ -80,7 +80,7 @@ protected:
 private:
     bool MakePuzzle(const Levels::CalendarDate& date);
     void OnPuzzleCompleted(const Platform::PopupValues& values);
-    Engine::Routine PayThenGoHome(int from, int to);
+    Engine::Routine PayThenGoHome(int from, int to, int runDay, int dayCoins);
 
     Levels::WordList commonWords_;
     bool wordsLoaded_ = false;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "word/field/CoinController.h"
+#include "word/menus/CaptionFormat.h"
 #include "word/menus/PopupValueReader.h"
 
 namespace Lexiweave {
@@ -16,6 +17,17 @@ void RewardAdGrantedPopup::OnShowing(const Platform::PopupValues& inData) {
     animateToCoins = in.Int(2);
     if (Engine::Text* text = coinsRewardedText.Get()) text->SetText("x " + std::to_string(coinsRewarded));
     if (Engine::SceneObject* marker = coinMarker.Get()) marker->SetActive(true);
+    if (Engine::Text* line = runDayText.Get()) {
+        const int day = in.Int(kRunDay);
+        line->Owner().SetActive(day > 0);
+        if (day > 0) {
+            std::string caption =
+                FormatCaption(runDayFormat, {std::to_string(day), std::to_string(in.Int(kRunDayCoins))});
+            if (const int extra = in.Int(kExtraWordCoins); extra > 0)
+                caption += FormatCaption(extraCoinsFormat, {std::to_string(extra)});
+            line->SetText(caption);
+        }
+    }
 }
 
 void RewardAdGrantedPopup::OnClaimButtonClicked() { Hide(false); }
