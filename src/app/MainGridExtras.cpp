@@ -28,7 +28,7 @@ const Color kDailyTeal{0.07f, 0.55f, 0.58f, 1};  // the entry's face in the home
 const Color kSoftWhite{1, 1, 1, 0.85f};
 }  // namespace
 
-void BuildDailyEntry(SceneObject& home, Handle<Text> topBarLevelText) {
+void BuildDailyEntry(SceneObject& home, SceneObject& game, Handle<Text> topBarLevelText) {
     // The entry is drawn by the home screen's scene file; here it gets its controller.
     SceneObject* entry = SceneLookup::Node(home, "DailyButton");
     Button* button = entry ? entry->GetComponent<Button>() : nullptr;
@@ -41,6 +41,11 @@ void BuildDailyEntry(SceneObject& home, Handle<Text> topBarLevelText) {
     daily.streakText = SceneLookup::Get<Text>(*entry, "Streak/Days");
     daily.solvedMarker = SceneLookup::Node(*entry, "Solved");
     daily.topBarLevelText = topBarLevelText;
+    // The solved day's panel, last on the game screen so that it takes the touches over the wheel.
+    SceneObject& panel = Builder().BuildFile("scenes/word-daily-solved.json", "DailySolved", &game);
+    panel.SetActive(false);
+    daily.solvedPanel = &panel;
+    daily.solvedCountdownText = SceneLookup::Get<Text>(panel, "Countdown");
     daily.color = kDailyTeal;
     daily.background = ImageResources::Load("word/backgrounds/main.png");
     object.SetActive(true);

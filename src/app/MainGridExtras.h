@@ -13,8 +13,10 @@ class Handle;
 
 namespace Lexiweave::App {
 
-// The entry (below the pack-list button) and its DailyController.
-void BuildDailyEntry(Engine::SceneObject& home, Engine::Handle<Engine::Text> topBarLevelText);
+// The entry (below the pack-list button), its DailyController, and the
+// solved day's panel over the game screen's wheel.
+void BuildDailyEntry(Engine::SceneObject& home, Engine::SceneObject& game,
+                     Engine::Handle<Engine::Text> topBarLevelText);
 // The ring, the full jar's coin tag and the ExtraWordJar on `badge`.
 void BuildExtraWordJar(Engine::SceneObject& badge);
 // Shows the level list (laid out in rows on `levelScreen`) a screenful of rows at a time, scrolled by a drag or keys.

@@ -271,7 +271,7 @@ void BuildMainGrid(World& world, const SceneOptions& options) {
     // after the word game's own member, which leads the file.
     if (auto* sound = world.FindObjectOfType<Platform::SoundManager>()) sound->BindToSaveRegistry();
     BuildUIController(*s, canvas);
-    BuildDailyEntry(*s->home, s->levelText);
+    BuildDailyEntry(*s->home, *s->game, s->levelText);
     BuildExtraWordJar(s->extraWords->Owner());
     BuildPackPager(*s->pack, s->packList);
 

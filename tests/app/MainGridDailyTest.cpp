@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <ctime>
 #include <string>
 #include <thread>
 #include <vector>
@@ -163,9 +164,6 @@ TEST_F(MainGridDaily, ThreeDaysInARowPayOneTwoAndThreeDaysAndTheRunSurvivesARest
     EXPECT_EQ(SolveToday(), 10);
     EXPECT_EQ(StreakShown(), "1");
     EXPECT_TRUE(SolvedShown());
-    // The same day's puzzle again pays nothing more.
-    EXPECT_EQ(SolveToday(), 0);
-    EXPECT_EQ(StreakShown(), "1");
 
     // The run is in its own member; the word game's member holds no trace of the puzzle.
     Platform::JsonNode daily = SavedMember("daily");
@@ -186,6 +184,75 @@ TEST_F(MainGridDaily, ThreeDaysInARowPayOneTwoAndThreeDaysAndTheRunSurvivesARest
     EXPECT_EQ(SolveToday(), 30);
     EXPECT_EQ(StreakShown(), "3");
     EXPECT_EQ(SavedMember("daily")["streak"].Int(), 3);
+}
+
+// Local midnight at the start of a day, in the device's time zone.
+double LocalMidnight(int year, int month, int day) {
+    std::tm local{};
+    local.tm_year = year - 1900;
+    local.tm_mon = month - 1;
+    local.tm_mday = day;
+    local.tm_isdst = -1;
+    return double(std::mktime(&local)) * 1000.0;
+}
+
+constexpr const char* kSolvedPanel = "Canvas/Screens/game/DailySolved";
+
+// Once solved, the entry counts down to the next puzzle, and a tap opens the
+// day's board solved, under a panel that keeps the wheel and the hints out of
+// reach and counts down too; the app may close in between.
+TEST_F(MainGridDaily, ASolvedPuzzleCountsDownAndOpensSolvedAndReadOnlyAcrossARestart) {
+    OpenScene();
+    EXPECT_EQ(SolveToday(), 10);
+    clock.Set(LocalMidnight(2027, 3, 11) - 3'723'000);  // 1 h 2 min 3 s before the next day
+    Frames(1);
+    const std::string date = std::string(kEntry) + "/Date";
+    EXPECT_EQ(Get<Text>(date)->GetText(), "URMĂTORUL ÎN 01:02:03");
+    clock.Advance(1000);
+    Frames(1);
+    EXPECT_EQ(Get<Text>(date)->GetText(), "URMĂTORUL ÎN 01:02:02");
+
+    Restart();
+    EXPECT_EQ(Get<Text>(date)->GetText(), "URMĂTORUL ÎN 01:02:02");
+    EXPECT_TRUE(SolvedShown());
+    const int coins = Game().Coins();
+    Tap(kEntry);
+    Wait(0.6f);
+    ASSERT_EQ(ScreenId(), "game");
+    ASSERT_TRUE(Game().CurrentActiveLevel());
+    LevelData& level = *Game().CurrentActiveLevel()->levelData;
+    EXPECT_EQ(level.Id(), "daily-2027-03-10");
+    const auto& found = Game().CurrentActiveLevel()->levelSaveData->foundWords;
+    for (const WordData& word : level.Words())
+        EXPECT_NE(std::find(found.begin(), found.end(), word.Word()), found.end()) << word.Word();
+    SceneObject* panel = world.Find(kSolvedPanel);
+    ASSERT_NE(panel, nullptr);
+    EXPECT_TRUE(panel->ActiveInHierarchy());
+    EXPECT_EQ(Get<Text>(std::string(kSolvedPanel) + "/Countdown")->GetText(), "URMĂTORUL ÎN 01:02:02");
+    clock.Advance(2000);
+    Frames(1);
+    EXPECT_EQ(Get<Text>(std::string(kSolvedPanel) + "/Countdown")->GetText(), "URMĂTORUL ÎN 01:02:00");
+    // The hint buttons are out of reach, and the board stays where it is.
+    Tap("Canvas/Screens/game/HintButton");
+    Wait(2.0f);
+    EXPECT_EQ(Game().Coins(), coins);
+    EXPECT_EQ(ScreenId(), "game");
+    EXPECT_FALSE(Platform::PopupService::Instance()->IsAnyPopupShowing());
+
+    // A level of the catalogue plays without the panel.
+    Platform::ScreenService::Instance()->Home();
+    Wait(0.5f);
+    Game().StartLevel(0, 0, 0);
+    Platform::ScreenService::Instance()->Show("game");
+    Wait(0.5f);
+    EXPECT_FALSE(panel->ActiveInHierarchy());
+
+    // The next day's puzzle is there to play.
+    Platform::ScreenService::Instance()->Home();
+    SetDay(2027, 3, 11);
+    EXPECT_EQ(Get<Text>(date)->GetText(), "11 MARTIE 2027");
+    EXPECT_FALSE(SolvedShown());
+    EXPECT_EQ(SolveToday(), 20);
 }
 
 // The entry's disc, its title and date, and the tick keep clear of one

@@ -1,6 +1,9 @@
 #include "word/game/DailyController.h"
 
 #include <any>
+#include <cmath>
+#include <cstdio>
+#include <ctime>
 #include <sstream>
 
 #include "engine/core/Clock.h"
@@ -10,10 +13,12 @@
 #include "word/field/CoinController.h"
 #include "word/game/GameController.h"
 #include "word/levelgen/DailyPuzzle.h"
+#include "word/menus/CaptionFormat.h"
 #include "word/model/Counters.h"
 #include "word/model/LevelCompleteValues.h"
 #include "word/model/LevelData.h"
 #include "word/model/LevelSaveData.h"
+#include "word/model/WordData.h"
 
 namespace Lexiweave {
 namespace {
@@ -48,6 +53,16 @@ std::string LevelText(const Levels::Level& level) {
     }
     root.Add("words", std::move(words));
     return Platform::WriteJson(root);
+}
+
+// Milliseconds since 1970 UTC at the local midnight that starts `date`.
+double LocalMidnight(const Levels::CalendarDate& date) {
+    std::tm local{};
+    local.tm_year = date.year - 1900;
+    local.tm_mon = date.month - 1;
+    local.tm_mday = date.day;
+    local.tm_isdst = -1;  // the zone's rule for that day
+    return double(std::mktime(&local)) * 1000.0;
 }
 
 int ValueInt(const Platform::PopupValues& values, size_t i) {
@@ -125,18 +140,34 @@ void DailyController::OnDestroy() {
 }
 
 void DailyController::Update() {
-    // The entry follows the calendar: past midnight it names the new day. The
-    // date is looked at once a second, and at once when the clock goes back.
-    const double now = Engine::Clock::NowMilliseconds();
-    if (now >= lastCheckMs_ && now < lastCheckMs_ + 1000) return;
-    lastCheckMs_ = now;
-    if (Today().DayNumber() != shownDay_) RefreshEntry();
+    KeepPanelWithItsBoard();
+    // The entry follows the calendar: past midnight it names the new day, and
+    // a solved day's countdown ticks. Both are looked at once a second of the
+    // clock (at once when it jumps).
+    const auto second = static_cast<long long>(std::floor(Engine::Clock::NowMilliseconds() / 1000.0));
+    if (second == lastCheckSecond_) return;
+    lastCheckSecond_ = second;
+    RefreshEntry();
+}
+
+bool DailyController::SolvedToday() const { return streak_.lastDay && *streak_.lastDay == Today().DayNumber(); }
+
+std::string DailyController::NextPuzzleCaption(double now) const {
+    const Levels::CalendarDate today = Levels::CalendarDate::LocalAt(now);
+    const double next = LocalMidnight(Levels::CalendarDate::FromDayNumber(today.DayNumber() + 1));
+    const auto left = static_cast<long long>(std::max(0.0, std::ceil((next - now) / 1000.0)));
+    char clock[32];
+    std::snprintf(clock, sizeof clock, "%02lld:%02lld:%02lld", left / 3600, left / 60 % 60, left % 60);
+    return FormatCaption(nextPuzzleFormat, {clock});
 }
 
 void DailyController::RefreshEntry() {
     const Levels::CalendarDate today = Today();
     shownDay_ = today.DayNumber();
-    if (Engine::Text* text = dateText.Get()) text->SetText(DateCaption(today));
+    const bool solved = SolvedToday();
+    const std::string countdown = solved ? NextPuzzleCaption(Engine::Clock::NowMilliseconds()) : std::string();
+    if (Engine::Text* text = dateText.Get()) text->SetText(solved ? countdown : DateCaption(today));
+    if (Engine::Text* text = solvedCountdownText.Get()) text->SetText(countdown);
     if (Engine::Text* text = streakText.Get()) text->SetText(std::to_string(streak_.ShownOn(shownDay_)));
     if (Engine::SceneObject* marker = solvedMarker.Get()) marker->SetActive(streak_.SolvedOn(shownDay_));
 }
@@ -162,6 +193,7 @@ bool DailyController::MakePuzzle(const Levels::CalendarDate& date) {
     // until the new one starts: it is kept until the next day's is made.
     retiredPuzzle_ = std::move(puzzle_);
     retiredRecord_ = std::move(record_);
+    retiredSolvedRecord_ = std::move(solvedRecord_);
     puzzle_ = std::move(data);
     record_ = std::move(record);
     puzzleDay_ = date.DayNumber();
@@ -171,8 +203,16 @@ bool DailyController::MakePuzzle(const Levels::CalendarDate& date) {
 void DailyController::Play() {
     GameController* game = GameController::Instance();
     if (!game || !MakePuzzle(Today())) return;
-    game->onOutsideLevelCompleted = [this](const Platform::PopupValues& values) { OnPuzzleCompleted(values); };
-    game->StartLevelOutsideCatalogue(pack_, category_, *puzzle_, *record_);
+    if (SolvedToday()) {
+        // Nothing left to find or pay: the board as solved, out of play.
+        game->onOutsideLevelCompleted = nullptr;
+        game->StartLevelOutsideCatalogue(pack_, category_, *puzzle_, SolvedRecord());
+    } else {
+        game->onOutsideLevelCompleted = [this](const Platform::PopupValues& values) { OnPuzzleCompleted(values); };
+        game->StartLevelOutsideCatalogue(pack_, category_, *puzzle_, *record_);
+    }
+    KeepPanelWithItsBoard();
+    RefreshEntry();
     if (Platform::ScreenService* screens = Platform::ScreenService::Instance()) screens->Show("game");
     if (Engine::Text* text = topBarLevelText.Get()) text->SetText(topBarCaption);
 }
@@ -196,6 +236,27 @@ void DailyController::OnPuzzleCompleted(const Platform::PopupValues& values) {
     }
     RefreshEntry();
     StartRoutine(PayThenGoHome(from, game->Coins(), days > 0 ? streak_.days : 0, pay));
+}
+
+LevelSaveData& DailyController::SolvedRecord() {
+    if (!solvedRecord_) {
+        solvedRecord_ = std::make_unique<LevelSaveData>(*puzzle_);
+        for (const WordData& word : puzzle_->Words()) solvedRecord_->foundWords.push_back(word.Word());
+        solvedRecord_->completed = true;
+        solvedRecord_->FitTo(*puzzle_);  // its letter grid filled from the words
+    }
+    return *solvedRecord_;
+}
+
+// The panel shows while the game plays the solved board, and goes with it
+// (another level started, or the next day's puzzle).
+void DailyController::KeepPanelWithItsBoard() {
+    Engine::SceneObject* panel = solvedPanel.Get();
+    if (!panel) return;
+    const GameController* game = GameController::Instance();
+    const bool showing = solvedRecord_ && game && game->CurrentActiveLevel() &&
+                         game->CurrentActiveLevel()->levelSaveData == solvedRecord_.get();
+    if (panel->ActiveSelf() != showing) panel->SetActive(showing);
 }
 
 Engine::Routine DailyController::PayThenGoHome(int from, int to, int runDay, int dayCoins) {

@@ -4,7 +4,10 @@
 // date (the same on every device, no network) and plays it on the game screen
 // with the usual hints and coins. Solving it pays `coinsPerStreakDay` for each
 // day of the run, up to `maxStreakDays`, through the reward popup, then goes
-// home. A puzzle played again the same day pays nothing more.
+// home. Once the day is solved the entry counts down to the next puzzle in
+// place of the date, and a tap opens the day's board solved, under a panel
+// that covers the wheel and the hints and counts down too. A puzzle of an
+// earlier day (a clock set back) plays again but pays nothing.
 //
 // Progress is this component's own member of the save file (save id
 // "daily"): the run, the last day solved, and today's board so far. Each
@@ -53,6 +56,9 @@ public:
     Engine::Handle<Engine::Text> streakText;       // the run of days: "3"
     Engine::Handle<Engine::SceneObject> solvedMarker;  // shown once today's puzzle is solved
     Engine::Handle<Engine::Text> topBarLevelText;  // shows `title` while the puzzle plays
+    Engine::Handle<Engine::SceneObject> solvedPanel;   // over the wheel while a solved day's board shows
+    Engine::Handle<Engine::Text> solvedCountdownText;  // on that panel
+    std::string nextPuzzleFormat = "URMĂTORUL ÎN {0}";  // {0}: hours, minutes and seconds to local midnight
     std::string rewardPopupId = "reward_ad_granted";
 
     // ---- state ----------------------------------------------------------------
@@ -62,9 +68,13 @@ public:
     LevelData* Puzzle() const { return puzzle_.get(); }
     LevelSaveData* PuzzleRecord() const { return record_.get(); }
 
-    // The entry's tap: today's puzzle on the game screen.
+    // The entry's tap: today's puzzle on the game screen, solved and out of
+    // play once the day is solved.
     void Play();
     void RefreshEntry();
+    bool SolvedToday() const;
+    // "URMĂTORUL ÎN 01:02:03": the time left at `now` until the next local midnight.
+    std::string NextPuzzleCaption(double now) const;
 
     // Romanian date as the entry shows it ("24 DECEMBRIE 2026").
     static std::string DateCaption(const Levels::CalendarDate& date);
@@ -81,6 +91,8 @@ private:
     bool MakePuzzle(const Levels::CalendarDate& date);
     void OnPuzzleCompleted(const Platform::PopupValues& values);
     Engine::Routine PayThenGoHome(int from, int to, int runDay, int dayCoins);
+    LevelSaveData& SolvedRecord();
+    void KeepPanelWithItsBoard();
 
     Levels::WordList commonWords_;
     bool wordsLoaded_ = false;
@@ -89,12 +101,15 @@ private:
     std::unique_ptr<LevelSaveData> record_;
     std::unique_ptr<LevelData> retiredPuzzle_;
     std::unique_ptr<LevelSaveData> retiredRecord_;
+    // The day's board with every word found, shown once the day is solved.
+    std::unique_ptr<LevelSaveData> solvedRecord_;
+    std::unique_ptr<LevelSaveData> retiredSolvedRecord_;
     long long puzzleDay_ = 0;
     // Today's board as read from the save, until the puzzle is made.
     std::optional<Platform::JsonNode> savedBoard_;
     std::string savedBoardId_;
     long long shownDay_ = 0;
-    double lastCheckMs_ = 0;
+    long long lastCheckSecond_ = -1;
     bool shown_ = false;
     PackInfo pack_;
     CategoryInfo category_;
