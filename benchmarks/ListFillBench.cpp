@@ -14,7 +14,8 @@
 // - Refill: UIController::UpdateLevelListItems or UpdatePackListItems, as the
 //   play button and every return to the menus run them: the level list's
 //   entries stay in place and are set up again (ObjectPool::Fill); the pack
-//   list's go back to their pools and come out again.
+//   list, which holds entries for one page of packs, puts them back in their
+//   pools and takes them out again.
 // Target: 300 ms each.
 //
 // Baseline: a list without a pool or a window: every entry made afresh by
@@ -23,7 +24,7 @@
 //
 // Floor: only the set-up of the entries the menus show (LevelItemUI::Setup
 // of the 35 entries of seven rows; a pack's name and colours and
-// CategoryItemUI::Setup of each of its categories, for every pack), on
+// CategoryItemUI::Setup of each of its categories, for the page's packs), on
 // entries made beforehand and already in place: the work no fill of the
 // list can skip.
 
@@ -213,7 +214,9 @@ constexpr size_t kWindowEntries = 35;  // five rows in view and one either side
 // The level list's window covers the whole category and shows one screenful, or the pack list shows every pack.
 bool ListIsWhole(List list) {
     UIController* menus = UIController::Instance();
-    if (list == List::Packs) return ListSize(list) == size_t(kPacks);
+    if (list == List::Packs)
+        return menus->packsPerPage > 0 && size_t(menus->PackPageCount()) * size_t(menus->packsPerPage) >= size_t(kPacks) &&
+               ListSize(list) == size_t(menus->packsPerPage);
     const Lexiweave::LevelListWindow* window = menus->levelListWindow.Get();
     return window && window->LevelCount() == size_t(kLevels) && ListSize(list) == 25;
 }
@@ -247,7 +250,7 @@ void Refill(benchmark::State& state, List list) {
                       "%d levels, the entries of the rows on screen set up again in place; %.1fx the floor; target 300 ms",
                       kLevels, floor > 0 ? per / floor : 0.0);
     else
-        std::snprintf(label, sizeof label, "%d packs, every entry back to its pool and out again; %.1fx the floor; target 300 ms",
+        std::snprintf(label, sizeof label, "%d packs, the page's entries back to their pools and out again; %.1fx the floor; target 300 ms",
                       kPacks, floor > 0 ? per / floor : 0.0);
     state.SetLabel(label);
 }
@@ -294,11 +297,13 @@ struct PackRow {
     Lexiweave::PackItemUI* pack = nullptr;
     std::vector<Lexiweave::CategoryItemUI*> categories;
 };
-void SetUpPacks(Engine::SceneObject& listObject, bool make, std::vector<PackRow>& entries) {
+// `all`: every pack, otherwise the page of packs the menus show.
+void SetUpPacks(Engine::SceneObject& listObject, bool make, bool all, std::vector<PackRow>& entries) {
     using namespace Lexiweave::App;
     auto& packs = Packs();
     if (make) entries.clear();
-    for (size_t i = 0; i < packs.size(); ++i) {
+    const size_t count = all ? packs.size() : std::min(packs.size(), size_t(UIController::Instance()->packsPerPage));
+    for (size_t i = 0; i < count; ++i) {
         Lexiweave::PackInfo& info = packs[i];
         if (make) {
             PackRow row;
@@ -327,7 +332,7 @@ void ByHand(benchmark::State& state, List list, bool make) {
     std::vector<PackRow> packEntries;
     auto fill = [&](bool makeNow) {
         if (list == List::Levels) SetUpLevels(*listObject, makeNow, make, levelEntries);
-        else SetUpPacks(*listObject, makeNow, packEntries);
+        else SetUpPacks(*listObject, makeNow, make, packEntries);
     };
     if (!make) fill(true);  // the floor's entries are made beforehand
     double seconds = 0;
@@ -346,7 +351,7 @@ void ByHand(benchmark::State& state, List list, bool make) {
     scene.world->DestroyImmediate(*listObject);
     state.SetLabel(make ? "a list without a pool or a window: every entry made afresh by the scene's factory and set up"
                    : list == List::Levels ? "the floor: the set-up alone of the 35 entries the menus show, already in place"
-                                          : "the floor: every entry's set-up alone, on entries already in place");
+                                          : "the floor: the set-up alone of the page of packs the menus show, already in place");
 }
 
 }  // namespace

@@ -93,12 +93,11 @@ void BuildExtraWordJar(SceneObject& badge) {
     });
 }
 
-void BuildPackPager(SceneObject& packScreen, Handle<SceneObject> packList) {
+void BuildPackPager(SceneObject& packScreen) {
     // The screen itself catches a swipe anywhere on it, behind the entries.
     Image& catcher = packScreen.AddComponent<Image>();
     catcher.SetColor({1, 1, 1, 0});
     PackListPager& pager = packScreen.AddComponent<PackListPager>();
-    pager.list = packList;
     // Under the list, whose last entry ends at -904.
     pager.dotsText = &Label("PageDots", packScreen, "", 30, {600, 44}, {0, -932}, kSoftWhite,
                             TextAnchor::MiddleCenter, false);

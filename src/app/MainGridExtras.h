@@ -22,6 +22,6 @@ void BuildExtraWordJar(Engine::SceneObject& badge);
 // Shows the level list (laid out in rows on `levelScreen`) a screenful of rows at a time, scrolled by a drag or keys.
 void BuildLevelWindow(Engine::SceneObject& levelScreen, Engine::SceneObject& levelList);
 // Pages of three packs on the pack screen, turned by a swipe, with their dots.
-void BuildPackPager(Engine::SceneObject& packScreen, Engine::Handle<Engine::SceneObject> packList);
+void BuildPackPager(Engine::SceneObject& packScreen);
 
 }  // namespace Lexiweave::App

@@ -192,6 +192,7 @@ void BuildUIController(MainGridParts& s, SceneObject& canvas) {
     ui.backgroundImage = s.background;
     ui.mainBackgroundSprite = ImageResources::Load("word/backgrounds/main.png");
     ui.packItemTemplate = WordTemplates::PackEntry;
+    ui.packsPerPage = PackList::kPacksPerPage;
     ui.categoryItemUI = WordTemplates::CategoryEntry;
     ui.packListContainer = s.packList;
     ui.levelItemTemplate = WordTemplates::LevelEntry;
@@ -273,7 +274,7 @@ void BuildMainGrid(World& world, const SceneOptions& options) {
     BuildUIController(*s, canvas);
     BuildDailyEntry(*s->home, *s->game, s->levelText);
     BuildExtraWordJar(s->extraWords->Owner());
-    BuildPackPager(*s->pack, s->packList);
+    BuildPackPager(*s->pack);
 
     screens.AddScreen(screens.homeScreenId, *s->home);
     screens.AddScreen("pack", *s->pack);

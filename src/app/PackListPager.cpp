@@ -7,33 +7,35 @@
 #include "engine/core/World.h"
 #include "engine/ui/PointerEventData.h"
 #include "platform/ScreenService.h"
-#include "word/model/WordGame.h"
+#include "engine/ui/Image.h"
+#include "word/menus/UIController.h"
 
 namespace Lexiweave::App {
 
+int PackListPager::Page() const {
+    const UIController* menus = UIController::Instance();
+    return menus ? menus->PackPage() : 0;
+}
+
 int PackListPager::PageCount() const {
-    Engine::SceneObject* container = list.Get();
-    const int entries = container ? container->ChildCount() : 0;
-    const int per = std::max(1, perPage);
-    return std::max(1, (entries + per - 1) / per);
+    const UIController* menus = UIController::Instance();
+    return menus ? menus->PackPageCount() : 1;
 }
 
 void PackListPager::ShowPage(int page) {
-    page_ = std::clamp(page, 0, PageCount() - 1);
-    Apply();
+    if (UIController* menus = UIController::Instance()) menus->SetPackPage(page);
+    ShowDots();
 }
 
 void PackListPager::Start() {
     if (Platform::ScreenService* screens = Platform::ScreenService::Instance()) {
         listener_ = screens->OnScreenShowing.AddListener([this](const std::string& id) {
             if (id != "pack") return;
-            WordGame* game = WordGame::Instance();
-            ShowPage(game ? game->NextPackIndex() / std::max(1, perPage) : 0);
+            if (UIController* menus = UIController::Instance()) ShowPage(menus->NextPackPage());
         });
         listening_ = true;
     }
-    WordGame* game = WordGame::Instance();
-    ShowPage(game ? game->NextPackIndex() / std::max(1, perPage) : 0);
+    ShowDots();
 }
 
 void PackListPager::OnDestroy() {
@@ -42,28 +44,19 @@ void PackListPager::OnDestroy() {
             screens->OnScreenShowing.RemoveListener(listener_);
 }
 
-void PackListPager::Update() { Apply(); }
+// The menus may refill the list, and move its page, whenever they update.
+void PackListPager::Update() { ShowDots(); }
 
-void PackListPager::Apply() {
-    Engine::SceneObject* container = list.Get();
-    if (!container) return;
-    const int pages = PageCount();
-    page_ = std::clamp(page_, 0, pages - 1);
-    const int first = page_ * std::max(1, perPage);
-    for (int i = 0; i < container->ChildCount(); ++i) {
-        Engine::SceneObject& entry = container->Child(i);
-        const bool shown = i >= first && i < first + perPage;
-        if (entry.ActiveSelf() != shown) entry.SetActive(shown);
-    }
+void PackListPager::ShowDots() {
     Engine::Text* dots = dotsText.Get();
-    if (dots && (page_ != dotsPage_ || pages != dotsPages_)) {
-        dotsPage_ = page_;
-        dotsPages_ = pages;
-        std::string text;
-        for (int p = 0; p < pages; ++p) text += std::string(p ? " " : "") + (p == page_ ? "●" : "○");
-        if (pages <= 1) text.clear();
-        if (dots->GetText() != text) dots->SetText(text);
-    }
+    const int page = Page(), pages = PageCount();
+    if (!dots || (page == dotsPage_ && pages == dotsPages_)) return;
+    dotsPage_ = page;
+    dotsPages_ = pages;
+    std::string text;
+    for (int p = 0; p < pages; ++p) text += std::string(p ? " " : "") + (p == page ? "●" : "○");
+    if (pages <= 1) text.clear();
+    if (dots->GetText() != text) dots->SetText(text);
 }
 
 void PackListPager::OnBeginDrag(const Engine::PointerEventData&) {}
@@ -73,13 +66,14 @@ void PackListPager::OnEndDrag(const Engine::PointerEventData& e) {
     const Engine::Vec2 screen = Owner().GetWorld().ScreenSize();
     const float scale = std::min(screen.x / 1080, screen.y / 1920);
     const Engine::Vec2 moved{(e.position.x - e.pressPosition.x) / scale, (e.position.y - e.pressPosition.y) / scale};
+    const int page = Page();
     // Screen y runs up: a finger moving up or left asks for the next page.
     if (std::fabs(moved.x) >= std::fabs(moved.y)) {
-        if (moved.x <= -swipeDistance) ShowPage(page_ + 1);
-        else if (moved.x >= swipeDistance) ShowPage(page_ - 1);
+        if (moved.x <= -swipeDistance) ShowPage(page + 1);
+        else if (moved.x >= swipeDistance) ShowPage(page - 1);
     } else {
-        if (moved.y >= swipeDistance) ShowPage(page_ + 1);
-        else if (moved.y <= -swipeDistance) ShowPage(page_ - 1);
+        if (moved.y >= swipeDistance) ShowPage(page + 1);
+        else if (moved.y <= -swipeDistance) ShowPage(page - 1);
     }
 }
 

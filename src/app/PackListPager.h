@@ -1,10 +1,9 @@
 #pragma once
-// Shows the pack list a page at a time: `perPage` packs, the rest switched
-// off, with the page's dots under the list. A swipe across the pack screen
-// (left or up for the next page, right or down for the one before) turns the
-// page; showing the screen turns to the page of the pack being played. It
-// re-applies the page every frame, since the menus rebuild the list whenever
-// they update.
+// Turns the pages of the pack list, which the menus fill one page at a time
+// (UIController::packsPerPage), and shows the page's dots under the list. A
+// swipe across the pack screen (left or up for the next page, right or down
+// for the one before) turns the page; showing the screen turns to the page of
+// the pack being played.
 
 #include <string>
 
@@ -21,12 +20,10 @@ class PackListPager : public Engine::Component,
 public:
     std::string_view TypeName() const override { return "Lexiweave.PackListPager"; }
 
-    Engine::Handle<Engine::SceneObject> list;
     Engine::Handle<Engine::Text> dotsText;  // "● ○ ○ ○"
-    int perPage = 3;
     float swipeDistance = 120;  // reference-layout pixels
 
-    int Page() const { return page_; }
+    int Page() const;
     int PageCount() const;
     void ShowPage(int page);
 
@@ -40,9 +37,8 @@ protected:
     void OnDestroy() override;
 
 private:
-    void Apply();
+    void ShowDots();
 
-    int page_ = 0;
     int dotsPage_ = -1, dotsPages_ = -1;  // what the dots show
     unsigned listener_ = 0;
     bool listening_ = false;

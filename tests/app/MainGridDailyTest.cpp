@@ -491,7 +491,6 @@ TEST_F(MainGridFixture, ThePackListShowsThreePacksAPageAndASwipeTurnsIt) {
     Wait(0.5f);
     SceneObject* list = world.Find("Canvas/Screens/pack/PackList");
     ASSERT_NE(list, nullptr);
-    ASSERT_GE(list->ChildCount(), 5);
     auto shown = [&] {
         std::vector<std::string> names;
         for (int i = 0; i < list->ChildCount(); ++i)
@@ -500,6 +499,7 @@ TEST_F(MainGridFixture, ThePackListShowsThreePacksAPageAndASwipeTurnsIt) {
         return names;
     };
     EXPECT_EQ(shown(), (std::vector<std::string>{"ÎNCEPĂTOR", "UCENIC", "MAESTRU"}));
+    EXPECT_EQ(list->ChildCount(), 3) << "entries are made for the page shown only";
     EXPECT_EQ(Get<Text>("Canvas/Screens/pack/PageDots")->GetText(), "● ○ ○ ○");
 
     Play("0 down 900 1000\n3 move 600 1000\n6 move 300 1000\n8 up 300 1000\n");  // to the left: the next page

@@ -32,6 +32,7 @@ void UIController::Start() {
         window->onScrolled = [this] { UpdateLevelListItems(); };
     }
     WordGame* game = WordGame::Instance();
+    packPage_ = NextPackPage();
     if (game && game->CurrentActiveLevel()) {
         selectedPackInfo_ = game->CurrentActiveLevel()->packInfo;
         selectedCategoryInfo_ = game->CurrentActiveLevel()->categoryInfo;
@@ -76,13 +77,35 @@ void UIController::UpdateUI() {
     UpdateLevelListItems();
 }
 
+int UIController::PackPageCount() const {
+    WordGame* game = WordGame::Instance();
+    const int packs = game ? int(game->PackInfos().size()) : 0;
+    return packsPerPage > 0 ? std::max(1, (packs + packsPerPage - 1) / packsPerPage) : 1;
+}
+
+int UIController::NextPackPage() const {
+    WordGame* game = WordGame::Instance();
+    return packsPerPage > 0 && game ? std::clamp(game->NextPackIndex() / packsPerPage, 0, PackPageCount() - 1) : 0;
+}
+
+void UIController::SetPackPage(int page) {
+    page = std::clamp(page, 0, PackPageCount() - 1);
+    if (page == packPage_) return;
+    packPage_ = page;
+    UpdatePackListItems();
+}
+
 void UIController::UpdatePackListItems() {
     packItemUIPool_.ReturnAllObjectsToPool();
     categoryItemUIPool_.ReturnAllObjectsToPool();
     WordGame* game = WordGame::Instance();
     Engine::SceneObject* container = packListContainer.Get();
     if (!game || !container) return;
-    for (size_t i = 0; i < game->PackInfos().size(); ++i) {
+    const size_t packs = game->PackInfos().size();
+    packPage_ = std::clamp(packPage_, 0, PackPageCount() - 1);
+    const size_t first = packsPerPage > 0 ? size_t(packPage_) * size_t(packsPerPage) : 0;
+    const size_t end = packsPerPage > 0 ? std::min(packs, first + size_t(packsPerPage)) : packs;
+    for (size_t i = first; i < end; ++i) {
         PackItemUI* entry = packItemUIPool_.GetObject<PackItemUI>(*container);
         if (!entry) continue;
         bool locked = int(i) > game->NextPackIndex() && !game->DebugDisableLocking();

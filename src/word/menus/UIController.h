@@ -37,6 +37,9 @@ public:
     Engine::Sprite mainBackgroundSprite;
     float backgroundFadeDuration = 0.35f;
     ObjectPool::Factory packItemTemplate;     // makes a PackItemUI entry
+    // When above 0, the pack list holds one page of this many packs at a time
+    // (SetPackPage), and entries only for them; otherwise every pack.
+    int packsPerPage = 0;
     ObjectPool::Factory categoryItemUI;       // makes a CategoryItemUI entry
     Engine::Handle<Engine::SceneObject> packListContainer;
     ObjectPool::Factory levelItemTemplate;    // makes a LevelItemUI entry
@@ -69,6 +72,12 @@ public:
     void OnSwitchingScreens(const std::string& fromScreenId, const std::string& toScreenId);
     LevelData* GetNextLevelData() const;
     void UpdatePackListItems();
+    int PackPage() const { return packPage_; }
+    int PackPageCount() const;
+    // Shows a page of the pack list (kept in bounds), filling the list again when it changes.
+    void SetPackPage(int page);
+    // The page holding the pack of the level to play next.
+    int NextPackPage() const;
     void UpdateLevelListItems();
     void SetBackground(const Engine::Sprite& backgroundSprite);
 
@@ -90,6 +99,7 @@ private:
     ObjectPool categoryItemUIPool_;
     ObjectPool levelItemUIPool_;
     ObjectPool levelAbovePool_, levelBelowPool_;  // the rows either side of the window's
+    int packPage_ = 0;
     PackInfo* selectedPackInfo_ = nullptr;
     CategoryInfo* selectedCategoryInfo_ = nullptr;
     Engine::Handle<Engine::Image> backgroundCopy_;

@@ -20,19 +20,23 @@ bool PlainId(std::string_view id) {
     return true;
 }
 
-// `whole`, an entry as read, when it is exactly what AppendEntry writes for
-// `id` and `saved` ({"id":"ID","data":DATA}, `saved` lying within it); else empty.
-std::string_view VerbatimText(std::string_view whole, std::string_view id, std::string_view saved) {
-    static constexpr std::string_view kOpen = "{\"id\":\"", kData = "\",\"data\":";
+constexpr std::string_view kOpen = "{\"id\":\"", kData = "\",\"data\":";
+
+// Whether `whole`, an entry as read, is exactly what AppendEntry writes for
+// `id` and `saved` ({"id":"ID","data":DATA}, `saved` lying within it).
+bool IsVerbatim(std::string_view whole, std::string_view id, std::string_view saved) {
     const size_t prefix = kOpen.size() + id.size() + kData.size();
-    if (!PlainId(id) || whole.size() != prefix + saved.size() + 1 || saved.data() != whole.data() + prefix ||
-        whole.back() != '}' || whole.substr(0, kOpen.size()) != kOpen || whole.substr(kOpen.size(), id.size()) != id ||
-        whole.substr(kOpen.size() + id.size(), kData.size()) != kData)
-        return {};
-    return whole;
+    return PlainId(id) && whole.size() == prefix + saved.size() + 1 && saved.data() == whole.data() + prefix &&
+           whole.back() == '}' && whole.substr(0, kOpen.size()) == kOpen && whole.substr(kOpen.size(), id.size()) == id &&
+           whole.substr(kOpen.size() + id.size(), kData.size()) == kData;
 }
 
 }  // namespace
+
+std::string_view LevelRecords::VerbatimText(const Entry& entry) {
+    const size_t prefix = kOpen.size() + entry.id.size() + kData.size();
+    return std::string_view(entry.saved.data() - prefix, prefix + entry.saved.size() + 1);
+}
 
 LevelRecords::LevelRecords() = default;
 LevelRecords::~LevelRecords() = default;
@@ -310,7 +314,7 @@ void LevelRecords::ReadEntry(Platform::JsonScanner& scan, std::string& id, Entry
     }
     if (scan.Failed()) return;
     if (!hasData) entry.record = std::make_unique<LevelSaveData>(Platform::JsonNode());
-    else entry.verbatim = VerbatimText(scan.Since(start), id, entry.saved);
+    else entry.verbatim = IsVerbatim(scan.Since(start), id, entry.saved);
 }
 
 void LevelRecords::AppendJson(std::string& out) const {

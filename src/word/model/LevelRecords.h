@@ -67,15 +67,17 @@ private:
         std::string id;
         mutable std::unique_ptr<LevelSaveData> record;  // null while only `saved` holds it
         std::string_view saved;                         // its JSON text in `texts_`, until made
-        std::string_view verbatim;                      // the whole entry as read, when it is what AppendEntry writes
         bool completed = false;                         // as saved, until made
         mutable bool stale = false;                     // its text in `listText_` may be out of date
+        bool verbatim = false;  // the text read around `saved` is what AppendEntry writes (see VerbatimText)
     };
     void ReadEntries(Platform::JsonScanner& scan, std::shared_ptr<const std::string> text);
     // Today's writer, one entry: {"id":…,"data":…}.
     static void AppendEntry(std::string& out, const Entry& entry);
     void BuildListText();
     void MarkStale(size_t index) const;
+    // {"id":"ID","data":SAVED} around a verbatim entry's saved text.
+    static std::string_view VerbatimText(const Entry& entry);
     // One entry of a saved list: its id and record (static: parts of a long list are read on threads).
     static void ReadEntry(Platform::JsonScanner& scan, std::string& id, Entry& entry);
     // Reads the list's items in parts on threads; false (nothing taken) when the parts do not line up.

@@ -42,8 +42,8 @@ void LevelRecords::BuildListText() {
     for (const auto& text : texts_) listText_.Keep(text);
     for (Entry& entry : entries_) {
         entry.stale = false;
-        if (const std::string_view text = entry.record ? std::string_view() : entry.verbatim; !text.empty()) {
-            listText_.Append(text);
+        if (!entry.record && entry.verbatim) {
+            listText_.Append(VerbatimText(entry));
             continue;
         }
         std::string text;
