@@ -1,5 +1,6 @@
 #include "app/MainGridPopups.h"
 
+#include "app/FitCaption.h"
 #include "app/SceneCaptions.h"
 #include "app/SceneKit.h"
 #include "app/WordArt.h"
@@ -115,6 +116,11 @@ void BuildSettings(const SceneBuilder& builder, SceneObject& layer, Platform::Po
     popup.musicToggle = SceneLookup::Get<Toggle>(root, "Music/Track");
     popup.soundToggle = SceneLookup::Get<Toggle>(root, "Sounds/Track");
     popup.vibrationToggle = SceneLookup::Get<Toggle>(root, "Vibration/Track");
+    popup.reducedMotionToggle = SceneLookup::Get<Toggle>(root, "ReducedMotion/Track");
+    popup.relaxedQuizToggle = SceneLookup::Get<Toggle>(root, "RelaxedQuiz/Track");
+    // Their captions are longer than the others': they come down in size to keep clear of the switch.
+    for (const char* caption : {"ReducedMotion/Caption", "RelaxedQuiz/Caption"})
+        if (SceneObject* label = SceneLookup::Node(root, caption)) label->AddComponent<FitCaption>();
     OnClick(root, "BackupButton", [&popups] { popups.Show(kBackupPopup); });
     OnClick(root, "PrivacyButton", [&popup] { popup.OnPrivacyPolicyClicked(); });
     OnClick(root, "CloseButton", [&popup] { popup.Hide(false); });

@@ -20,7 +20,7 @@ const Caption kCaptions[] = {
     {"victory", &QuizCaptions::victory}, {"next", &QuizCaptions::next},       {"restart", &QuizCaptions::restart},
     {"menu", &QuizCaptions::menu},       {"play", &QuizCaptions::play},       {"back", &QuizCaptions::back},
     {"paused", &QuizCaptions::paused},   {"resume", &QuizCaptions::resume},   {"title", &QuizCaptions::title},
-    {"seat", &QuizCaptions::seat},       {"retry", &QuizCaptions::retry},
+    {"seat", &QuizCaptions::seat},       {"retry", &QuizCaptions::retry},     {"relaxed", &QuizCaptions::relaxed},
 };
 
 // The text `Field` of the round's part `Part`.

@@ -33,6 +33,7 @@ struct QuizCaptions {
     std::string title = "Quiz in English";
     std::string seat = "Player";  // followed by the seat's number
     std::string retry = "Retry";
+    std::string relaxed = "RELAXED TIMER";  // the switch that halves the timer's speed
     // The round's texts (see BRFGameController); unset keeps its default.
     std::optional<std::string> levelTitle, score, highScore, wins, draw, timeUp, turn, solo;
     std::optional<std::string> errorNotFound, errorNoConnection, errorCannotFind, errorTimeout, errorOther,

@@ -10,6 +10,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "platform/Comfort.h"
 #include "quiz/BRFToggleSound.h"
 
 namespace Lexiweave::App {
@@ -65,6 +67,12 @@ SceneObject& Panel(const std::string& name, SceneObject& root, const std::string
     Label("Title", panel, title, QuizLayout::kPanelTitleFont, QuizLayout::kPanelTitle.size, QuizLayout::kPanelTitle.at,
           Color::White(), TextAnchor::MiddleCenter, true);
     return panel;
+}
+
+void RelaxedTimerSwitch(SceneObject& root, const std::string& caption, Vec2 at) {
+    Toggle& relaxed = Switch("RelaxedTimer", root, caption, at, Hex("#2E9E62"));
+    relaxed.SetIsOnWithoutNotify(Platform::Comfort::RelaxedQuiz());
+    relaxed.onValueChanged.AddListener([](bool on) { Platform::Comfort::SetRelaxedQuiz(on); });
 }
 
 void SoundToggle(SceneObject& root, Vec2 size, Vec2 at) {

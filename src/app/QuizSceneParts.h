@@ -40,5 +40,8 @@ Engine::SceneObject& Panel(const std::string& name, Engine::SceneObject& root, c
 // The sound switch: the stored choice is applied to the round's sound source
 // whenever one wakes, so every level starts with it.
 void SoundToggle(Engine::SceneObject& root, Engine::Vec2 size, Engine::Vec2 at);
+// The relaxed-timer switch, kept in the comfort settings: the levels started
+// after it is switched on count their questions' time down at half speed.
+void RelaxedTimerSwitch(Engine::SceneObject& root, const std::string& caption, Engine::Vec2 at);
 
 }  // namespace Lexiweave::App

@@ -16,7 +16,7 @@ struct Caption {
     std::string_view ro, en, es;
 };
 
-constexpr std::array<Caption, 47> kCaptions{{
+constexpr std::array<Caption, 49> kCaptions{{
     {"hub.tagline", "Două jocuri, o singură aplicație", "Two games, one app", "Dos juegos, una sola aplicación"},
     {"hub.wordTitle", "CUVINTE", "WORDS", "PALABRAS"},
     {"hub.wordSubtitle", "Leagă literele și umple careul", "Link the letters and fill the grid, in Romanian",
@@ -60,6 +60,8 @@ constexpr std::array<Caption, 47> kCaptions{{
     {"word.settings.music", "MUZICĂ", "", ""},
     {"word.settings.sounds", "SUNETE", "", ""},
     {"word.settings.vibration", "VIBRAȚII", "", ""},
+    {"word.settings.reducedMotion", "MIȘCARE REDUSĂ", "", ""},
+    {"word.settings.relaxedQuiz", "QUIZ FĂRĂ GRABĂ", "", ""},
     {"word.settings.backup", "COPIE DE SIGURANȚĂ", "", ""},
     {"word.settings.privacy", "POLITICA DE CONFIDENȚIALITATE", "", ""},
     {"word.rewardGranted.title", "RECOMPENSĂ", "", ""},

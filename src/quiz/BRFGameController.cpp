@@ -8,6 +8,7 @@
 #include "engine/core/World.h"
 #include "engine/ui/EventSystem.h"
 #include "quiz/QuestionOrdering.h"
+#include "platform/Comfort.h"
 #include "platform/Vibration.h"
 
 namespace Brainfair {
@@ -35,6 +36,7 @@ void BRFGameController::Start() {
     roundEnd.ReadHighScore();
 
     display.FindTimer(world);
+    timerSpeed = Platform::Comfort::QuizTimerSpeed();
     seatRow.FindRow(world);
     round_.KeepAuthoredGroupSize();
     SetNumberOfPlayers(float(numberOfPlayers));
@@ -86,7 +88,7 @@ void BRFGameController::Update() {
     }
     if (IsGameOver()) return;
     FollowInputMode();
-    round_.Tick(dt);
+    round_.Tick(dt * timerSpeed);
     UpdateTime();
 }
 

@@ -52,6 +52,9 @@ public:
     int& maximumMistakes = round_.maximumMistakes;
     float& bonusLoss = round_.bonusLoss;
     float& timeLeft = round_.timeLeft;
+    // How fast the question's time runs out: 1, or 0.5 when the player asked
+    // for a relaxed quiz (read from the comfort settings at start-up).
+    float timerSpeed = 1;
     // Width of the lives bar per life; measured from seat 0's bar when seating.
     float livesBarWidth = 128;
     std::string mainMenuLevelName = "CS_StartMenu";

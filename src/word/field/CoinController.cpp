@@ -2,9 +2,11 @@
 
 #include <string>
 
+#include "common/MotionFade.h"
 #include "common/UIAnimation.h"
 #include "common/Utilities.h"
 #include "engine/core/Log.h"
+#include "platform/Comfort.h"
 #include "platform/SoundService.h"
 #include "word/model/Counters.h"
 
@@ -40,6 +42,14 @@ void CoinController::AnimateCoins(int fromCoinAmount, int toCoinAmount,
     if (!poolMade_) {
         Engine::Log::Warning("[CoinController] No coin template or animation container; showing the total at once");
         ShowCoins(toCoinAmount);
+        return;
+    }
+    if (Platform::Comfort::ReducedMotion()) {
+        // No coins fly: the counter shows the new total at once and dims and
+        // brightens once, which coins still in the air from before leave alone.
+        newestFlightShown_ = ++flightNumber_;
+        ShowCoins(toCoinAmount);
+        if (Engine::Text* text = coinsText.Get()) StartRoutine(FadeDip({Engine::Handle<Engine::SceneObject>(&text->Owner())}));
         return;
     }
     const size_t count = fromRects.size();

@@ -2,7 +2,9 @@
 
 #include <string>
 
+#include "common/MotionFade.h"
 #include "common/UIAnimation.h"
+#include "platform/Comfort.h"
 
 namespace Lexiweave {
 
@@ -10,7 +12,12 @@ void ExtraWords::SetNumExtraWordsFound(int value) {
     if (Engine::Text* text = extraWordsText.Get()) text->SetText(std::to_string(value));
 }
 
-void ExtraWords::Shake() { StartRoutine(ShakeContainer()); }
+void ExtraWords::Shake() {
+    if (Platform::Comfort::ReducedMotion())
+        StartRoutine(FadeDip({Engine::Handle<Engine::SceneObject>(&Owner())}));
+    else
+        StartRoutine(ShakeContainer());
+}
 
 Engine::Routine ExtraWords::ShakeContainer() {
     const float origin = RectT().AnchoredPosition().x;

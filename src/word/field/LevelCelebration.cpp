@@ -6,6 +6,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
+#include "platform/Comfort.h"
 #include "platform/SoundService.h"
 
 namespace Lexiweave {
@@ -15,7 +16,7 @@ void LevelCelebration::Awake() { Show(false); }
 void LevelCelebration::Show(bool shown) {
     if (Engine::Image* r = ring.Get()) r->Owner().SetActive(shown);
     for (auto& piece : confetti)
-        if (Engine::Image* p = piece.Get()) p->Owner().SetActive(shown);
+        if (Engine::Image* p = piece.Get()) p->Owner().SetActive(shown && !still_);
 }
 
 void LevelCelebration::Play(Engine::Color packColor) {
@@ -35,6 +36,7 @@ void LevelCelebration::Play(Engine::Color packColor) {
     elapsed_ = 0;
     chimed_ = false;
     playing_ = true;
+    still_ = Platform::Comfort::ReducedMotion();
     Show(true);
     Place(0);
 }
@@ -58,7 +60,8 @@ void LevelCelebration::Place(float t) {
     const float k = std::clamp(t / duration, 0.0f, 1.0f);
     const float fade = k < 0.6f ? 1 : 1 - (k - 0.6f) / 0.4f;
     if (Engine::Image* r = ring.Get()) {
-        float grow = 1 - (1 - k) * (1 - k);  // fast, then slower
+        // Widening fast, then slower; with reduced motion it only fades, at its full size.
+        float grow = still_ ? 1 : 1 - (1 - k) * (1 - k);
         r->Transform().SetSizeDelta({ringSize * grow, ringSize * grow});
         Engine::Color c = r->GetColor();
         r->SetColor(c.WithAlpha(0.8f * (1 - k)));

@@ -5,7 +5,8 @@
 // "word-correct" chime as the burst peaks. It lasts `duration` seconds and
 // runs beside the controller's half-second wait for the popup, never in its
 // place. The confetti comes from its own random sequence, so the game's
-// shuffles and hints draw the same numbers with or without it.
+// shuffles and hints draw the same numbers with or without it. With reduced
+// motion (Platform::Comfort) there is no confetti: the ring only fades.
 
 #include <cstdint>
 #include <vector>
@@ -47,6 +48,7 @@ private:
     std::vector<Piece> pieces_;
     bool playing_ = false;
     bool chimed_ = false;
+    bool still_ = false;  // reduced motion: no confetti, the ring fades without widening
     float elapsed_ = 0;
     uint32_t seed_ = 20240611;
 };

@@ -5,6 +5,7 @@
 #include "engine/core/World.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/ContentSizeFitter.h"
+#include "platform/Comfort.h"
 
 namespace Lexiweave {
 
@@ -30,7 +31,13 @@ void SelectedLetters::SetCorrect() {
     FadeUpText();
 }
 
-void SelectedLetters::SetWrong() { StartRoutine(Shake()); }
+void SelectedLetters::SetWrong() {
+    // Without the shake a wrong word only fades, as an already-found one does; its mark tells them apart.
+    if (Platform::Comfort::ReducedMotion())
+        FadeOutContainer();
+    else
+        StartRoutine(Shake());
+}
 
 void SelectedLetters::SetAlreadyFound() { FadeOutContainer(); }
 

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "common/MotionFade.h"
 #include "common/UIAnimation.h"
+#include "platform/Comfort.h"
 #include "word/field/CoinController.h"
 #include "word/model/CatalogueRecords.h"
 #include "word/model/LevelData.h"
@@ -107,6 +109,12 @@ void WordBoard::ShowFoundWords(ActiveLevel& level) {
 }
 
 void WordBoard::ShakeWord(const WordData& wordData) {
+    if (Platform::Comfort::ReducedMotion()) {
+        std::vector<Engine::Handle<Engine::SceneObject>> objects;
+        for (WordBoardCell* cell : GetWordGridCells(wordData)) objects.emplace_back(&cell->Owner());
+        StartRoutine(FadeDip(std::move(objects)));
+        return;
+    }
     std::vector<Engine::Handle<WordBoardCell>> cells;
     for (WordBoardCell* cell : GetWordGridCells(wordData)) cells.emplace_back(cell);
     StartRoutine(ShakeWordOnBoard(std::move(cells), wordData.IsVerticalOnBoard()));

@@ -1,6 +1,7 @@
 #include "word/menus/SettingsPopup.h"
 
 #include "engine/io/Device.h"
+#include "platform/Comfort.h"
 #include "platform/SoundService.h"
 #include "platform/Vibration.h"
 
@@ -17,6 +18,14 @@ void SettingsPopup::Start() {
     if (Engine::Toggle* vibration = vibrationToggle.Get()) {
         vibration->SetIsOnWithoutNotify(Platform::Vibration::IsOn());
         vibration->onValueChanged.AddListener([](bool on) { Platform::Vibration::SetOn(on); });
+    }
+    if (Engine::Toggle* motion = reducedMotionToggle.Get()) {
+        motion->SetIsOnWithoutNotify(Platform::Comfort::ReducedMotion());
+        motion->onValueChanged.AddListener([](bool on) { Platform::Comfort::SetReducedMotion(on); });
+    }
+    if (Engine::Toggle* relaxed = relaxedQuizToggle.Get()) {
+        relaxed->SetIsOnWithoutNotify(Platform::Comfort::RelaxedQuiz());
+        relaxed->onValueChanged.AddListener([](bool on) { Platform::Comfort::SetRelaxedQuiz(on); });
     }
     Engine::Handle<SettingsPopup> self(this);
     if (music)

@@ -1,7 +1,7 @@
 #pragma once
 // Music and sound-effect switches (kept by the sound service across runs),
-// the vibration switch (kept in the settings) and the privacy policy, opened
-// in the browser.
+// the vibration and comfort switches (reduced motion, a relaxed quiz: kept in
+// the settings) and the privacy policy, opened in the browser.
 
 #include <string>
 
@@ -17,6 +17,8 @@ public:
     Engine::Handle<Engine::Toggle> musicToggle;
     Engine::Handle<Engine::Toggle> soundToggle;
     Engine::Handle<Engine::Toggle> vibrationToggle;
+    Engine::Handle<Engine::Toggle> reducedMotionToggle;
+    Engine::Handle<Engine::Toggle> relaxedQuizToggle;
     std::string privacyPolicyUrl;
 
     void OnMusicValueChanged(bool isOn);
