@@ -154,7 +154,7 @@ void BuildStartMenuRoot(SceneObject& root, const Language& language) {
 
     SoundToggle(root, {300, 110}, {200, -620});
     LanguageButtons(root, language);
-    RelaxedTimerSwitch(root, lang.relaxed, {0, -780});
+    RelaxedTimerSwitch(root, lang.relaxed, {0, -240});
 
     root.AddComponent<Brainfair::BRFSelectButton>().selectedButton = &play.Owner();
 }
