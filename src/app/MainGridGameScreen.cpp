@@ -79,7 +79,18 @@ void BuildSelectedLetters(MainGridParts& s, SceneObject& screen) {
     selectedBack.SetRaycastTarget(false);
     Text& selectedText =
         Label("Text", container, "", kSelectedFont, kSelectedTextSize, {}, kWhite, TextAnchor::MiddleCenter, true);
+    // The outcome's symbol, in a dark disc at the background's right end.
+    Image& mark = Shape("Mark", selected, kSelectedMarkSize, {kSelectedBackSize.x / 2 + kSelectedMarkSize.x / 2 + 16, 0},
+                        kSelectedMarkDisc, Image::Shape::Circle);
+    mark.SetRaycastTarget(false);
+    CanvasGroup& markGroup = mark.Owner().AddComponent<CanvasGroup>();
+    markGroup.alpha = 0;
+    markGroup.blocksRaycasts = false;
+    Text& markText = Label("Symbol", mark.Owner(), "", kSelectedFont, kSelectedMarkSize, {}, kWhite,
+                           TextAnchor::MiddleCenter, true);
     SelectedLetters& letters = selected.AddComponent<SelectedLetters>();
+    letters.outcomeMark = &mark.Owner();
+    letters.outcomeMarkText = &markText;
     letters.container = &container;
     letters.backgroundImage = &selectedBack;
     letters.selectedLettersText = &selectedText;

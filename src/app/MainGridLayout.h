@@ -84,6 +84,8 @@ inline constexpr Vec2 kSelectedBackSize{520, 100};
 inline constexpr float kSelectedBackRadius = 50;
 inline constexpr int kSelectedFont = 66;
 inline constexpr Vec2 kSelectedTextSize{900, 100};
+inline constexpr Vec2 kSelectedMarkSize{100, 100};  // the outcome's symbol beside the word
+inline constexpr Color kSelectedMarkDisc{0.05f, 0.06f, 0.13f, 0.6f};
 
 inline constexpr float kWheelY = -580;  // centre of the letter wheel
 inline constexpr float kWheelSize = 560;

@@ -24,14 +24,37 @@ void SelectedLetters::SetSelectedLetters(const std::string& selectedLetters, Eng
         text->SetColor(text->GetColor().WithAlpha(1));
         text->SetText(selectedLetters);
     }
+    HideMark();
+}
+
+void SelectedLetters::ShowMark(const char* symbol) {
+    Engine::SceneObject* mark = outcomeMark.Get();
+    if (!mark) return;
+    UIAnimation::DestroyAllAnimations(*mark);
+    if (Engine::Text* text = outcomeMarkText.Get()) text->SetText(symbol);
+    if (auto* group = mark->GetComponent<Engine::CanvasGroup>()) group->alpha = 1;
+    // Held while the word's own feedback plays, then faded with it.
+    UIAnimation& fade = UIAnimation::Alpha(*mark, 1, 0, FadeAnimDuration);
+    fade.style = UIAnimation::Style::Linear;
+    fade.startDelay = 2 * FadeAnimDuration;
+    fade.Play();
+}
+
+void SelectedLetters::HideMark() {
+    Engine::SceneObject* mark = outcomeMark.Get();
+    if (!mark) return;
+    UIAnimation::DestroyAllAnimations(*mark);
+    if (auto* group = mark->GetComponent<Engine::CanvasGroup>()) group->alpha = 0;
 }
 
 void SelectedLetters::SetCorrect() {
+    ShowMark(CorrectMark);
     FadeOutBackground();
     FadeUpText();
 }
 
 void SelectedLetters::SetWrong() {
+    ShowMark(WrongMark);
     // Without the shake a wrong word only fades, as an already-found one does; its mark tells them apart.
     if (Platform::Comfort::ReducedMotion())
         FadeOutContainer();
@@ -39,9 +62,13 @@ void SelectedLetters::SetWrong() {
         StartRoutine(Shake());
 }
 
-void SelectedLetters::SetAlreadyFound() { FadeOutContainer(); }
+void SelectedLetters::SetAlreadyFound() {
+    ShowMark(AlreadyFoundMark);
+    FadeOutContainer();
+}
 
 void SelectedLetters::SetExtraWord(const Engine::RectTransform& animateTo) {
+    ShowMark(ExtraMark);
     FadeOutBackground();
     FadeTextTo(animateTo);
 }

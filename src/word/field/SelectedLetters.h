@@ -23,6 +23,16 @@ public:
     Engine::Handle<Engine::SceneObject> container;
     Engine::Handle<Engine::Image> backgroundImage;
     Engine::Handle<Engine::Text> selectedLettersText;
+    // Beside the letters, outside the container: a symbol naming the outcome
+    // of the word, so that it is never told by motion or colour alone. It
+    // carries its own canvas group and is hidden until a word is submitted.
+    Engine::Handle<Engine::SceneObject> outcomeMark;
+    Engine::Handle<Engine::Text> outcomeMarkText;
+
+    static constexpr const char* CorrectMark = "✓";
+    static constexpr const char* ExtraMark = "+";
+    static constexpr const char* AlreadyFoundMark = "↻";
+    static constexpr const char* WrongMark = "✗";
 
     static constexpr float ShakeAmount = 10;
     static constexpr float ShakeAnimDuration = 0.05f;
@@ -46,6 +56,8 @@ private:
     void FadeUpText();
     void FadeTextTo(const Engine::RectTransform& animateTo);
     void HideText();
+    void ShowMark(const char* symbol);
+    void HideMark();
     // A copy of the text beside the container, free to move on its own;
     // it switches itself off once its fade ends.
     Engine::Text* CopyTextComponent();
