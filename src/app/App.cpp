@@ -230,7 +230,7 @@ struct WindowedRun {
             ReportFirstFrame();
             std::string error;
             if (!audio.FinishOpening(error)) {
-                Engine::AudioDevice::SetCurrent(nullptr);
+                world.Services().Clear<Engine::AudioDevice>(&audio);
                 Engine::Log::Warning("Audio: " + error + "; the game runs without sound");
             }
         }
@@ -240,7 +240,7 @@ struct WindowedRun {
 
     ~WindowedRun() {
         if (input) input->Quit();
-        Engine::AudioDevice::SetCurrent(nullptr);
+        game->world.Services().Clear<Engine::AudioDevice>(&audio);
     }
 };
 
@@ -265,7 +265,7 @@ int RunWindow(const Options& o, const std::shared_ptr<GameState>& game, const st
     // device: that happens on a thread of its own while the first frame is
     // made, and what the frame plays starts once the output is open.
     run->audio.BeginOpening();
-    Engine::AudioDevice::SetCurrent(&run->audio);
+    game->world.Services().Set<Engine::AudioDevice>(&run->audio);
     run->SyncScreen();
     game->world.Scenes().LoadImmediate(scene);
 
