@@ -76,6 +76,7 @@ struct RewardTest : TestSupport::CanvasScene, ::testing::Test {
         SceneObject& o = SceneObject::Create("reward_button", &canvas);
         o.AddComponent<Button>();
         RewardAdButton& b = o.AddComponent<RewardAdButton>();
+        b.wordGame = WordGameRef(game);
         b.coinsToReward = 25;
         b.testMode = testMode;
         Frames(1);
@@ -131,6 +132,7 @@ TEST_F(RewardTest, PressWithNothingLoadedHidesTheButtonAndLogs) {
 TEST_F(RewardTest, AnAdvertLoadedBeforeTheFirstFrameShowsTheButton) {
     SceneObject& o = SceneObject::Create("reward_button", &canvas);
     RewardAdButton& button = o.AddComponent<RewardAdButton>();
+    button.wordGame = WordGameRef(game);
     adverts.Load();
     Frames(1);
     EXPECT_TRUE(button.Owner().ActiveSelf());
