@@ -61,13 +61,16 @@ bool DisplayAvailable() {
 // unscaled time, so a windowless run does the same thing every time.
 class FrameClock {
 public:
-    explicit FrameClock(const Engine::World& world) {
+    explicit FrameClock(Engine::World& world) : world_(world) {
         double start = Engine::Clock::NowMilliseconds();
-        Engine::Clock::SetSource([start, &world] { return start + world.Time().unscaledTime * 1000.0; });
+        Engine::Clock::SetSource(world, [start, &world] { return start + world.Time().unscaledTime * 1000.0; });
     }
-    ~FrameClock() { Engine::Clock::SetSource(nullptr); }
+    ~FrameClock() { Engine::Clock::SetSource(world_, nullptr); }
     FrameClock(const FrameClock&) = delete;
     FrameClock& operator=(const FrameClock&) = delete;
+
+private:
+    Engine::World& world_;
 };
 
 bool IsGameLanguage(const std::string& code) { return code == "en" || code == "ro" || code == "es"; }
