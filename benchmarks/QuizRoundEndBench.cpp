@@ -93,7 +93,7 @@ public:
         world->Step(1 / 60.f);
     }
     ~QuizLevel() {
-        map.reset();
+        if (world) Platform::LevelMapProgress::CloseIn(*world);
         world.reset();
         if (writes_ == Writes::Floor) Engine::DataFile::UseSavePoints(nullptr);
         Engine::SettingsStore::ResetInstance();
@@ -104,14 +104,14 @@ public:
 
     // A level map with no star yet, so every round end earns all three again.
     void FreshMap() {
-        map.reset();
+        Platform::LevelMapProgress::CloseIn(*world);
         fs::remove(root_ / Platform::LevelMapProgress::FileName);
-        map = std::make_unique<Platform::LevelMapProgress>(std::vector<std::string>{"Level1", "Level2", "Level3"});
+        map = &Platform::LevelMapProgress::OpenIn(*world, std::vector<std::string>{"Level1", "Level2", "Level3"});
         Engine::SettingsStore::Instance().DeleteKey("lastlevel");
     }
 
     std::unique_ptr<Engine::World> world;
-    std::unique_ptr<Platform::LevelMapProgress> map;
+    Platform::LevelMapProgress* map = nullptr;
     RoundEnder* ender = nullptr;
     Platform::StoreSavePoints* points = nullptr;
 

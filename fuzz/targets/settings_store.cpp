@@ -18,21 +18,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::string text(reinterpret_cast<const char*>(data), size);
     folder.Write("settings.json", text);
 
-    Engine::SettingsStore::ResetInstance();
-    Engine::SettingsStore::Instance().HasKey("lastlevel");
-    if (folder.Exists("settings.json.corrupt")) {
-        LX_FUZZ_CHECK(folder.Read("settings.json.corrupt") == text);
-        LX_FUZZ_CHECK(!folder.Exists("settings.json"));
-        return 0;
+    std::string saved;
+    {
+        Engine::SettingsStore store;
+        store.HasKey("lastlevel");
+        if (folder.Exists("settings.json.corrupt")) {
+            LX_FUZZ_CHECK(folder.Read("settings.json.corrupt") == text);
+            LX_FUZZ_CHECK(!folder.Exists("settings.json"));
+            return 0;
+        }
+        LX_FUZZ_CHECK(store.Save());
+        saved = folder.Read("settings.json");
     }
-    LX_FUZZ_CHECK(Engine::SettingsStore::Instance().Save());
-    std::string saved = folder.Read("settings.json");
-
-    Engine::SettingsStore::ResetInstance();
-    Engine::SettingsStore::Instance().HasKey("lastlevel");
+    Engine::SettingsStore again;
+    again.HasKey("lastlevel");
     LX_FUZZ_CHECK(!folder.Exists("settings.json.corrupt"));
-    LX_FUZZ_CHECK(Engine::SettingsStore::Instance().Save());
+    LX_FUZZ_CHECK(again.Save());
     LX_FUZZ_CHECK(folder.Read("settings.json") == saved);
-    Engine::SettingsStore::ResetInstance();
     return 0;
 }

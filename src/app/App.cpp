@@ -61,13 +61,16 @@ bool DisplayAvailable() {
 // unscaled time, so a windowless run does the same thing every time.
 class FrameClock {
 public:
-    explicit FrameClock(const Engine::World& world) {
+    explicit FrameClock(Engine::World& world) : world_(world) {
         double start = Engine::Clock::NowMilliseconds();
-        Engine::Clock::SetSource([start, &world] { return start + world.Time().unscaledTime * 1000.0; });
+        Engine::Clock::SetSource(world, [start, &world] { return start + world.Time().unscaledTime * 1000.0; });
     }
-    ~FrameClock() { Engine::Clock::SetSource(nullptr); }
+    ~FrameClock() { Engine::Clock::SetSource(world_, nullptr); }
     FrameClock(const FrameClock&) = delete;
     FrameClock& operator=(const FrameClock&) = delete;
+
+private:
+    Engine::World& world_;
 };
 
 bool IsGameLanguage(const std::string& code) { return code == "en" || code == "ro" || code == "es"; }
@@ -230,7 +233,7 @@ struct WindowedRun {
             ReportFirstFrame();
             std::string error;
             if (!audio.FinishOpening(error)) {
-                Engine::AudioDevice::SetCurrent(nullptr);
+                world.Services().Clear<Engine::AudioDevice>(&audio);
                 Engine::Log::Warning("Audio: " + error + "; the game runs without sound");
             }
         }
@@ -240,7 +243,7 @@ struct WindowedRun {
 
     ~WindowedRun() {
         if (input) input->Quit();
-        Engine::AudioDevice::SetCurrent(nullptr);
+        game->world.Services().Clear<Engine::AudioDevice>(&audio);
     }
 };
 
@@ -265,7 +268,7 @@ int RunWindow(const Options& o, const std::shared_ptr<GameState>& game, const st
     // device: that happens on a thread of its own while the first frame is
     // made, and what the frame plays starts once the output is open.
     run->audio.BeginOpening();
-    Engine::AudioDevice::SetCurrent(&run->audio);
+    game->world.Services().Set<Engine::AudioDevice>(&run->audio);
     run->SyncScreen();
     game->world.Scenes().LoadImmediate(scene);
 

@@ -46,7 +46,7 @@ void EnsureAppServices(Engine::World& world) {
 void ReloadRestoredProgress(Engine::World& world) {
     Engine::SettingsStore::ResetInstance();
     if (auto* sound = world.FindObjectOfType<Platform::SoundManager>()) sound->ReadSwitches();
-    ReloadQuizLevelMap();
+    ReloadQuizLevelMap(world);
 #if defined(__EMSCRIPTEN__)
     // The page starts again on the restored files, once they are in IndexedDB.
     Engine::WebStorage::ReloadPageOnceSaved();

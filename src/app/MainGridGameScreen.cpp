@@ -123,6 +123,7 @@ void BuildWheelArea(MainGridParts& s, SceneObject& screen) {
     SceneObject& guideLayer = Box("GuideLayer", screen, wheelSize, wheelAt);
     GuidingHand& guide = guideLayer.AddComponent<GuidingHand>();
     guide.letterWheel = &wheel;
+    guide.wordGame = s.wordGame;
     guide.hand = &PointingHand("Hand", guideLayer, kHandSize);
 }
 
@@ -142,11 +143,12 @@ void BuildHintSelectOverlay(MainGridParts& s, SceneObject& screen) {
 }
 
 // A hint button of the left column, with its price in coins under it.
-Button& HintButton(SceneObject& screen, const std::string& name, const std::string& symbol, float y, Color color,
-                   Handle<Text>& price) {
+Button& HintButton(MainGridParts& s, SceneObject& screen, const std::string& name, const std::string& symbol, float y,
+                   Color color, Handle<Text>& price) {
     Button& button = RoundButton(name, screen, symbol, kSideButton, {-kSideColumnX, y}, color, nullptr, kSideSymbolFont);
     HintButtonLook& look = button.Owner().AddComponent<HintButtonLook>();
     look.face = button.targetGraphic;
+    look.wordGame = s.wordGame;
     look.affordableColor = color;
     SceneObject& tag = Box("Price", button.Owner(), kPriceSize, kPriceAt);
     Backing("Backing", tag, kPriceBackingSize, {}, kPriceBackingRadius);
@@ -157,11 +159,11 @@ Button& HintButton(SceneObject& screen, const std::string& name, const std::stri
 
 // Hints down the left side: one letter, several letters, and a letter in a cell the player picks.
 void BuildHintColumn(MainGridParts& s, SceneObject& screen) {
-    s.hintButton = &HintButton(screen, "HintButton", kHintSymbol, kWheelY + kSideStep, kHintBlue, s.hintPrice);
+    s.hintButton = &HintButton(s, screen, "HintButton", kHintSymbol, kWheelY + kSideStep, kHintBlue, s.hintPrice);
     s.multiHintButton =
-        &HintButton(screen, "MultiHintButton", kMultiHintSymbol, kWheelY, kHintViolet, s.multiHintPrice);
+        &HintButton(s, screen, "MultiHintButton", kMultiHintSymbol, kWheelY, kHintViolet, s.multiHintPrice);
     s.targetHintButton =
-        &HintButton(screen, "TargetHintButton", "", kWheelY - kSideStep, kHintTeal, s.targetHintPrice);
+        &HintButton(s, screen, "TargetHintButton", "", kWheelY - kSideStep, kHintTeal, s.targetHintPrice);
     s.multiHintButton->Owner().GetComponent<HintButtonLook>()->hint = HintButtonLook::Hint::Multi;
     s.targetHintButton->Owner().GetComponent<HintButtonLook>()->hint = HintButtonLook::Hint::Target;
     s.hintButton->onClick.AddListener([] { if (auto* game = GameController::Instance()) game->ShowHint(); });
@@ -194,7 +196,9 @@ void BuildRightColumn(MainGridParts& s, SceneObject& screen) {
     Label("Caption", advert.Owner(), kAdvertCaption, kBadgeCaptionFont, kAdvertCaptionSize, kAdvertCaptionAt, kInk,
           TextAnchor::MiddleCenter, true);
     s.rewardAdButton = &advert;
-    advert.Owner().AddComponent<RewardAdButton>().coinsToReward = kAdvertReward;
+    RewardAdButton& reward = advert.Owner().AddComponent<RewardAdButton>();
+    reward.coinsToReward = kAdvertReward;
+    reward.wordGame = s.wordGame;
 
     s.shuffleButton = &RoundButton("ShuffleButton", screen, kShuffleSymbol, kSideButton,
                                    {kSideColumnX, kWheelY - kSideStep}, kShade,

@@ -18,6 +18,7 @@
 #include "word/field/LevelCelebration.h"
 #include "word/field/SelectedLetters.h"
 #include "word/field/WordBoard.h"
+#include "word/model/WordGame.h"
 
 namespace Lexiweave::App {
 
@@ -27,6 +28,10 @@ struct MainGridParts {
     SceneOptions options;
     Engine::Handle<Platform::ScreenManager> screens;
     Engine::Handle<Platform::PopupManager> popups;
+    // The word game the views are handed as they are built; its object is made
+    // first, switched off, and set up once the views it drives exist.
+    Engine::Handle<Engine::SceneObject> gameControllerObject;
+    WordGameRef wordGame;
     Engine::Handle<Engine::SceneObject> canvas, coinLayer;
     Engine::Handle<Engine::Image> background;
     // Screens.

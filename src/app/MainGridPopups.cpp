@@ -51,9 +51,11 @@ void WireCategoryProgress(const SceneObject& root, LevelCompletePopup& popup) {
     popup.categoryProgressBar = fill;
 }
 
-void BuildLevelComplete(const SceneBuilder& builder, SceneObject& layer, Platform::PopupManager& popups) {
+void BuildLevelComplete(const SceneBuilder& builder, SceneObject& layer, Platform::PopupManager& popups,
+                        const WordGameRef& game) {
     SceneObject& root = builder.BuildFile("scenes/word-level-complete.json", "LevelCompletePopup", &layer);
     LevelCompletePopup& popup = root.AddComponent<LevelCompletePopup>();
+    popup.wordGame = game;
     popup.popupId = "level_complete";
     // The pack's picture across the top of the card, its name over it.
     popup.backgroundImage = SceneLookup::Get<Image>(root, "Picture");
@@ -72,7 +74,8 @@ void BuildLevelComplete(const SceneBuilder& builder, SceneObject& layer, Platfor
     popups.AddPopup(popup);
 }
 
-void BuildNotEnoughCoins(const SceneBuilder& builder, SceneObject& layer, Platform::PopupManager& popups) {
+void BuildNotEnoughCoins(const SceneBuilder& builder, SceneObject& layer, Platform::PopupManager& popups,
+                         const WordGameRef& game) {
     // Built hidden: its buttons are wired on its first frame, after they exist.
     SceneObject& root = builder.BuildFile("scenes/word-not-enough-coins.json", "NotEnoughCoinsPopup", &layer);
     Button* ok = SceneLookup::Get<Button>(root, "OkButton");
@@ -80,7 +83,9 @@ void BuildNotEnoughCoins(const SceneBuilder& builder, SceneObject& layer, Platfo
     // With a rewarded advert loaded, its coins are offered beside OK.
     constexpr int kAdvertCoins = 25;
     if (advert) {
-        advert->Owner().AddComponent<RewardAdButton>().coinsToReward = kAdvertCoins;
+        RewardAdButton& reward = advert->Owner().AddComponent<RewardAdButton>();
+        reward.coinsToReward = kAdvertCoins;
+        reward.wordGame = game;
         if (auto* offer = SceneLookup::Get<Text>(advert->Owner(), "Caption")) {
             std::string text = SceneCaption("word.notEnoughCoins.offer");
             if (size_t at = text.find("{0}"); at != std::string::npos) text.replace(at, 3, std::to_string(kAdvertCoins));
@@ -149,10 +154,11 @@ void BuildBackup(const SceneBuilder& builder, SceneObject& layer, Platform::Popu
 
 }  // namespace
 
-void BuildWordPopups(SceneObject& layer, Platform::PopupManager& popups, std::function<void()> onRestored) {
+void BuildWordPopups(SceneObject& layer, Platform::PopupManager& popups, const WordGameRef& game,
+                     std::function<void()> onRestored) {
     const SceneBuilder builder = PopupBuilder();
-    BuildLevelComplete(builder, layer, popups);
-    BuildNotEnoughCoins(builder, layer, popups);
+    BuildLevelComplete(builder, layer, popups, game);
+    BuildNotEnoughCoins(builder, layer, popups, game);
     BuildRewardGranted(builder, layer, popups);
     BuildSettings(builder, layer, popups);
     BuildBackup(builder, layer, popups, std::move(onRestored));

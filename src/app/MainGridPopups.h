@@ -6,6 +6,8 @@
 
 #include <functional>
 
+#include "word/model/WordGame.h"
+
 namespace Engine {
 class SceneObject;
 }
@@ -19,6 +21,7 @@ inline constexpr const char* kSettingsPopup = "settings";
 inline constexpr const char* kBackupPopup = "backup";
 inline constexpr const char* kPrivacyPolicyUrl = "https://lexiweave.example/confidentialitate";
 
-void BuildWordPopups(Engine::SceneObject& layer, Platform::PopupManager& popups, std::function<void()> onRestored);
+void BuildWordPopups(Engine::SceneObject& layer, Platform::PopupManager& popups, const WordGameRef& game,
+                     std::function<void()> onRestored);
 
 }  // namespace Lexiweave::App

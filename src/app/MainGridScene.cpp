@@ -166,11 +166,20 @@ void BuildLevelList(MainGridParts& s, SceneObject& screen) {
     BuildLevelWindow(screen, list);
 }
 
-void BuildGameController(MainGridParts& s) {
-    // The controller sets itself up when it wakes: configure it switched off.
+// The controller sets itself up when it wakes: it is made switched off, so
+// the views built before it can be handed it, and configured at the end.
+void PrepareGameController(MainGridParts& s) {
     SceneObject& object = SceneObject::Create("GameController");
     object.SetActive(false);
-    GameController& game = object.AddComponent<GameController>();
+    s.gameControllerObject = &object;
+    s.wordGame = WordGameRef(object.AddComponent<GameController>());
+}
+
+void BuildGameController(MainGridParts& s) {
+    SceneObject& object = *s.gameControllerObject;
+    // Where it would stand had it been made here, after the screens and the coin layer.
+    object.SetAsLastSibling();
+    GameController& game = *object.GetComponent<GameController>();
     game.wordFile = TextAsset("word/dictionary-ro.txt");
     CatalogueFile::Apply(TextAsset("word/catalogue.json"), game);
     game.wordBoardGrid = s.grid;
@@ -186,6 +195,7 @@ void BuildUIController(MainGridParts& s, SceneObject& canvas) {
     SceneObject& object = SceneObject::Create("UIController", &canvas);
     object.SetActive(false);
     UIController& ui = object.AddComponent<UIController>();
+    ui.wordGame = s.wordGame;
     ui.gamePointsText = s.gamePointsText;
     ui.playButton = s.playButton;
     ui.playButtonText = s.playButtonText;
@@ -216,7 +226,7 @@ void BuildPopups(MainGridParts& s) {
     SceneObject& canvas = CanvasRoot("PopupCanvas", 10);
     SceneObject& layer = Fill("Popups", canvas);
     s.popups = &layer.AddComponent<Platform::PopupManager>();
-    BuildWordPopups(layer, *s.popups, [&world = s.world] { ReloadRestoredProgress(world); });
+    BuildWordPopups(layer, *s.popups, s.wordGame, [&world = s.world] { ReloadRestoredProgress(world); });
 }
 
 void BuildCoinLayer(MainGridParts& s) {
@@ -242,6 +252,7 @@ void BuildMainGrid(World& world, const SceneOptions& options) {
     EnsureAppServices(world);
     auto s = std::make_shared<MainGridParts>(world, options);
     BuildServices(*s);
+    PrepareGameController(*s);
 
     SceneObject& canvas = CanvasRoot("Canvas");
     s->canvas = &canvas;

@@ -40,11 +40,6 @@ struct Language {
 const Language kLanguages[] = {{"ro", "RomanianQuiz"}, {"en", "EnglishQuiz"}, {"es", "SpanishQuiz"}};
 
 
-// One level map for the whole run, over the quiz's level scenes.
-std::unique_ptr<Platform::LevelMapProgress>& LevelMapSlot() {
-    static std::unique_ptr<Platform::LevelMapProgress> map;
-    return map;
-}
 
 
 // The services a quiz scene uses: the adverts belong to the scene, as in the
@@ -174,18 +169,18 @@ void BuildStartMenu(World& world, const QuizSceneOptions& options) {
 
 std::string QuizLevelName(int level) { return "Level" + std::to_string(level); }
 
-void ReloadQuizLevelMap() {
-    if (!LevelMapSlot()) return;
-    std::vector<std::string> names = LevelMapSlot()->LevelNames();
-    LevelMapSlot().reset();
-    LevelMapSlot() = std::make_unique<Platform::LevelMapProgress>(std::move(names));
+void ReloadQuizLevelMap(World& world) {
+    const auto* map = world.Services().FindKept<Platform::LevelMapProgress>();
+    if (!map) return;
+    std::vector<std::string> names = map->LevelNames();
+    Platform::LevelMapProgress::OpenIn(world, std::move(names));
 }
 
 void RegisterQuizScenes(World& world, const QuizSceneOptions& options) {
     std::vector<std::string> names;
     for (int i = 1; i <= kQuizLevelCount; ++i) names.push_back(QuizLevelName(i));
-    LevelMapSlot().reset();
-    LevelMapSlot() = std::make_unique<Platform::LevelMapProgress>(names);
+    // One level map for the world's whole run, over the quiz's level scenes.
+    Platform::LevelMapProgress::OpenIn(world, names);
 
     world.Scenes().Register(kQuizStartScene, 0, [options](World& w) { BuildStartMenu(w, options); });
     for (int i = 1; i <= kQuizLevelCount; ++i)

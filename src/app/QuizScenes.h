@@ -30,6 +30,6 @@ void RegisterQuizScenes(Engine::World& world, const QuizSceneOptions& options = 
 
 // Reads the level map's file again (after a restore replaced it); nothing
 // when the quiz's scenes were never registered.
-void ReloadQuizLevelMap();
+void ReloadQuizLevelMap(Engine::World& world);
 
 }  // namespace Lexiweave::App

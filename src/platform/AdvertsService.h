@@ -13,7 +13,7 @@
 #include <string>
 
 #include "engine/core/Event.h"
-#include "platform/ServiceSlot.h"
+#include "engine/core/World.h"
 
 namespace Platform {
 
@@ -33,7 +33,7 @@ enum class AdvertMilestone { WordLevelCompleted, QuizRoundFinished };
 class AdvertsService {
 public:
     virtual ~AdvertsService() = default;
-    static AdvertsService* Instance() { return ServiceSlot<AdvertsService>::Get(); }
+    static AdvertsService* Instance() { return Engine::World::CurrentService<AdvertsService>(); }
 
     virtual bool ShowInterstitialAd(const InterstitialPlacement& placement) = 0;
     // A word level completed for the first time, a quiz round finished.

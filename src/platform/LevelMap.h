@@ -7,14 +7,14 @@
 #include <string>
 #include <vector>
 
-#include "platform/ServiceSlot.h"
+#include "engine/core/World.h"
 
 namespace Platform {
 
 class LevelMap {
 public:
     virtual ~LevelMap() = default;
-    static LevelMap* Instance() { return ServiceSlot<LevelMap>::Get(); }
+    static LevelMap* Instance() { return Engine::World::CurrentService<LevelMap>(); }
 
     virtual const std::vector<std::string>& LevelNames() const = 0;
     // The level being played: the active scene when it is one of the levels, else "".

@@ -46,10 +46,19 @@ LevelMapProgress::LevelMapProgress(std::vector<std::string> levelNames)
           return ParseLevels(text, levels, error);
       }) {
     Load();
-    ServiceSlot<LevelMap>::Set(this);
 }
 
-LevelMapProgress::~LevelMapProgress() { ServiceSlot<LevelMap>::Clear(this); }
+LevelMapProgress& LevelMapProgress::OpenIn(Engine::World& world, std::vector<std::string> levelNames) {
+    CloseIn(world);
+    LevelMapProgress& map = world.Services().Keep<LevelMapProgress>(std::move(levelNames));
+    world.Services().Set<LevelMap>(&map);
+    return map;
+}
+
+void LevelMapProgress::CloseIn(Engine::World& world) {
+    world.Services().Clear<LevelMap>(world.Services().FindKept<LevelMapProgress>());
+    world.Services().Forget<LevelMapProgress>();
+}
 
 void LevelMapProgress::Load() {
     levels_.clear();

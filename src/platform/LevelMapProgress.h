@@ -19,9 +19,15 @@ class LevelMapProgress : public LevelMap {
 public:
     static constexpr const char* FileName = "levelmap.json";
 
-    // `levelNames` are the level scenes in play order. Registers as the level map.
+    // `levelNames` are the level scenes in play order.
     explicit LevelMapProgress(std::vector<std::string> levelNames);
-    ~LevelMapProgress() override;
+
+    // Makes the world's level map, kept by the world and registered as its
+    // LevelMap, after the one it had goes (writing what it holds), so the new
+    // one reads the file as it stands.
+    static LevelMapProgress& OpenIn(Engine::World& world, std::vector<std::string> levelNames);
+    // The world's level map goes, writing what it holds.
+    static void CloseIn(Engine::World& world);
 
     const std::vector<std::string>& LevelNames() const override { return levelNames_; }
     std::string CurrentLevelName() const override;

@@ -19,7 +19,7 @@ void Popup::Hide(bool cancelled, const PopupValues& outData) {
 }
 
 void PopupManager::Awake() {
-    ServiceSlot<PopupService>::Set(this);
+    Owner().GetWorld().Services().Set<PopupService>(this);
     Engine::SceneObject& backdrop = Engine::SceneObject::Create("popup_backdrop", &Owner());
     backdrop.Transform().StretchToParent();
     // Far larger than the screen, so letterbox bars are dimmed too and nothing behind is touchable.
@@ -30,7 +30,7 @@ void PopupManager::Awake() {
     backdrop_ = &backdrop;
 }
 
-void PopupManager::OnDestroy() { ServiceSlot<PopupService>::Clear(this); }
+void PopupManager::OnDestroy() { Owner().GetWorld().Services().Clear<PopupService>(this); }
 
 void PopupManager::AddPopup(Popup& popup) {
     popups_.emplace_back(&popup);

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
-#include "platform/ServiceSlot.h"
+#include "engine/core/World.h"
 
 namespace Platform {
 
@@ -25,7 +25,7 @@ class Popup;
 class PopupService {
 public:
     virtual ~PopupService() = default;
-    static PopupService* Instance() { return ServiceSlot<PopupService>::Get(); }
+    static PopupService* Instance() { return Engine::World::CurrentService<PopupService>(); }
 
     virtual void Show(const std::string& popupId, PopupValues inData = {}, PopupClosed onClosed = nullptr) = 0;
     virtual bool IsAnyPopupShowing() const = 0;

@@ -4,14 +4,14 @@
 // the prompt shows at most once every few of those and never again once it
 // has been answered; the state is kept across runs. Callers get no result.
 
-#include "platform/ServiceSlot.h"
+#include "engine/core/World.h"
 
 namespace Platform {
 
 class RatePrompt {
 public:
     virtual ~RatePrompt() = default;
-    static RatePrompt* Instance() { return ServiceSlot<RatePrompt>::Get(); }
+    static RatePrompt* Instance() { return Engine::World::CurrentService<RatePrompt>(); }
     virtual void RequestPrompt() = 0;
     // The player has just won; the next request may ask.
     virtual void NoteWin() = 0;

@@ -1,4 +1,5 @@
 #include "platform/RatePromptPopup.h"
+#include "engine/core/World.h"
 
 #include <functional>
 
@@ -52,11 +53,11 @@ Engine::SceneObject& AddButton(Engine::SceneObject& parent, const char* name, En
 }  // namespace
 
 void RatePromptPopup::Awake() {
-    ServiceSlot<RatePrompt>::Set(this);
+    Owner().GetWorld().Services().Set<RatePrompt>(this);
     Build();
 }
 
-void RatePromptPopup::OnDestroy() { ServiceSlot<RatePrompt>::Clear(this); }
+void RatePromptPopup::OnDestroy() { Owner().GetWorld().Services().Clear<RatePrompt>(this); }
 
 void RatePromptPopup::Build() {
     if (!Owner().GetComponent<Engine::Canvas>()) Owner().AddComponent<Engine::Canvas>().sortingOrder = sortingOrder;

@@ -18,7 +18,7 @@ void SaveManager::Awake() {
     fileName_ = FileNameForScene(Owner().GetWorld().Scenes().ActiveName());
     // The scene's savers read the file as they wake, after the rest of the scene is built.
     File().Prefetch();
-    ServiceSlot<SaveRegistry>::Set(this);
+    Owner().GetWorld().Services().Set<SaveRegistry>(this);
     endOfFrame_.owner = this;
     Owner().GetWorld().AddSystem(endOfFrame_);
 }
@@ -29,7 +29,7 @@ void SaveManager::OnDestroy() {
     // which the writer's destructor (with this manager's) waits for.
     if (!handedOverSinceFrame_) WriteSoon();
     writer_.ReleaseLater(std::move(text_));
-    ServiceSlot<SaveRegistry>::Clear(this);
+    Owner().GetWorld().Services().Clear<SaveRegistry>(this);
 }
 
 void SaveManager::OnPause(bool paused) {

@@ -18,7 +18,7 @@
 #include "platform/JsonReader.h"
 #include "platform/SavedFile.h"
 #include "platform/Record.h"
-#include "platform/ServiceSlot.h"
+#include "engine/core/World.h"
 
 namespace Platform {
 
@@ -33,7 +33,7 @@ public:
 class SaveRegistry {
 public:
     virtual ~SaveRegistry() = default;
-    static SaveRegistry* Instance() { return ServiceSlot<SaveRegistry>::Get(); }
+    static SaveRegistry* Instance() { return Engine::World::CurrentService<SaveRegistry>(); }
     static bool Exists() { return Instance() != nullptr; }
 
     virtual void Register(Saveable& saveable) = 0;

@@ -9,8 +9,8 @@
 
 namespace Platform {
 
-void ScreenManager::Awake() { ServiceSlot<ScreenService>::Set(this); }
-void ScreenManager::OnDestroy() { ServiceSlot<ScreenService>::Clear(this); }
+void ScreenManager::Awake() { Owner().GetWorld().Services().Set<ScreenService>(this); }
+void ScreenManager::OnDestroy() { Owner().GetWorld().Services().Clear<ScreenService>(this); }
 
 void ScreenManager::AddScreen(const std::string& screenId, Engine::SceneObject& screen) {
     screens_.push_back({screenId, Engine::Handle<Engine::SceneObject>(&screen)});

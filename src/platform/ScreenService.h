@@ -8,14 +8,14 @@
 #include <string>
 
 #include "engine/core/Event.h"
-#include "platform/ServiceSlot.h"
+#include "engine/core/World.h"
 
 namespace Platform {
 
 class ScreenService {
 public:
     virtual ~ScreenService() = default;
-    static ScreenService* Instance() { return ServiceSlot<ScreenService>::Get(); }
+    static ScreenService* Instance() { return Engine::World::CurrentService<ScreenService>(); }
 
     virtual void Show(const std::string& screenId) = 0;
     virtual void Back() = 0;

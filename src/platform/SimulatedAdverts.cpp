@@ -23,7 +23,7 @@ constexpr float kSideMargin = 100;
 }  // namespace
 
 void SimulatedAdverts::Awake() {
-    ServiceSlot<AdvertsService>::Set(this);
+    Owner().GetWorld().Services().Set<AdvertsService>(this);
     frequency_ = &AdvertFrequency::For(Owner().GetWorld());
     BuildOverlay();
 }
@@ -37,7 +37,7 @@ void SimulatedAdverts::OnDestroy() {
     if (IsOverlayShowing())
         if (Engine::EventSystem* events = Engine::EventSystem::Current()) events->sendNavigationEvents = navigationWas_;
     if (SaveRegistry* registry = SaveRegistry::Instance()) registry->Unregister(*this);
-    ServiceSlot<AdvertsService>::Clear(this);
+    Owner().GetWorld().Services().Clear<AdvertsService>(this);
 }
 
 Record SimulatedAdverts::Save() {

@@ -1,4 +1,5 @@
 #include "platform/SoundManager.h"
+#include "engine/core/World.h"
 
 #include <chrono>
 
@@ -11,7 +12,7 @@
 namespace Platform {
 
 void SoundManager::Awake() {
-    ServiceSlot<SoundService>::Set(this);
+    Owner().GetWorld().Services().Set<SoundService>(this);
     struct Made {
         const char* id;
         std::vector<int16_t> (*make)();
@@ -60,7 +61,7 @@ void SoundManager::TakeMusic(bool wait) {
 void SoundManager::OnDestroy() {
     if (SaveRegistry* registry = SaveRegistry::Instance(); registry && registry == boundRegistry_)
         registry->Unregister(*this);
-    ServiceSlot<SoundService>::Clear(this);
+    Owner().GetWorld().Services().Clear<SoundService>(this);
 }
 
 void SoundManager::BindToSaveRegistry() {

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "platform/ServiceSlot.h"
+#include "engine/core/World.h"
 
 namespace Platform {
 
@@ -13,7 +13,7 @@ enum class SoundType { SoundEffect = 0, Music = 1 };
 class SoundService {
 public:
     virtual ~SoundService() = default;
-    static SoundService* Instance() { return ServiceSlot<SoundService>::Get(); }
+    static SoundService* Instance() { return Engine::World::CurrentService<SoundService>(); }
 
     // Plays the clip configured under `soundId`; an unknown id logs a warning.
     virtual void Play(const std::string& soundId) = 0;

@@ -203,8 +203,9 @@ TEST_F(QuizApp, TheMenusLanguageChoiceOutlivesTheAppAndSpeaksThroughTheRound) {
         const char* start;
     };
     // The rate prompt was answered before, so it keeps out of the menu's way.
-    Engine::SettingsStore::Instance().SetInt(Platform::RatePromptPopup::AnsweredKey, 1);
-    Engine::SettingsStore::Instance().Save();
+    Engine::SettingsStore before;
+    before.SetInt(Platform::RatePromptPopup::AnsweredKey, 1);
+    before.Save();
     Launch("en", Lexiweave::App::kQuizStartScene);
     ASSERT_NE(world->Find("EnglishQuiz"), nullptr) << "without a choice the device's language plays";
     for (const Case& c : {Case{"ro", "Nivelul 1", "ÎNCEPE"}, Case{"es", "Nivel 1", "EMPEZAR"}, Case{"en", "Level 1", "START"}}) {

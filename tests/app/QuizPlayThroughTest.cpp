@@ -34,7 +34,7 @@ TEST_F(QuizApp, TheBestScoreAndTheSoundChoiceOutliveTheApp) {
     Press("SoundToggle");
     // Killed without the pause: what changed was written when it changed.
     Quit(false);
-    Engine::SettingsStore& store = Engine::SettingsStore::Instance();
+    Engine::SettingsStore store;  // the file, as the next run reads it
     EXPECT_EQ(store.GetFloat("HighScore", -1), best);
     EXPECT_EQ(store.GetFloat("SoundVolume", -1), 0.0f);
 
@@ -42,7 +42,7 @@ TEST_F(QuizApp, TheBestScoreAndTheSoundChoiceOutliveTheApp) {
     Launch("en", QuizLevelName(1));
     Engine::SettingsStore::Instance().SetInt("unsaved", 7);
     Quit(true);
-    EXPECT_EQ(Engine::SettingsStore::Instance().GetInt("unsaved", 0), 7);
+    EXPECT_EQ(Engine::SettingsStore().GetInt("unsaved", 0), 7);
 }
 
 TEST_F(QuizApp, TheHubsSoundSwitchesGovernTheQuiz) {

@@ -82,8 +82,9 @@ TEST_F(QuizApp, APerfectSoloRoundOnEveryShippedLevelEarnsThreeStarsAndOpensTheNe
 // and a lost round count for nothing, a won round's way back to the menu does.
 TEST_F(QuizApp, TheRatePromptWaitsForAWin) {
     // One request short of the prompt's turn.
-    Engine::SettingsStore::Instance().SetInt(Platform::RatePromptPopup::RequestsKey, 4);
-    Engine::SettingsStore::Instance().Save();
+    Engine::SettingsStore before;
+    before.SetInt(Platform::RatePromptPopup::RequestsKey, 4);
+    before.Save();
     auto prompting = [this] {
         auto* prompt = world->FindObjectOfType<Platform::RatePromptPopup>();
         return prompt && prompt->IsShowing();
@@ -120,14 +121,20 @@ TEST_F(QuizApp, EachLevelKeepsItsBestScore) {
     const float solo = Controller()->players[0].score;
     ASSERT_GT(solo, 0);
     Quit();
-    EXPECT_EQ(Brainfair::LevelBestScore(QuizLevelName(1)), solo);
-    EXPECT_EQ(Brainfair::LevelBestScore(QuizLevelName(2)), 0) << "a level not played has none";
-    EXPECT_EQ(Engine::SettingsStore::Instance().GetFloat("HighScore"), solo);
+    {
+        Engine::World next;  // what the next run reads
+        EXPECT_EQ(Brainfair::LevelBestScore(QuizLevelName(1)), solo);
+        EXPECT_EQ(Brainfair::LevelBestScore(QuizLevelName(2)), 0) << "a level not played has none";
+        EXPECT_EQ(Engine::SettingsStore::Instance().GetFloat("HighScore"), solo);
+    }
 
     Launch("en", QuizLevelName(1));
     LoseRound();
     Quit();
-    EXPECT_EQ(Brainfair::LevelBestScore(QuizLevelName(1)), solo) << "a worse round keeps the best";
+    {
+        Engine::World next;
+        EXPECT_EQ(Brainfair::LevelBestScore(QuizLevelName(1)), solo) << "a worse round keeps the best";
+    }
 
     // Two seats: the better seat's score is the level's best, whoever's turn it was at the end.
     Launch("en", QuizLevelName(2));
@@ -140,6 +147,7 @@ TEST_F(QuizApp, EachLevelKeepsItsBestScore) {
     const float best = std::max(Controller()->players[0].score, Controller()->players[1].score);
     ASSERT_GT(best, 0);
     Quit();
+    Engine::World next;
     EXPECT_EQ(Brainfair::LevelBestScore(QuizLevelName(2)), best);
     EXPECT_EQ(Brainfair::LevelBestScore(QuizLevelName(1)), solo);
 }

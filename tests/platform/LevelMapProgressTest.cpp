@@ -19,7 +19,8 @@ struct LevelMapTest : ::testing::Test {
 
 TEST_F(LevelMapTest, LevelsUnlockInOrderAndProgressSurvivesARestart) {
     {
-        LevelMapProgress map(names);
+        Engine::World world;
+        LevelMapProgress& map = LevelMapProgress::OpenIn(world, names);
         EXPECT_EQ(LevelMap::Instance(), &map);
         EXPECT_TRUE(map.IsLevelUnlocked("Level1"));
         EXPECT_FALSE(map.IsLevelUnlocked("Level2"));
@@ -28,8 +29,9 @@ TEST_F(LevelMapTest, LevelsUnlockInOrderAndProgressSurvivesARestart) {
         map.SetLevelText("Level1", "medal", "gold");
         map.MarkLevelCompleted("Level1");
         EXPECT_EQ(map.LastUnlockedLevelName(), "Level2");
+        LevelMapProgress::CloseIn(world);
+        EXPECT_EQ(LevelMap::Instance(), nullptr);
     }
-    EXPECT_EQ(LevelMap::Instance(), nullptr);
     LevelMapProgress again(names);
     EXPECT_TRUE(again.IsLevelCompleted("Level1"));
     EXPECT_TRUE(again.GetLevelBool("Level1", "star_1"));

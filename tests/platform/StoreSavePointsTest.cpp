@@ -81,6 +81,5 @@ TEST_F(StoreSavePointsTest, APauseTheStoreGoingOrTheEndWritesWhatIsAskedAtOnce) 
     world->Step(1 / 60.f);
     Ask(5);
     world.reset();
-    Engine::SettingsStore::ResetInstance();
-    EXPECT_EQ(Engine::SettingsStore::Instance().GetInt("n"), 5);
+    EXPECT_EQ(Engine::SettingsStore().GetInt("n"), 5);
 }

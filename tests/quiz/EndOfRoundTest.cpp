@@ -42,9 +42,9 @@ TEST_F(EndOfRoundTest, StarsFollowTheCorrectAnswersOfTheRound) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.counter);
-        levelMap.reset();
+        Platform::LevelMapProgress::CloseIn(world);
         std::filesystem::remove(dir / Platform::LevelMapProgress::FileName);
-        levelMap = std::make_unique<Platform::LevelMapProgress>(std::vector<std::string>{"Level1", "Level2", "Level3"});
+        levelMap = &Platform::LevelMapProgress::OpenIn(world, std::vector<std::string>{"Level1", "Level2", "Level3"});
         Build();
         *controller->questions = MakeQuestions({10, 10, 10});
         ASSERT_TRUE(StepUntilAsking());
@@ -78,11 +78,11 @@ TEST_F(EndOfRoundTest, LeavingDuringTheEndOfTheRoundKeepsItsStarsAndHighScore) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        levelMap.reset();
+        Platform::LevelMapProgress::CloseIn(world);
         std::filesystem::remove(dir / Platform::LevelMapProgress::FileName);
         Engine::SettingsStore::Instance().DeleteAll();
         Engine::SettingsStore::Instance().Save();
-        levelMap = std::make_unique<Platform::LevelMapProgress>(std::vector<std::string>{"Level1", "Level2", "Level3"});
+        levelMap = &Platform::LevelMapProgress::OpenIn(world, std::vector<std::string>{"Level1", "Level2", "Level3"});
         Build();
         *controller->questions = MakeQuestions({0, 0});  // answering adds nothing to the score set below
         ASSERT_TRUE(StepUntilAsking());
@@ -110,8 +110,8 @@ TEST_F(EndOfRoundTest, LeavingDuringTheEndOfTheRoundKeepsItsStarsAndHighScore) {
         EXPECT_EQ(levelMap->GetLevelBool("Level1", "star_3"), c.counter >= 10);
         EXPECT_TRUE(levelMap->IsLevelCompleted("Level1"));
         // All of it on disk, as the next run finds it.
-        levelMap.reset();
-        levelMap = std::make_unique<Platform::LevelMapProgress>(std::vector<std::string>{"Level1", "Level2", "Level3"});
+        Platform::LevelMapProgress::CloseIn(world);
+        levelMap = &Platform::LevelMapProgress::OpenIn(world, std::vector<std::string>{"Level1", "Level2", "Level3"});
         EXPECT_TRUE(levelMap->IsLevelCompleted("Level1"));
         Engine::SettingsStore::ResetInstance();
         EXPECT_EQ(Engine::SettingsStore::Instance().GetFloat("HighScore"), 25);
@@ -368,11 +368,11 @@ protected:
     }
     // Starts over with no settings and no level map.
     void Forget() {
-        levelMap.reset();
+        Platform::LevelMapProgress::CloseIn(world);
         std::filesystem::remove(dir / Platform::LevelMapProgress::FileName);
         std::filesystem::remove(dir / Engine::SettingsStore::FileName);
         Engine::SettingsStore::ResetInstance();
-        levelMap = std::make_unique<Platform::LevelMapProgress>(std::vector<std::string>{"Level1", "Level2", "Level3"});
+        levelMap = &Platform::LevelMapProgress::OpenIn(world, std::vector<std::string>{"Level1", "Level2", "Level3"});
     }
     // One round in `level`: `correct` answers, the seat's score, then the end.
     void PlayRound(const std::string& level, int buildIndex, int correct, float score, bool listUsedUp) {

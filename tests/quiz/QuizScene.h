@@ -27,6 +27,7 @@
 #include "platform/LevelMapProgress.h"
 #include "quiz/BRFGameController.h"
 #include "support/TempDir.h"
+#include "support/RegisteredService.h"
 
 namespace Brainfair {
 // A test may start the end of a round from a given count of correct answers,
@@ -50,8 +51,7 @@ using Engine::SceneObject;
 // Counts interstitial requests.
 class CountingAdverts : public Platform::AdvertsService {
 public:
-    CountingAdverts() { Platform::ServiceSlot<Platform::AdvertsService>::Set(this); }
-    ~CountingAdverts() override { Platform::ServiceSlot<Platform::AdvertsService>::Clear(this); }
+    TestSupport::RegisteredService<Platform::AdvertsService> registration{this};
     bool ShowInterstitialAd(const Platform::InterstitialPlacement&) override {
         ++interstitials;
         return true;
@@ -102,10 +102,10 @@ protected:
         Engine::SettingsStore::ResetInstance();
         BRFGameController::questionsFromWeb = std::make_shared<QuestionList>();
         Engine::Random::Seed(1234);
-        levelMap = std::make_unique<Platform::LevelMapProgress>(std::vector<std::string>{"Level1", "Level2", "Level3"});
+        levelMap = &Platform::LevelMapProgress::OpenIn(world, std::vector<std::string>{"Level1", "Level2", "Level3"});
     }
     ~QuizScene() override {
-        levelMap.reset();
+        Platform::LevelMapProgress::CloseIn(world);
         Engine::SettingsStore::ResetInstance();
         Engine::DataFolder::SetRoot({});
         BRFGameController::questionsFromWeb = std::make_shared<QuestionList>();
@@ -257,9 +257,9 @@ protected:
     }
 
     TestSupport::TempDir dir;
-    std::unique_ptr<Platform::LevelMapProgress> levelMap;
-    CountingAdverts adverts;
+    Platform::LevelMapProgress* levelMap = nullptr;
     Engine::World world;
+    CountingAdverts adverts;
     Engine::UIRuntime ui{world};
     float frame = 0.1f;
     SceneOptions options_;

@@ -21,6 +21,7 @@
 #include "quiz/BRFSelectButton.h"
 #include "quiz/BRFToggleSound.h"
 #include "support/TempDir.h"
+#include "support/RegisteredService.h"
 
 using namespace Brainfair;
 using Brainfair::Types::BRFToggleSound;
@@ -30,8 +31,7 @@ namespace {
 
 class CountingPrompt : public Platform::RatePrompt {
 public:
-    CountingPrompt() { Platform::ServiceSlot<Platform::RatePrompt>::Set(this); }
-    ~CountingPrompt() override { Platform::ServiceSlot<Platform::RatePrompt>::Clear(this); }
+    TestSupport::RegisteredService<Platform::RatePrompt> registration{this};
     void RequestPrompt() override { ++requests; }
     void NoteWin() override {}
     int requests = 0;
@@ -162,7 +162,7 @@ struct LoaderTest : QuizComponentsTest {
         world.Scenes().Register("Level1", 1, [](Engine::World&) {});
         world.Scenes().Register("Level2", 2, [](Engine::World&) {});
         world.Scenes().LoadImmediate("CS_StartMenu");
-        levelMap = std::make_unique<Platform::LevelMapProgress>(std::vector<std::string>{"Level1", "Level2"});
+        levelMap = &Platform::LevelMapProgress::OpenIn(world, std::vector<std::string>{"Level1", "Level2"});
         source = &SoundSource();
         loader = &SceneObject::Create("PlayButton").AddComponent<BRFLoadLevel>();
         loader->soundLoad = Engine::AudioClip::FromSamples("load", {0, 0}, 44100);
@@ -173,7 +173,7 @@ struct LoaderTest : QuizComponentsTest {
         for (float t = 0; t < s - 1e-4f; t += 0.1f) world.Step(0.1f);
     }
     CountingPrompt prompt;
-    std::unique_ptr<Platform::LevelMapProgress> levelMap;
+    Platform::LevelMapProgress* levelMap = nullptr;
     Engine::AudioSource* source = nullptr;
     BRFLoadLevel* loader = nullptr;
 };

@@ -7,11 +7,19 @@
 
 namespace Engine {
 
+class World;
+
 class Clock {
 public:
+    // The current world's own clock when it has one, else the program's
+    // (SetSource without a world), else the system clock. Main thread only.
     static double NowMilliseconds();
-    // Replaces the system clock; nullptr restores it.
+    // Replaces the system clock for the whole program (a test's ManualClock);
+    // nullptr restores it.
     static void SetSource(std::function<double()> source);
+    // Gives one world a clock of its own (a windowless run's clock, which
+    // follows its frames); nullptr takes it away again.
+    static void SetSource(World& world, std::function<double()> source);
 };
 
 // Test helper: a clock that only moves when told to; restores the system

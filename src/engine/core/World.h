@@ -1,7 +1,12 @@
 #pragma once
 // The running engine: scene tree, scenes, time, input, timed routines and the
 // frame loop. One world is current at a time (the one constructed last and
-// still alive); components reach it through their object or World::Current().
+// still alive, or the one running a frame); components reach it through
+// their object or World::Current().
+//
+// Each world holds its own services (Services(): screens, popups, sound,
+// settings and the rest), so the Instance() accessors built on
+// CurrentService answer the services of the world being run and no other.
 //
 // Step(frameTime) runs one frame, in this order: time, systems' BeforeUpdate
 // (input dispatch), Start of new components, Update, timed routines, systems'
@@ -22,6 +27,7 @@
 #include "engine/core/Routine.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/ServiceTable.h"
 #include "engine/core/Time.h"
 
 namespace Engine {
@@ -47,6 +53,16 @@ public:
 
     static World& Current();
     static World* CurrentOrNull();
+    // The current world's service of kind T, or none (also when no world is alive).
+    template <class T>
+    static T* CurrentService() {
+        World* world = CurrentOrNull();
+        return world ? world->services_.Get<T>() : nullptr;
+    }
+
+    // This world's services and kept values (see ServiceTable).
+    ServiceTable& Services() { return services_; }
+    const ServiceTable& Services() const { return services_; }
 
     // One frame of `frameTime` real seconds.
     void Step(float frameTime);
@@ -173,6 +189,9 @@ private:
     SceneManager scenes_{*this};
     Vec2 screenSize_{1080, 1920};
     bool quitRequested_ = false;
+    // Before the roots and the lists: the services outlive every component,
+    // which may still reach them as it goes.
+    ServiceTable services_;
     // Before the roots: the components they own leave their lists as they go.
     std::vector<std::unique_ptr<ComponentListBase>> componentLists_;
     std::unique_ptr<SceneObject> sceneRoot_;

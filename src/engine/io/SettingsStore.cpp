@@ -7,16 +7,12 @@
 #include <optional>
 
 #include "engine/core/Log.h"
+#include "engine/core/World.h"
 #include "engine/io/DataFile.h"
 #include "engine/io/DataFolder.h"
 
 namespace Engine {
 namespace {
-
-std::unique_ptr<SettingsStore>& Slot() {
-    static std::unique_ptr<SettingsStore> instance;
-    return instance;
-}
 
 // One stored value, {"i":3}, {"f":1.5} or {"s":"text"}; nullopt for anything else.
 template <class Value>
@@ -60,13 +56,11 @@ nlohmann::json FloatToJson(float f) {
 
 }  // namespace
 
-SettingsStore& SettingsStore::Instance() {
-    auto& slot = Slot();
-    if (!slot) slot = std::make_unique<SettingsStore>();
-    return *slot;
-}
+SettingsStore& SettingsStore::Instance() { return World::Current().Services().Keep<SettingsStore>(); }
 
-void SettingsStore::ResetInstance() { Slot().reset(); }
+void SettingsStore::ResetInstance() {
+    if (World* world = World::CurrentOrNull()) world->Services().Forget<SettingsStore>();
+}
 
 bool SettingsStore::ParseFile(const std::string& text, std::map<std::string, Value>& values) {
     auto json = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);

@@ -24,10 +24,13 @@ namespace Engine {
 
 class SettingsStore {
 public:
+    // The current world's store (each world keeps its own, made on first
+    // use); a world must be alive.
     static SettingsStore& Instance();
-    // Forgets the instance (unsaved changes included, and references to it
-    // die), so the next Instance() reads the file again from wherever the
-    // data folder points by then: for tests, and after a restore replaced it.
+    // Forgets the current world's store (unsaved changes included, and
+    // references to it die), so the next Instance() reads the file again from
+    // wherever the data folder points by then: after a restore replaced it,
+    // and for tests that start the game again within one world.
     static void ResetInstance();
 
     int GetInt(const std::string& key, int defaultValue = 0);

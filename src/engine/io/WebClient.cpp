@@ -8,6 +8,7 @@
 #include <system_error>
 #include <thread>
 
+#include "engine/core/World.h"
 #include "engine/io/WebAddress.h"
 #include "engine/io/WebRequestState.h"
 
@@ -16,8 +17,9 @@ namespace {
 
 using State = WebRequest::State;
 
-// Every worker thread, so none outlives the program: at exit the running
-// ones are told to stop and joined. Finished ones are joined on the next Get.
+// The worker threads of one world, so none outlives it: when the world goes
+// the running ones are told to stop and joined. Finished ones are joined on
+// the next Get.
 class Workers {
 public:
     ~Workers() {
@@ -49,8 +51,10 @@ private:
 };
 
 Workers& AllWorkers() {
-    static Workers workers;
-    return workers;
+    if (World* world = World::CurrentOrNull()) return world->Services().Keep<Workers>();
+    // A request made with no world alive (a tool) is joined when the program ends.
+    static Workers unattached;
+    return unattached;
 }
 
 // What the curl callbacks of one transfer share; lives on the worker's stack.

@@ -34,7 +34,7 @@ bool GuidingHand::Seen() { return Engine::SettingsStore::Instance().GetInt(seenK
 // The catalogue's first level, started by a player who has completed no
 // level (the next level is still the first), before any board word is found.
 bool GuidingHand::ShouldGuide() {
-    WordGame* game = WordGame::Instance();
+    WordGame* game = wordGame.Get();
     if (!game || !game->CurrentActiveLevel()) return false;
     ActiveLevel& level = *game->CurrentActiveLevel();
     if (!level.levelData || !level.levelSaveData) return false;
@@ -49,7 +49,7 @@ bool GuidingHand::ShouldGuide() {
 // The wheel's letters that spell the first board word, in its order.
 bool GuidingHand::BuildPath() {
     path_.clear();
-    WordGame* game = WordGame::Instance();
+    WordGame* game = wordGame.Get();
     LetterWheel* wheel = letterWheel.Get();
     if (!game || !wheel || !game->CurrentActiveLevel()) return false;
     const WordData& word = game->CurrentActiveLevel()->levelData->Words().front();
@@ -74,7 +74,7 @@ bool GuidingHand::BuildPath() {
 
 void GuidingHand::Update() {
     if (finished_) return;
-    WordGame* game = WordGame::Instance();
+    WordGame* game = wordGame.Get();
     LetterWheel* wheel = letterWheel.Get();
     if (!ShouldGuide() || !wheel) {
         if (guiding_) Hide();

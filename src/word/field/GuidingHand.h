@@ -16,6 +16,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/SceneObject.h"
+#include "word/model/WordGame.h"
 
 namespace Lexiweave {
 
@@ -24,6 +25,8 @@ class LetterWheel;
 class GuidingHand : public Engine::Component {
 public:
     std::string_view TypeName() const override { return "Lexiweave.GuidingHand"; }
+    // The word game, handed over when the scene builds this view.
+    WordGameRef wordGame;
 
     Engine::Handle<LetterWheel> letterWheel;
     Engine::Handle<Engine::SceneObject> hand;  // switched on and off here; fades through its CanvasGroup

@@ -18,7 +18,6 @@
 #include "word/field/ExtraWords.h"
 #include "word/field/LetterWheel.h"
 #include "word/field/WordBoard.h"
-#include "word/game/GameControllerLink.h"
 #include "word/menus/UIController.h"
 #include "word/model/Counters.h"
 #include "word/model/LevelBoard.h"
@@ -30,7 +29,7 @@
 
 namespace Lexiweave {
 
-GameController::GameController() { LinkWordGameToController(); }
+GameController::GameController() = default;
 GameController::~GameController() = default;
 
 void GameController::Awake() {

@@ -34,6 +34,7 @@
 #include "platform/SaveRegistry.h"
 #include "word/model/CatalogueRecords.h"
 #include "word/model/LevelRecords.h"
+#include "word/model/WordGame.h"
 
 namespace Lexiweave {
 
@@ -51,7 +52,7 @@ class LevelBoard;
 struct WordOutcome;
 struct WordReveal;
 
-class GameController : public SingletonComponent<GameController>, public Platform::Saveable {
+class GameController : public SingletonComponent<GameController>, public Platform::Saveable, public WordGame {
 public:
     GameController();
     ~GameController() override;
@@ -80,28 +81,29 @@ public:
 
     // ---- read-only state -------------------------------------------------------
     const std::vector<PackInfo>& PackInfos() const { return packInfos; }
-    int CoinCostPerHint() const { return coinCostPerHint; }
-    int CoinCostPerTargetHint() const { return coinCostPerTargetHint; }
-    int CoinCostPerMultiHint() const { return coinCostPerMultiHint; }
-    const std::shared_ptr<ActiveLevel>& CurrentActiveLevel() const { return currentActiveLevel_; }
-    int NextPackIndex() const { return nextPackIndex_; }
-    int NextCategoryIndex() const { return nextCategoryIndex_; }
-    int NextLevelIndex() const { return nextLevelIndex_; }
-    int GamePoints() const { return gamePoints_; }
-    int Coins() const { return coins_; }
+    std::vector<PackInfo>& PackInfos() override { return packInfos; }
+    int CoinCostPerHint() const override { return coinCostPerHint; }
+    int CoinCostPerTargetHint() const override { return coinCostPerTargetHint; }
+    int CoinCostPerMultiHint() const override { return coinCostPerMultiHint; }
+    const std::shared_ptr<ActiveLevel>& CurrentActiveLevel() const override { return currentActiveLevel_; }
+    int NextPackIndex() const override { return nextPackIndex_; }
+    int NextCategoryIndex() const override { return nextCategoryIndex_; }
+    int NextLevelIndex() const override { return nextLevelIndex_; }
+    int GamePoints() const override { return gamePoints_; }
+    int Coins() const override { return coins_; }
     int NumLevelsTillAdShows() const { return numLevelsTillAdShows_; }
-    bool PlayerSelectingHint() const { return playerSelectingHint_; }
-    bool LastLevelCompleted() const { return lastLevelCompleted_; }
-    bool DebugDisableLocking() const { return false; }
+    bool PlayerSelectingHint() const override { return playerSelectingHint_; }
+    bool LastLevelCompleted() const override { return lastLevelCompleted_; }
+    bool DebugDisableLocking() const override { return false; }
     bool DictionaryLoaded() const { return allWords_ != nullptr; }
 
     // ---- catalogue and progression ---------------------------------------------
-    void StartLevel(int packIndex, int categoryIndex, int levelIndex);
-    void StartLevel(PackInfo& packInfo, CategoryInfo& categoryInfo, int levelIndex);
+    void StartLevel(int packIndex, int categoryIndex, int levelIndex) override;
+    void StartLevel(PackInfo& packInfo, CategoryInfo& categoryInfo, int levelIndex) override;
     void StartLevel(PackInfo& packInfo, CategoryInfo& categoryInfo, LevelData& levelData);
-    LevelData* GetLevelData(int packIndex, int categoryIndex, int levelIndex) const;
-    LevelSaveData* GetLevelSaveData(const std::string& levelId) const;
-    int NextLevelNumberAfter(const ActiveLevel& level);
+    LevelData* GetLevelData(int packIndex, int categoryIndex, int levelIndex) const override;
+    LevelSaveData* GetLevelSaveData(const std::string& levelId) const override;
+    int NextLevelNumberAfter(const ActiveLevel& level) override;
     void OnLevelCompletePopupClosed(bool cancelled, const Platform::PopupValues& outData);
 
     // ---- levels outside the catalogue (the puzzle of the day) -------------------
@@ -129,7 +131,7 @@ public:
     void TogglePlayerSelectingHint();
     void EndPlayerSelectingHint();
     void OnWordGridCellClicked(int row, int col);
-    void GiveCoins(int coins, bool applyMultiplier);
+    void GiveCoins(int coins, bool applyMultiplier) override;
 
     // ---- saved progress ----------------------------------------------------------
     std::string SaveId() const override { return saveFileName; }

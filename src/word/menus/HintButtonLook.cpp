@@ -5,7 +5,7 @@
 namespace Lexiweave {
 
 bool HintButtonLook::Affordable() const {
-    WordGame* game = WordGame::Instance();
+    WordGame* game = wordGame.Get();
     if (!game) return true;
     int price = hint == Hint::Letter  ? game->CoinCostPerHint()
                 : hint == Hint::Multi ? game->CoinCostPerMultiHint()

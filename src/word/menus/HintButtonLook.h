@@ -6,6 +6,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/ui/Graphic.h"
+#include "word/model/WordGame.h"
 
 namespace Lexiweave {
 
@@ -13,6 +14,8 @@ class HintButtonLook : public Engine::Component {
 public:
     enum class Hint { Letter, Multi, Target };
     std::string_view TypeName() const override { return "Lexiweave.HintButtonLook"; }
+    // The word game, handed over when the scene builds this view.
+    WordGameRef wordGame;
 
     Hint hint = Hint::Letter;
     Engine::Handle<Engine::Graphic> face;

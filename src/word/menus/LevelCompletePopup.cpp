@@ -57,7 +57,7 @@ void LevelCompletePopup::OnShowing(const Platform::PopupValues& inData) {
     SetText(levelText, FormatCaption(levelTextFormat, {std::to_string(levelData.GameLevelNumber), levelTextString, completText}));
     SetText(gamePointsText, std::to_string(gamePointsBefore));
     // "Play next" passes over levels that cannot be played, so the caption names the one it starts.
-    WordGame* game = WordGame::Instance();
+    WordGame* game = wordGame.Get();
     const int nextNumber = in.Bool(V::kLastLevel) ? 0 : game ? game->NextLevelNumberAfter(*level) : levelData.GameLevelNumber + 1;
     SetText(nextLevelButtonText,
             nextNumber == 0 ? homeText
@@ -164,7 +164,7 @@ void LevelCompletePopup::Close(const char* action) {
     }
     // The counter shows the final balance even when the coin flights were cut short.
     if (CoinController* coins = CoinController::Instance())
-        if (WordGame* game = WordGame::Instance()) coins->SetCoinsText(game->Coins());
+        if (WordGame* game = wordGame.Get()) coins->SetCoinsText(game->Coins());
     Hide(false, {std::string(action)});
 }
 

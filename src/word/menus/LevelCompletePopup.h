@@ -19,6 +19,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "platform/PopupService.h"
+#include "word/model/WordGame.h"
 
 namespace Lexiweave {
 
@@ -27,6 +28,8 @@ struct ActiveLevel;
 class LevelCompletePopup : public Platform::Popup {
 public:
     std::string_view TypeName() const override { return "Lexiweave.LevelCompletePopup"; }
+    // The word game, handed over when the scene builds this view.
+    WordGameRef wordGame;
 
     // ---- authored in the scene ---------------------------------------------------
     Engine::Handle<Engine::Image> backgroundImage;

@@ -9,7 +9,7 @@ namespace Lexiweave {
 
 void PackItemUI::Setup(PackInfo& packInfo, ObjectPool& categoryItemPool, bool isPackLocked, bool isPackCompleted) {
     if (Engine::Text* name = displayNameText.Get()) name->SetText(packInfo.packName);
-    WordGame* game = WordGame::Instance();
+    WordGame* game = wordGame.Get();
     int nextCategory = game ? game->NextCategoryIndex() : 0;
     bool debugUnlocked = game && game->DebugDisableLocking();
     Engine::SceneObject* container = categoryListContainer.Get();

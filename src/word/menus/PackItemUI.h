@@ -9,6 +9,7 @@
 #include "common/ObjectPool.h"
 #include "common/UIComponent.h"
 #include "word/model/CatalogueRecords.h"
+#include "word/model/WordGame.h"
 
 namespace Engine {
 class Graphic;
@@ -20,6 +21,8 @@ namespace Lexiweave {
 class PackItemUI : public UIComponent {
 public:
     std::string_view TypeName() const override { return "Lexiweave.PackItemUI"; }
+    // The word game, handed over when the scene builds this view.
+    WordGameRef wordGame;
 
     Engine::Handle<Engine::Text> displayNameText;
     Engine::Handle<Engine::SceneObject> categoryListContainer;

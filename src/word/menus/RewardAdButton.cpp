@@ -114,7 +114,7 @@ void RewardAdButton::OnClick() {
 }
 
 void RewardAdButton::OnRewardAdGranted(const std::string& /*rewardId*/, double /*rewardAmount*/) {
-    WordGame* game = WordGame::Instance();
+    WordGame* game = wordGame.Get();
     if (!game) return;
     grantedCoins_ = coinsToReward;
     coinsBefore_ = game->Coins();

@@ -14,12 +14,15 @@
 
 #include "common/UIComponent.h"
 #include "engine/core/Event.h"
+#include "word/model/WordGame.h"
 
 namespace Lexiweave {
 
 class RewardAdButton : public UIComponent {
 public:
     std::string_view TypeName() const override { return "Lexiweave.RewardAdButton"; }
+    // The word game, handed over when the scene builds this view.
+    WordGameRef wordGame;
 
     static constexpr const char* kVideoMarkName = "VideoMark";
 

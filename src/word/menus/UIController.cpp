@@ -31,7 +31,7 @@ void UIController::Start() {
         levelBelowPool_ = ObjectPool(levelItemTemplate, 0, ObjectPool::CreatePoolContainer(self, "level_below_pool_container"));
         window->onScrolled = [this] { UpdateLevelListItems(); };
     }
-    WordGame* game = WordGame::Instance();
+    WordGame* game = wordGame.Get();
     packPage_ = NextPackPage();
     if (game && game->CurrentActiveLevel()) {
         selectedPackInfo_ = game->CurrentActiveLevel()->packInfo;
@@ -60,12 +60,12 @@ void UIController::OnDestroy() {
 }
 
 LevelData* UIController::GetNextLevelData() const {
-    WordGame* game = WordGame::Instance();
+    WordGame* game = wordGame.Get();
     return game ? game->GetLevelData(game->NextPackIndex(), game->NextCategoryIndex(), game->NextLevelIndex()) : nullptr;
 }
 
 void UIController::UpdatePlayButtonCaption() {
-    WordGame* game = WordGame::Instance();
+    WordGame* game = wordGame.Get();
     if (game && !game->LastLevelCompleted())
         if (LevelData* next = GetNextLevelData())
             SetText(playButtonText, playText + " " + levelText + " " + std::to_string(next->GameLevelNumber));
@@ -78,13 +78,13 @@ void UIController::UpdateUI() {
 }
 
 int UIController::PackPageCount() const {
-    WordGame* game = WordGame::Instance();
+    WordGame* game = wordGame.Get();
     const int packs = game ? int(game->PackInfos().size()) : 0;
     return packsPerPage > 0 ? std::max(1, (packs + packsPerPage - 1) / packsPerPage) : 1;
 }
 
 int UIController::NextPackPage() const {
-    WordGame* game = WordGame::Instance();
+    WordGame* game = wordGame.Get();
     return packsPerPage > 0 && game ? std::clamp(game->NextPackIndex() / packsPerPage, 0, PackPageCount() - 1) : 0;
 }
 
@@ -98,7 +98,7 @@ void UIController::SetPackPage(int page) {
 void UIController::UpdatePackListItems() {
     packItemUIPool_.ReturnAllObjectsToPool();
     categoryItemUIPool_.ReturnAllObjectsToPool();
-    WordGame* game = WordGame::Instance();
+    WordGame* game = wordGame.Get();
     Engine::SceneObject* container = packListContainer.Get();
     if (!game || !container) return;
     const size_t packs = game->PackInfos().size();
@@ -108,6 +108,7 @@ void UIController::UpdatePackListItems() {
     for (size_t i = first; i < end; ++i) {
         PackItemUI* entry = packItemUIPool_.GetObject<PackItemUI>(*container);
         if (!entry) continue;
+        entry->wordGame = wordGame;
         bool locked = int(i) > game->NextPackIndex() && !game->DebugDisableLocking();
         bool completed = int(i) < game->NextPackIndex() || game->LastLevelCompleted();
         entry->Setup(game->PackInfos()[i], categoryItemUIPool_, locked, completed);
@@ -129,7 +130,7 @@ void UIController::UpdateLevelListItems() {
 
 // Entries for levels [begin, end) of the selected category under `container`.
 void UIController::FillLevels(ObjectPool& pool, Engine::SceneObject* container, std::size_t begin, std::size_t end) {
-    WordGame* game = WordGame::Instance();
+    WordGame* game = wordGame.Get();
     if (!game || !container || !selectedPackInfo_ || !selectedCategoryInfo_ || begin >= end) {
         pool.ReturnAllObjectsToPool();
         return;
@@ -152,7 +153,7 @@ void UIController::FillLevels(ObjectPool& pool, Engine::SceneObject* container, 
 }
 
 void UIController::OnNewLevelStarted() {
-    WordGame* game = WordGame::Instance();
+    WordGame* game = wordGame.Get();
     if (!game || !game->CurrentActiveLevel()) return;
     const ActiveLevel& level = *game->CurrentActiveLevel();
     selectedPackInfo_ = level.packInfo;
@@ -183,14 +184,14 @@ void UIController::SetBackground(const Engine::Sprite& backgroundSprite) {
 }
 
 void UIController::OnMainScreenPlayClicked() {
-    WordGame* game = WordGame::Instance();
+    WordGame* game = wordGame.Get();
     if (!game) return;
     game->StartLevel(game->NextPackIndex(), game->NextCategoryIndex(), game->NextLevelIndex());
     if (Platform::ScreenService* screens = Platform::ScreenService::Instance()) screens->Show("game");
 }
 
 void UIController::UpdatePlayerSelectingHint() {
-    WordGame* game = WordGame::Instance();
+    WordGame* game = wordGame.Get();
     bool selecting = game && game->PlayerSelectingHint();
     if (Engine::Graphic* icon = hintSelectIcon.Get())
         icon->SetColor(selecting ? hintSelectIconActiveColor : hintSelectIconNormalColor);
@@ -206,7 +207,7 @@ void UIController::OnCategorySelected(PackInfo* packInfo, int categoryIndex) {
         // A category opens at its top, or at the row of the level to play next when it holds it.
         window->SetLevelCount(selectedCategoryInfo_->LevelDatas.size());
         window->ScrollTo(0);
-        WordGame* game = WordGame::Instance();
+        WordGame* game = wordGame.Get();
         const int next = game && !game->LastLevelCompleted() ? game->NextPackIndex() : -1;
         if (next >= 0 && size_t(next) < game->PackInfos().size() && &game->PackInfos()[size_t(next)] == packInfo &&
             game->NextCategoryIndex() == categoryIndex)
@@ -217,7 +218,7 @@ void UIController::OnCategorySelected(PackInfo* packInfo, int categoryIndex) {
 }
 
 void UIController::OnLevelSelected(int index, const std::any&) {
-    WordGame* game = WordGame::Instance();
+    WordGame* game = wordGame.Get();
     if (!game || !selectedPackInfo_ || !selectedCategoryInfo_) return;
     // A finger that scrolled the list lifts over an entry it never meant to tap.
     if (LevelListWindow* window = levelListWindow.Get(); window && window->PressScrolled()) return;
@@ -229,7 +230,7 @@ void UIController::OnScreenShowing(const std::string& screenId) {
     Platform::ScreenService* screens = Platform::ScreenService::Instance();
     if (!screens || (screenId != screens->HomeScreenId() && screenId != "pack")) return;
     SetBackground(mainBackgroundSprite);
-    WordGame* game = WordGame::Instance();
+    WordGame* game = wordGame.Get();
     if (game) SetText(gamePointsText, std::to_string(game->GamePoints()));
     if (Engine::SceneObject* button = playButton.Get()) button->SetActive(!(game && game->LastLevelCompleted()));
     // Levels completed since the last rebuild moved the next level on; the caption follows it.
@@ -263,7 +264,7 @@ void UIController::OnSwitchingScreens(const std::string& fromScreenId, const std
 
     Engine::SceneObject* levelLabel = topBarLevelText ? &topBarLevelText->Owner() : nullptr;
     if (toScreenId == "game") {
-        WordGame* game = WordGame::Instance();
+        WordGame* game = wordGame.Get();
         if (game && game->CurrentActiveLevel())
             SetText(topBarLevelText, levelText + " " + std::to_string(game->CurrentActiveLevel()->levelData->GameLevelNumber));
         Fade(levelLabel, 0, 1);

@@ -13,6 +13,7 @@
 #include "common/SingletonComponent.h"
 #include "engine/ui/Texture.h"
 #include "word/model/CatalogueRecords.h"
+#include "word/model/WordGame.h"
 
 namespace Engine {
 class Graphic;
@@ -28,6 +29,8 @@ class UIAnimation;
 class UIController : public SingletonComponent<UIController> {
 public:
     std::string_view TypeName() const override { return "Lexiweave.UIController"; }
+    // The word game, handed over when the scene builds this view.
+    WordGameRef wordGame;
 
     // ---- settings authored in the scene --------------------------------------
     Engine::Handle<Engine::Text> gamePointsText;

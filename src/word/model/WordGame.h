@@ -1,22 +1,21 @@
 #pragma once
 // What the play field and the menus may ask of the running word game: the
 // coin balance, the progression and the level starts. GameController (in
-// word/game, above the views it drives) is the one implementation; the views
-// reach it through Instance() and so never include the controller.
+// word/game, above the views it drives) is the one implementation; the scene
+// hands each view a WordGameRef to it when it builds the view, so the views
+// never include the controller.
 
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/core/Component.h"
 #include "word/model/CatalogueRecords.h"
 
 namespace Lexiweave {
 
 class WordGame {
 public:
-    // The controller GameController::Instance() answers, or none.
-    static WordGame* Instance() { return locate_ ? locate_() : nullptr; }
-
     virtual int Coins() const = 0;
     virtual void GiveCoins(int coins, bool applyMultiplier) = 0;
     virtual int GamePoints() const = 0;
@@ -41,13 +40,25 @@ public:
     virtual int NextLevelNumberAfter(const ActiveLevel& level) = 0;
 
 protected:
-    using Locator = WordGame* (*)();
-    // Set by the implementation when its first object is made.
-    static void SetLocator(Locator locate) { locate_ = locate; }
     ~WordGame() = default;
+};
+
+// A view's reference to the word game, given when the scene builds the view.
+// It answers none once the game's component is destroyed, and when the view
+// was built without a game (a test of the view alone): a step that needs the
+// game is then skipped.
+class WordGameRef {
+public:
+    WordGameRef() = default;
+    // `game` is the component that implements the word game.
+    template <class Game>
+    explicit WordGameRef(Game& game) : owner_(&game), game_(&game) {}
+
+    WordGame* Get() const { return owner_.Get() ? game_ : nullptr; }
 
 private:
-    static inline Locator locate_ = nullptr;
+    Engine::Handle<Engine::Component> owner_;
+    WordGame* game_ = nullptr;
 };
 
 }  // namespace Lexiweave

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <limits>
 
+#include "engine/core/World.h"
 #include "engine/io/DataFolder.h"
 #include "support/LogCapture.h"
 #include "support/TempDir.h"
@@ -33,6 +34,7 @@ protected:
         return SettingsStore::Instance();
     }
     TestSupport::TempDir dir;
+    Engine::World world;  // holds the store Instance() answers
 };
 
 TEST_F(SettingsStoreTest, ValuesKeepTheirTypesThroughTheFile) {

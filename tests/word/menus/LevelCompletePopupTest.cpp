@@ -50,6 +50,7 @@ struct LevelCompletePopupTest : TestSupport::CanvasScene, ::testing::Test {
 
     LevelCompletePopupTest() {
         popup.popupId = "level_complete";
+        popup.wordGame = WordGameRef(game);
         popup.packNameText = &packName;
         popup.levelText = &level;
         popup.categoryText = &category;

@@ -122,6 +122,7 @@ struct MenusFixture : ::testing::Test {
         SceneObject& m = SceneObject::Create("menus");
         m.SetActive(false);
         menus = &m.AddComponent<UIController>();
+        menus->wordGame = WordGameRef(*game);
         packList = &SceneObject::Create("pack_list", &m);
         levelList = &SceneObject::Create("level_list", &m);
         menus->packListContainer = packList;

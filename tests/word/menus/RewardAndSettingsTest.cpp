@@ -16,6 +16,7 @@
 #include "word/game/GameController.h"
 #include "word/support/BoardFixture.h"
 #include "word/support/RecordingSound.h"
+#include "support/RegisteredService.h"
 
 using namespace Engine;
 using namespace Lexiweave;
@@ -24,8 +25,7 @@ namespace {
 // A rewarded advert whose load, close and reward the test decides.
 class ScriptedAdverts : public Platform::AdvertsService {
 public:
-    ScriptedAdverts() { Platform::ServiceSlot<Platform::AdvertsService>::Set(this); }
-    ~ScriptedAdverts() override { Platform::ServiceSlot<Platform::AdvertsService>::Clear(this); }
+    TestSupport::RegisteredService<Platform::AdvertsService> registration{this};
     bool ShowInterstitialAd(const Platform::InterstitialPlacement&) override { return false; }
     Platform::RewardAdState GetRewardAdState() const override { return state; }
     bool ShowRewardAd(Closed onClosed, Granted onGranted) override {
@@ -76,6 +76,7 @@ struct RewardTest : TestSupport::CanvasScene, ::testing::Test {
         SceneObject& o = SceneObject::Create("reward_button", &canvas);
         o.AddComponent<Button>();
         RewardAdButton& b = o.AddComponent<RewardAdButton>();
+        b.wordGame = WordGameRef(game);
         b.coinsToReward = 25;
         b.testMode = testMode;
         Frames(1);
@@ -131,6 +132,7 @@ TEST_F(RewardTest, PressWithNothingLoadedHidesTheButtonAndLogs) {
 TEST_F(RewardTest, AnAdvertLoadedBeforeTheFirstFrameShowsTheButton) {
     SceneObject& o = SceneObject::Create("reward_button", &canvas);
     RewardAdButton& button = o.AddComponent<RewardAdButton>();
+    button.wordGame = WordGameRef(game);
     adverts.Load();
     Frames(1);
     EXPECT_TRUE(button.Owner().ActiveSelf());

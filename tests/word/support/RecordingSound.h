@@ -7,13 +7,13 @@
 #include <vector>
 
 #include "platform/SoundService.h"
+#include "support/RegisteredService.h"
 
 namespace TestSupport {
 
 class RecordingSound : public Platform::SoundService {
 public:
-    RecordingSound() { Platform::ServiceSlot<Platform::SoundService>::Set(this); }
-    ~RecordingSound() override { Platform::ServiceSlot<Platform::SoundService>::Clear(this); }
+    TestSupport::RegisteredService<Platform::SoundService> registration{this};
 
     void Play(const std::string& soundId) override { played.push_back(soundId); }
     void SetSoundTypeOn(Platform::SoundType type, bool on) override { (type == Platform::SoundType::Music ? music : effects) = on; }
