@@ -15,8 +15,10 @@ struct Options {
     bool headless = false;          // no window: fixed frames, nothing drawn
     int frames = 0;                 // 0: run until quit (1 with --screenshot)
     std::string screenshot;         // PNG written from the last frame, offscreen
-    int width = 1080;               // screen size of headless and screenshot runs
+    bool checkLayout = false;       // check the last frame's layout (LayoutCheck) and print the problems
+    int width = 1080;               // screen size of headless and screenshot runs, and a window's when sizeGiven
     int height = 1920;
+    bool sizeGiven = false;         // --size was on the command line
     std::string scene;              // start scene; empty: the default one
     std::string dataDir;
     std::string contentDir;
@@ -28,9 +30,9 @@ struct Options {
     std::string questionsUrl;       // --questions-url: the quiz's question file download
 
     // Runs without a window (headless, or rendering a screenshot offscreen).
-    bool Windowless() const { return headless || !screenshot.empty(); }
-    // The number of frames to run: --frames, or 1 for a screenshot; 0 = no limit.
-    int FrameLimit() const { return frames > 0 ? frames : (screenshot.empty() ? 0 : 1); }
+    bool Windowless() const { return headless || !screenshot.empty() || checkLayout; }
+    // The number of frames to run: --frames, or 1 for a screenshot or a layout check; 0 = no limit.
+    int FrameLimit() const { return frames > 0 ? frames : (screenshot.empty() && !checkLayout ? 0 : 1); }
 
     // Parses the arguments after the program name. On a bad command line
     // returns nothing and sets `error` to one line naming the problem.

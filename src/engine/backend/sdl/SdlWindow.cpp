@@ -2,6 +2,10 @@
 
 #include <SDL.h>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 namespace Engine {
 
 SdlWindow::~SdlWindow() { Close(); }
@@ -44,6 +48,39 @@ void SdlWindow::Close() {
     if (window_) SDL_DestroyWindow(window_);
     renderer_ = nullptr;
     window_ = nullptr;
+}
+
+std::optional<Vec2> SdlWindow::UsableScreenArea() {
+    SDL_Rect area{};
+    if (SDL_GetDisplayUsableBounds(0, &area) != 0 || area.w <= 0 || area.h <= 0) return std::nullopt;
+    return Vec2{float(area.w), float(area.h)};
+}
+
+EdgeInsets SdlWindow::SafeAreaInsets() const {
+#ifdef __EMSCRIPTEN__
+    // web/pre.js keeps the page's insets, in CSS pixels, in Module.lxSafeArea.
+    auto css = [](int side) {
+        return float(EM_ASM_DOUBLE({ var a = Module['lxSafeArea']; return a ? (+a[$0] || 0) : 0; }, side));
+    };
+    const float scale = PixelsPerPoint();
+    return {css(0) * scale, css(1) * scale, css(2) * scale, css(3) * scale};
+#else
+    return {};
+#endif
+}
+
+bool SdlWindow::SizedByThePlayer() {
+#ifdef __EMSCRIPTEN__
+    return false;
+#else
+    return true;
+#endif
+}
+
+Vec2 SdlWindow::PointSize() const {
+    int w = 0, h = 0;
+    if (window_) SDL_GetWindowSize(window_, &w, &h);
+    return {float(w), float(h)};
 }
 
 Vec2 SdlWindow::DrawableSize() const {
