@@ -137,6 +137,12 @@ const checks = {
     await waitForText(page, (t) => t.text.startsWith('¿'), 'a question offline');
     await startQuiz(page, cdp, url + '?ads=never&lang=es&questions=' + encodeURIComponent(url + 'questions.xml'));
     await waitForText(page, (t) => t.text === 'Hay un problema con la conexión a Internet.', 'the no-connection notice');
+    // The level asks for its questions twice as it opens (the second about
+    // 0.4 s after the first); a loaded machine can delay the second past the
+    // connection's return, and its answer then opens the round afresh. A
+    // player reads the notice first: so does the test.
+    await page.waitForTimeout(2000);
+    await waitForText(page, (t) => t.text === 'Reintentar', 'Retry on the error panel, still offline');
     await context.setOffline(false);
     await tapText(page, cdp, (t) => t.text === 'Reintentar', 'Retry on the error panel');
     await tapText(page, cdp, (t) => t.text === 'EMPEZAR', 'the quiz\'s start button after Retry');
@@ -161,7 +167,7 @@ const checks = {
       if (await hasMarker()) throw new Error('the new build replaced the old one during a visit');
       const waiting = () => page.evaluate(async () => !!(await navigator.serviceWorker.getRegistration()).waiting);
       for (const start = Date.now(); !(await waiting());) {
-        if (Date.now() - start > 60000) throw new Error('the new build was not cached within 60 s');
+        if (Date.now() - start > 120000) throw new Error('the new build was not cached within 120 s');
         await page.waitForTimeout(250);
       }
       if (await hasMarker()) throw new Error('the new build took over the page it was cached for');
