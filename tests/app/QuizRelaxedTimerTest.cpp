@@ -70,8 +70,10 @@ TEST_F(QuizRelaxedTimer, TheMenusSwitchHalvesTheTimersSpeedFromTheNextStart) {
             ASSERT_NE(track, nullptr);
             if (relaxed != Platform::Comfort::RelaxedQuiz()) Press(world, track);
         }
-        Engine::SettingsStore::ResetInstance();  // the next run reads the settings file
-        ASSERT_EQ(Platform::Comfort::RelaxedQuiz(), relaxed);
+        {
+            Engine::World next;  // the next run: its own store, read from the settings file
+            ASSERT_EQ(Platform::Comfort::RelaxedQuiz(), relaxed);
+        }
         float questionTime = 0;
         const float left = TimeLeftAfter(2, questionTime);
         ASSERT_GT(questionTime, 3);

@@ -4,6 +4,7 @@
 
 #include "app/WindowSize.h"
 #include "engine/io/DataFolder.h"
+#include "engine/core/World.h"
 #include "engine/io/SettingsStore.h"
 #include "support/TempDir.h"
 
@@ -48,7 +49,7 @@ TEST(WindowSize, OpensAtASizeThatFitsTheScreen) {
 TEST(WindowSize, TheSizeLeftAtSurvivesARestart) {
     TestSupport::TempDir data;
     Engine::DataFolder::SetRoot(data.Path());
-    Engine::SettingsStore::ResetInstance();
+    Engine::World world;  // the settings are a world's
     EXPECT_FALSE(Lexiweave::App::WindowSize::Remembered());
     Lexiweave::App::WindowSize::Remember({500, 600});
     EXPECT_TRUE(Engine::SettingsStore::Instance().SaveChanges());
