@@ -68,7 +68,8 @@ void EnsureQuizServices(World& world, const QuizSceneOptions& options) {
 // quiz's painted background; its base colour stands in when the picture is missing.
 SceneObject& LanguageRoot(const Language& language, const char* picture, const char* backgroundHex) {
     SceneObject& root = CanvasRoot(language.root);
-    Image& background = Shape("Background", root, {1080, 1920}, {}, Hex(backgroundHex));
+    Image& background = Fill("Background", root).AddComponent<Image>();
+    background.SetColor(Hex(backgroundHex));
     background.SetRaycastTarget(false);
     if (Sprite painted = ImageResources::Load(picture)) {
         background.SetSprite(painted);

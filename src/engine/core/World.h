@@ -38,6 +38,14 @@ public:
     virtual void Draw() {}
 };
 
+// How far in from each edge of the screen the parts a player can see and
+// touch start, in pixels: a phone's notch, rounded corners, status bar and
+// gesture bar. Zero on a desktop window.
+struct EdgeInsets {
+    float left = 0, top = 0, right = 0, bottom = 0;
+    constexpr bool operator==(const EdgeInsets&) const = default;
+};
+
 class World {
 public:
     World();
@@ -59,6 +67,9 @@ public:
     // Screen size in pixels (the window's drawable size, or the headless size).
     Vec2 ScreenSize() const { return screenSize_; }
     void SetScreenSize(Vec2 size) { screenSize_ = size; }
+    // The screen's safe area, as insets from its edges in pixels.
+    EdgeInsets SafeAreaInsets() const { return safeAreaInsets_; }
+    void SetSafeAreaInsets(EdgeInsets insets) { safeAreaInsets_ = insets; }
 
     // Destroys the object (and its subtree) or the component at the end of the frame.
     void Destroy(SceneObject& object);
@@ -172,6 +183,7 @@ private:
     Input input_;
     SceneManager scenes_{*this};
     Vec2 screenSize_{1080, 1920};
+    EdgeInsets safeAreaInsets_;
     bool quitRequested_ = false;
     // Before the roots: the components they own leave their lists as they go.
     std::vector<std::unique_ptr<ComponentListBase>> componentLists_;

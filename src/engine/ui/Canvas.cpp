@@ -13,6 +13,19 @@ float Canvas::ScaleFactor() const {
     return std::min(screen.x / referenceResolution.x, screen.y / referenceResolution.y);
 }
 
+Vec2 Canvas::CanvasSize() const {
+    const Vec2 screen = Owner().GetWorld().ScreenSize();
+    if (screenMatch == ScreenMatch::Fit || screen.x <= 0 || screen.y <= 0 || referenceResolution.x <= 0 ||
+        referenceResolution.y <= 0)
+        return referenceResolution;
+    // The axis the reference fills keeps its length exactly, and the other is
+    // worked out from whole numbers, so a screen of the reference's shape gives
+    // the reference itself, with no rounding.
+    if (screen.x * referenceResolution.y <= screen.y * referenceResolution.x)
+        return {referenceResolution.x, std::max(referenceResolution.y, screen.y * referenceResolution.x / screen.x)};
+    return {std::max(referenceResolution.x, screen.x * referenceResolution.y / screen.y), referenceResolution.y};
+}
+
 void Canvas::UpdatePlacement() {
     // Only a root canvas places itself; nested canvases follow their parent.
     if (Owner().Parent()) return;
@@ -21,7 +34,7 @@ void Canvas::UpdatePlacement() {
     RectTransform& t = Transform();
     t.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
     t.SetPivot({0.5f, 0.5f});
-    t.SetSizeDelta(referenceResolution);
+    t.SetSizeDelta(CanvasSize());
     t.SetLocalScale({s, s, 1});
     t.SetLocalRotationZ(0);
     t.SetLocalPosition(screen / 2);

@@ -1,8 +1,12 @@
 #pragma once
-// Root of a UI tree. Sizes its rectangle to the portrait reference
-// resolution (1080 × 1920 by default) and scales it uniformly to fit the
-// screen, centred (letterboxed). Canvases draw in ascending sort order;
-// within one canvas the tree draws in hierarchy order (later on top).
+// Root of a UI tree. Scales the portrait reference resolution (1080 × 1920
+// by default) uniformly to the largest size that fits the screen, centred,
+// and by default grows its rectangle along the other axis to the screen's
+// edges: a taller phone gets a taller canvas (1080 × 2400 at 9:20), a wider
+// window a wider one, so backgrounds stretched over it reach every edge and
+// whatever is centred stays centred. At the reference's own shape the canvas
+// is exactly the reference. Canvases draw in ascending sort order; within
+// one canvas the tree draws in hierarchy order (later on top).
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
@@ -27,9 +31,16 @@ public:
     RenderMode renderMode = RenderMode::ScreenSpaceOverlay;
     Camera* worldCamera = nullptr;  // ScreenSpaceCamera only
     Vec2 referenceResolution{1080, 1920};
+    // Expand: the canvas takes the screen's shape, the reference area inside it.
+    // Fit: the canvas is the reference area alone, with bars beside it.
+    enum class ScreenMatch { Expand, Fit };
+    ScreenMatch screenMatch = ScreenMatch::Expand;
     int sortingOrder = 0;
 
+    // Screen pixels per canvas unit.
     float ScaleFactor() const;
+    // The root canvas's size in canvas units for the current screen.
+    Vec2 CanvasSize() const;
     // Places the canvas rectangle for the current screen size (run by the layout pass).
     void UpdatePlacement();
     // The camera used for this canvas's points: null for an overlay canvas.

@@ -6,20 +6,23 @@
 #include "engine/core/World.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/LayoutController.h"
+#include "engine/ui/SafeArea.h"
 
 namespace Engine {
 
 void LayoutSystem::Run() {
-    if (world_.ScreenSize() != placedForScreen_) PlaceRootCanvases();
+    if (world_.ScreenSize() != placedForScreen_ || world_.SafeAreaInsets() != placedForInsets_) PlaceRootCanvases();
     if (world_.ConsumeLayoutDirty()) LayOut();
 }
 
 void LayoutSystem::PlaceRootCanvases() {
     placedForScreen_ = world_.ScreenSize();
+    placedForInsets_ = world_.SafeAreaInsets();
     roots_.clear();
     world_.GetRootObjects(roots_);
     for (SceneObject* root : roots_)
         if (auto* canvas = root->GetComponent<Canvas>()) canvas->UpdatePlacement();
+    for (SafeArea* area : world_.ComponentList<SafeArea>()) area->UpdatePlacement();
 }
 
 void LayoutSystem::LayOut() {

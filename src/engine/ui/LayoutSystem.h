@@ -1,6 +1,7 @@
 #pragma once
 // The layout pass (run by UIRuntime after the frame's updates and
-// animations): places root canvases for the screen size when it changes,
+// animations): places root canvases and safe areas for the screen when its
+// size or safe-area insets change,
 // then, only when the world was marked layout-dirty, runs every enabled
 // layout controller of the world once per axis. Changes the pass makes
 // itself do not ask for another pass, so a steady scene does no layout work.
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/core/World.h"
 
 namespace Engine {
 
@@ -36,6 +38,7 @@ private:
     };
     World& world_;
     Vec2 placedForScreen_{-1, -1};
+    EdgeInsets placedForInsets_;
     std::vector<Entry> entries_;
     std::vector<SceneObject*> roots_;
     uint64_t passCount_ = 0;

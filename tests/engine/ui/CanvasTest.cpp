@@ -1,0 +1,110 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "UiScene.h"
+#include "engine/core/World.h"
+#include "engine/ui/SafeArea.h"
+#include "engine/ui/UIRuntime.h"
+
+using namespace Engine;
+using UiTest::MakeBox;
+using UiTest::MakeCanvas;
+
+namespace {
+
+// An object's rectangle in screen pixels, y up from the bottom-left.
+Rect OnScreen(const SceneObject& o) {
+    const Rect r = o.Transform().GetRect();
+    const Matrix2D m = o.Transform().LocalToWorld();
+    const Vec2 a = m.Apply({r.x, r.y}), b = m.Apply({r.XMax(), r.YMax()});
+    return {a.x, a.y, b.x - a.x, b.y - a.y};
+}
+
+void ExpectRect(const Rect& got, const Rect& want, const std::string& where) {
+    EXPECT_NEAR(got.x, want.x, 0.01f) << where;
+    EXPECT_NEAR(got.y, want.y, 0.01f) << where;
+    EXPECT_NEAR(got.width, want.width, 0.01f) << where;
+    EXPECT_NEAR(got.height, want.height, 0.01f) << where;
+}
+
+class CanvasTest : public ::testing::Test {
+protected:
+    World world;
+    UIRuntime ui{world};
+    SceneObject& canvas = MakeCanvas("Canvas");
+};
+
+// The canvas takes the screen's shape: the reference area fits inside at the
+// largest scale, and the other axis grows to the edges, so a background
+// stretched over the canvas covers the screen and a centred box stays centred.
+TEST_F(CanvasTest, TakesTheScreensShapeAroundTheReferenceArea) {
+    struct Case {
+        Vec2 screen;
+        Vec2 canvasSize;
+        float scale;
+    };
+    const Case cases[] = {
+        {{1080, 1920}, {1080, 1920}, 1},        // the reference shape: the reference itself
+        {{360, 640}, {1080, 1920}, 1 / 3.f},
+        {{1080, 2400}, {1080, 2400}, 1},        // 9:20
+        {{360, 800}, {1080, 2400}, 1 / 3.f},
+        {{412, 915}, {1080, 915 * 1080 / 412.f}, 412 / 1080.f},
+        {{768, 1024}, {1440, 1920}, 0.5333333f},  // wider than the reference: it grows sideways
+        {{1280, 800}, {3072, 1920}, 800 / 1920.f},
+    };
+    for (const Case& c : cases) {
+        const std::string where = std::to_string(int(c.screen.x)) + "x" + std::to_string(int(c.screen.y));
+        world.SetScreenSize(c.screen);
+        world.Step(0.016f);
+        EXPECT_NEAR(canvas.Transform().Width(), c.canvasSize.x, 0.01f) << where;
+        EXPECT_NEAR(canvas.Transform().Height(), c.canvasSize.y, 0.01f) << where;
+        EXPECT_NEAR(canvas.Transform().LocalScale().x, c.scale, 1e-5f) << where;
+        SceneObject& back = SceneObject::Create("Background", &canvas);
+        back.Transform().StretchToParent();
+        ExpectRect(OnScreen(back), {0, 0, c.screen.x, c.screen.y}, where + " background");
+        SceneObject& box = MakeBox("Box", canvas, {300, 300});
+        ExpectRect(OnScreen(box), {c.screen.x / 2 - 150 * c.scale, c.screen.y / 2 - 150 * c.scale, 300 * c.scale,
+                                   300 * c.scale},
+                   where + " centred box");
+        world.DestroyImmediate(back);
+        world.DestroyImmediate(box);
+    }
+}
+
+TEST_F(CanvasTest, FitKeepsTheReferenceAreaWithBarsBesideIt) {
+    canvas.GetComponent<Canvas>()->screenMatch = Canvas::ScreenMatch::Fit;
+    world.SetScreenSize({360, 800});
+    world.Step(0.016f);
+    EXPECT_EQ(canvas.Transform().Size(), (Vec2{1080, 1920}));
+    ExpectRect(OnScreen(canvas), {0, 80, 360, 640}, "fitted canvas");
+}
+
+// A safe area keeps to the screen less its insets, in screen pixels whatever
+// the scale, and follows the insets and the screen when either changes.
+TEST_F(CanvasTest, SafeAreaKeepsInsideTheInsets) {
+    SceneObject& safe = SceneObject::Create("Safe", &canvas);
+    safe.AddComponent<SafeArea>();
+    struct Case {
+        Vec2 screen;
+        EdgeInsets insets;
+        Rect want;  // screen pixels, y up
+    };
+    const Case cases[] = {
+        {{1080, 1920}, {}, {0, 0, 1080, 1920}},
+        {{360, 800}, {0, 24, 0, 16}, {0, 16, 360, 760}},
+        {{360, 800}, {10, 0, 20, 0}, {10, 0, 330, 800}},
+        {{1080, 2400}, {0, 100, 0, 50}, {0, 50, 1080, 2250}},
+        {{360, 800}, {-5, 2000, 0, std::nanf("")}, {0, 0, 360, 400}},  // nonsense: no inset, or half the screen
+    };
+    for (const Case& c : cases) {
+        world.SetScreenSize(c.screen);
+        world.SetSafeAreaInsets(c.insets);
+        world.Step(0.016f);
+        ExpectRect(OnScreen(safe), c.want,
+                   std::to_string(int(c.screen.x)) + "x" + std::to_string(int(c.screen.y)) + " top " +
+                       std::to_string(c.insets.top));
+    }
+}
+
+}  // namespace
