@@ -10,12 +10,14 @@
 #include <iostream>
 #include <memory>
 #include <new>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/InputReplay.h"
 #include "app/Scenes.h"
 #include "app/ScratchDataFolder.h"
+#include "app/WindowSize.h"
 #include "engine/backend/sdl/SdlAudioDevice.h"
 #include "engine/backend/sdl/SdlFrameLoop.h"
 #include "engine/backend/sdl/SdlInput.h"
@@ -193,6 +195,10 @@ struct WindowedRun {
         Engine::Vec2 size = window.DrawableSize();
         game->world.SetScreenSize(size);
         input->SetViewport(size, window.PixelsPerPoint());
+        if (Engine::SdlWindow::SizedByThePlayer()) {
+            const Engine::Vec2 points = window.PointSize();
+            WindowSize::Remember({int(points.x), int(points.y)});  // kept with the settings at the next pause
+        }
     }
 
     Engine::SdlFrameLoop::Next Frame() {
@@ -253,7 +259,17 @@ int RunWindow(const Options& o, const std::shared_ptr<GameState>& game, const st
     auto run = std::make_shared<WindowedRun>();
     run->game = game;
     std::string error;
-    if (!run->window.Open({}, error)) {
+    Engine::SdlWindow::Settings settings;
+    std::optional<WindowSize::Size> usable;
+    if (auto area = Engine::SdlWindow::UsableScreenArea()) usable = WindowSize::Size{int(area->x), int(area->y)};
+    std::optional<WindowSize::Size> asked;
+    if (o.sizeGiven) asked = WindowSize::Size{o.width, o.height};
+    std::optional<WindowSize::Size> remembered;
+    if (Engine::SdlWindow::SizedByThePlayer()) remembered = WindowSize::Remembered();
+    const WindowSize::Size size = WindowSize::Choose(asked, remembered, usable);
+    settings.width = size.width;
+    settings.height = size.height;
+    if (!run->window.Open(settings, error)) {
         err << "Cannot start: " << error << "\n";
         run.reset();
         Engine::SdlSession::Stop();

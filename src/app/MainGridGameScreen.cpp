@@ -37,9 +37,40 @@ using namespace MainGridLayout::Game;
 
 namespace {
 
+// The anchor height of the screen's lower part (as a fraction of the screen's
+// height), and how far above it a point `y` of the reference screen sits, so
+// that on the reference the point is exactly at y.
+constexpr float kLowerAnchor = kLowerShare;
+constexpr float FromLowerAnchor(float y) { return y + kReferenceHeight / 2 - kReferenceHeight * kLowerAnchor; }
+
+// Anchors `o`, already placed at `at` from the reference screen's centre, to the lower part.
+SceneObject& KeepToLowerPart(SceneObject& o, Vec2 at) {
+    RectTransform& t = o.Transform();
+    t.SetAnchors({0.5f, kLowerAnchor}, {0.5f, kLowerAnchor});
+    t.SetAnchoredPosition({at.x, FromLowerAnchor(at.y)});
+    return o;
+}
+
+// The board's area, from under the top bar (as far from the top edge as on the
+// reference) down to the lower part, whose top follows the lower part's share.
+constexpr float kBoardTop = kReferenceHeight / 2 - (kBoardY + kBoardSize.y / 2);  // below the top edge
+constexpr float kBoardBottom = FromLowerAnchor(kBoardY - kBoardSize.y / 2);      // above the lower anchor
+
+// A point in the middle of the board's area, wherever that is.
+void KeepToBoardMiddle(SceneObject& o) {
+    RectTransform& t = o.Transform();
+    const float anchor = (kLowerAnchor + 1) / 2;
+    t.SetAnchors({0.5f, anchor}, {0.5f, anchor});
+    t.SetAnchoredPosition({0, (kBoardBottom - kBoardTop) / 2});
+}
+
 // Both board views share this area; the controller fills the one the level needs and clears the other.
 void BuildBoardArea(MainGridParts& s, SceneObject& screen) {
     SceneObject& boardArea = Box("BoardArea", screen, kBoardSize, {0, kBoardY});
+    RectTransform& area = boardArea.Transform();
+    area.SetAnchors({0.5f, kLowerAnchor}, {0.5f, 1});
+    area.SetSizeDelta({kBoardSize.x, -kBoardTop - kBoardBottom});
+    area.SetAnchoredPosition({0, (kBoardBottom - kBoardTop) / 2});
     s.boardArea = &boardArea;
     WordBoardGrid& grid = Fill("Grid", boardArea).AddComponent<WordBoardGrid>();
     grid.cellTemplate = WordTemplates::BoardCell;
@@ -54,6 +85,7 @@ void BuildBoardArea(MainGridParts& s, SceneObject& screen) {
 // A won level bursts from the middle of the board before its popup opens.
 void BuildCelebration(MainGridParts& s, SceneObject& screen) {
     SceneObject& burst = Box("Celebration", screen, kBurstSize, {0, kBoardY});
+    KeepToBoardMiddle(burst);
     LevelCelebration& celebration = burst.AddComponent<LevelCelebration>();
     Image& ring = Shape("Ring", burst, kBurstSize, {}, kWhite, Image::Shape::Ring);
     ring.SetRingThickness(kRingThickness);
@@ -71,7 +103,7 @@ void BuildCelebration(MainGridParts& s, SceneObject& screen) {
 
 // The word being spelled, above the wheel.
 void BuildSelectedLetters(MainGridParts& s, SceneObject& screen) {
-    SceneObject& selected = Box("SelectedLetters", screen, kSelectedSize, {0, kSelectedY});
+    SceneObject& selected = KeepToLowerPart(Box("SelectedLetters", screen, kSelectedSize, {0, kSelectedY}), {0, kSelectedY});
     SceneObject& container = Box("Container", selected, kSelectedSize);
     container.AddComponent<CanvasGroup>().alpha = 0;
     Image& selectedBack = Shape("Background", container, kSelectedBackSize, {}, kAccent,
@@ -104,8 +136,10 @@ void BuildSelectedLetters(MainGridParts& s, SceneObject& screen) {
 void BuildWheelArea(MainGridParts& s, SceneObject& screen) {
     const Vec2 wheelSize{kWheelSize, kWheelSize};
     const Vec2 wheelAt{0, kWheelY};
-    Shape("WheelDisc", screen, wheelSize, wheelAt, kWheelDisc, Image::Shape::Circle).SetRaycastTarget(false);
-    SceneObject& wheelObject = Box("LetterWheel", screen, wheelSize, wheelAt);
+    Image& disc = Shape("WheelDisc", screen, wheelSize, wheelAt, kWheelDisc, Image::Shape::Circle);
+    disc.SetRaycastTarget(false);
+    KeepToLowerPart(disc.Owner(), wheelAt);
+    SceneObject& wheelObject = KeepToLowerPart(Box("LetterWheel", screen, wheelSize, wheelAt), wheelAt);
     Shape("TouchArea", wheelObject, wheelSize, {}, {1, 1, 1, 0}, Image::Shape::Circle);
     SceneObject& lineObject = Box("Line", wheelObject, {0, 0});
     UILine& line = lineObject.AddComponent<UILine>();
@@ -120,7 +154,7 @@ void BuildWheelArea(MainGridParts& s, SceneObject& screen) {
     wheel.letterTemplate = WordTemplates::Letter;
     s.wheel = &wheel;
 
-    SceneObject& guideLayer = Box("GuideLayer", screen, wheelSize, wheelAt);
+    SceneObject& guideLayer = KeepToLowerPart(Box("GuideLayer", screen, wheelSize, wheelAt), wheelAt);
     GuidingHand& guide = guideLayer.AddComponent<GuidingHand>();
     guide.letterWheel = &wheel;
     guide.hand = &PointingHand("Hand", guideLayer, kHandSize);
@@ -129,14 +163,23 @@ void BuildWheelArea(MainGridParts& s, SceneObject& screen) {
 // While the player picks a cell for the target hint, the wheel dims and a caption says what to do;
 // a tap on the dimmed part gives up the choice. The hint buttons stay above it.
 void BuildHintSelectOverlay(MainGridParts& s, SceneObject& screen) {
+    // The veil reaches down to the bottom edge and up to where the lower part's top is on the reference.
     SceneObject& overlay = Box("HintSelectOverlay", screen, kHintOverlaySize, kHintOverlayAt);
+    const float veilBottom = kReferenceHeight / 2 + kHintOverlayAt.y - kHintOverlaySize.y / 2;  // above the bottom edge
+    const float veilTop = FromLowerAnchor(kHintOverlayAt.y + kHintOverlaySize.y / 2);
+    overlay.Transform().SetAnchors({0.5f, 0}, {0.5f, kLowerAnchor});
+    overlay.Transform().SetSizeDelta({kHintOverlaySize.x, veilTop - veilBottom});
+    overlay.Transform().SetAnchoredPosition({0, (veilTop + veilBottom) / 2});
     Image& veil = overlay.AddComponent<Image>();
     veil.SetColor(kHintVeil);
     overlay.AddComponent<Button>().onClick.AddListener([] {
         if (auto* game = GameController::Instance()) game->EndPlayerSelectingHint();
     });
-    Label("Caption", overlay, kHintOverlayCaption, kHintOverlayFont, kHintOverlayCaptionSize, kHintOverlayCaptionAt,
-          kWhite, TextAnchor::MiddleCenter, true);
+    Text& caption = Label("Caption", overlay, kHintOverlayCaption, kHintOverlayFont, kHintOverlayCaptionSize, {}, kWhite,
+                          TextAnchor::MiddleCenter, true);
+    // The caption keeps its distance from the veil's top.
+    caption.Transform().SetAnchors({0.5f, 1}, {0.5f, 1});
+    caption.Transform().SetAnchoredPosition({kHintOverlayCaptionAt.x, kHintOverlayCaptionAt.y - kHintOverlaySize.y / 2});
     overlay.SetActive(false);
     s.hintSelectOverlay = &overlay;
 }
@@ -145,6 +188,7 @@ void BuildHintSelectOverlay(MainGridParts& s, SceneObject& screen) {
 Button& HintButton(SceneObject& screen, const std::string& name, const std::string& symbol, float y, Color color,
                    Handle<Text>& price) {
     Button& button = RoundButton(name, screen, symbol, kSideButton, {-kSideColumnX, y}, color, nullptr, kSideSymbolFont);
+    KeepToLowerPart(button.Owner(), {-kSideColumnX, y});
     HintButtonLook& look = button.Owner().AddComponent<HintButtonLook>();
     look.face = button.targetGraphic;
     look.affordableColor = color;
@@ -179,7 +223,8 @@ void BuildHintColumn(MainGridParts& s, SceneObject& screen) {
 // The extra-words badge, the rewarded advert and the shuffle down the right side.
 void BuildRightColumn(MainGridParts& s, SceneObject& screen) {
     const Vec2 button{kSideButton, kSideButton};
-    SceneObject& badge = Box("ExtraWords", screen, button, {kSideColumnX, kWheelY + kSideStep});
+    SceneObject& badge =
+        KeepToLowerPart(Box("ExtraWords", screen, button, {kSideColumnX, kWheelY + kSideStep}), {kSideColumnX, kWheelY + kSideStep});
     Shape("Disc", badge, button, {}, kGold, Image::Shape::Circle).SetRaycastTarget(false);
     Label("Caption", badge, kExtraCaption, kBadgeCaptionFont, kExtraCaptionSize, kExtraCaptionAt, kInk,
           TextAnchor::MiddleCenter, true);
@@ -190,6 +235,7 @@ void BuildRightColumn(MainGridParts& s, SceneObject& screen) {
 
     Button& advert =
         RoundButton("RewardAdButton", screen, "", kSideButton, {kSideColumnX, kWheelY}, kGold, nullptr, kSideSymbolFont);
+    KeepToLowerPart(advert.Owner(), {kSideColumnX, kWheelY});
     Coin("Coin", advert.Owner(), kAdvertCoin, kAdvertCoinAt);
     Label("Caption", advert.Owner(), kAdvertCaption, kBadgeCaptionFont, kAdvertCaptionSize, kAdvertCaptionAt, kInk,
           TextAnchor::MiddleCenter, true);
@@ -199,6 +245,7 @@ void BuildRightColumn(MainGridParts& s, SceneObject& screen) {
     s.shuffleButton = &RoundButton("ShuffleButton", screen, kShuffleSymbol, kSideButton,
                                    {kSideColumnX, kWheelY - kSideStep}, kShade,
                                    [&s] { if (s.wheel) s.wheel->Scramble(); }, kShuffleFont);
+    KeepToLowerPart(s.shuffleButton->Owner(), {kSideColumnX, kWheelY - kSideStep});
 }
 
 }  // namespace

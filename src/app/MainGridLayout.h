@@ -3,7 +3,9 @@
 // say: the 1080 × 1920 reference screen, y up from the centre (the top edge is
 // +960), in one place so that the builders in MainGridScene.cpp and
 // MainGridGameScreen.cpp read as a list of parts. Sizes are {width, height};
-// font sizes are in reference pixels.
+// font sizes are in reference pixels. On a taller screen the top bar keeps
+// its distance from the top edge and the game screen's parts from the edge
+// they are anchored to (see Game below); a 9:16 screen is the reference.
 
 #include <array>
 
@@ -64,7 +66,13 @@ inline constexpr float kY = -40;
 
 // The game screen: the board above, the word being spelled, the wheel below,
 // hint buttons down the left side and the badge, the advert and the shuffle down the right.
+// Everything from the word being spelled down keeps its distance from the bottom edge,
+// plus kLowerShare of any height the screen has over the reference's 1920; the
+// board's area reaches from its place under the top bar down to them, so the board
+// takes the rest.
 namespace Game {
+inline constexpr float kReferenceHeight = 1920;
+inline constexpr float kLowerShare = 0.25f;
 inline constexpr float kBoardY = 360;  // centre of the board area
 inline constexpr Vec2 kBoardSize{1000, 800};
 inline constexpr float kMaxCellSize = 150;

@@ -19,6 +19,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/SafeArea.h"
 #include "engine/ui/SceneLookup.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Texture.h"
@@ -93,7 +94,11 @@ void BuildServices(MainGridParts& s) {
 
 void BuildTopBar(MainGridParts& s, SceneObject& canvas) {
     using namespace TopBar;
-    SceneObject& bar = Box("TopBar", canvas, kSize, {0, kY});
+    // The bar keeps its distance from the top edge of the screen's safe area.
+    SceneObject& bar = Box("TopBar", canvas, kSize);
+    bar.Transform().SetAnchors({0.5f, 1}, {0.5f, 1});
+    bar.Transform().SetAnchoredPosition({0, kY - Game::kReferenceHeight / 2});
+    bar.AddComponent<SafeArea>();
 
     SceneObject& back = TopBarElement("BackButton", bar, kBackSize, kBackAt);
     RoundButton("Button", back, kBackSymbol, kBackButton, {}, kShade, [&s] { if (s.screens) s.screens->Back(); },
@@ -252,6 +257,7 @@ void BuildMainGrid(World& world, const SceneOptions& options) {
 
     // The screens sit under the top bar; the screen service shows one at a time.
     SceneObject& screensObject = Fill("Screens", canvas);
+    screensObject.AddComponent<SafeArea>();
     screensObject.SetActive(false);
     auto& screens = screensObject.AddComponent<Platform::ScreenManager>();
     s->screens = &screens;

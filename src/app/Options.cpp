@@ -47,6 +47,7 @@ const ValueOption kValueOptions[] = {
      }},
     {"--screenshot", [](Options& o, const std::string& v) { return NonEmpty(v, o.screenshot, "a file name"); }},
     {"--size", [](Options& o, const std::string& v) -> const char* {
+         o.sizeGiven = true;
          return ParseSize(v, o.width, o.height) ? nullptr : "a size like 1080x1920";
      }},
     {"--scene", [](Options& o, const std::string& v) { return NonEmpty(v, o.scene, "a scene name"); }},
@@ -130,7 +131,8 @@ std::string Options::HelpText() {
            "  --frames N           run N frames, then exit\n"
            "  --screenshot FILE    render the last frame offscreen (no display needed) and\n"
            "                       write it as a PNG; runs 1 frame unless --frames is given\n"
-           "  --size WxH           screen size for --headless and --screenshot (default 1080x1920)\n"
+           "  --size WxH           screen size for --headless and --screenshot (default 1080x1920),\n"
+           "                       and the window's size in points\n"
            "  --scene NAME         start in this scene (e.g. ui-demo)\n"
            "  --data-dir DIR       keep saves and settings in DIR (also LEXIWEAVE_DATA_DIR);\n"
            "                       without either, --screenshot and --replay runs use a fresh\n"

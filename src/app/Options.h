@@ -15,8 +15,9 @@ struct Options {
     bool headless = false;          // no window: fixed frames, nothing drawn
     int frames = 0;                 // 0: run until quit (1 with --screenshot)
     std::string screenshot;         // PNG written from the last frame, offscreen
-    int width = 1080;               // screen size of headless and screenshot runs
+    int width = 1080;               // screen size of headless and screenshot runs, and a window's when sizeGiven
     int height = 1920;
+    bool sizeGiven = false;         // --size was on the command line
     std::string scene;              // start scene; empty: the default one
     std::string dataDir;
     std::string contentDir;

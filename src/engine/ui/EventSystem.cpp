@@ -133,6 +133,8 @@ void EventSystem::Process() {
             UpdateHover(s, hit);
         }
     if (sendNavigationEvents) ProcessNavigation();
+    SceneObject* shown = focusVisible_ ? selected_.Get() : nullptr;
+    focusRing_.Follow(shown && shown->ActiveInHierarchy() ? shown : nullptr);
 }
 
 void EventSystem::ProcessPointer(const PointerEvent& e) {
@@ -166,6 +168,7 @@ void EventSystem::Press(PointerState& s) {
     d.pointerCurrentRaycast = hit;
     UpdateHover(s, hit);
     s.pressed = true;
+    focusVisible_ = false;  // a finger or the mouse steers now
     d.pressPosition = d.position;
     d.dragging = false;
 
@@ -254,6 +257,7 @@ void EventSystem::ProcessNavigation() {
 
     SceneObject* selected = selected_.Get();
     if (selected && !selected->ActiveInHierarchy()) selected = nullptr;
+    if (direction != Vec2{} || input.GetKeyDown(Key::Submit)) focusVisible_ = true;
     if (direction != Vec2{}) {
         if (!selected) {
             SceneObject* first = firstSelectedGameObject.Get();

@@ -15,12 +15,15 @@
 // Selectable selects it, a press elsewhere clears the selection; the arrow
 // keys (or a game-pad's stick, mapped to them) move it to the nearest
 // interactable Selectable in that direction, again and again while held
-// (from nothing, to firstSelectedGameObject), and Submit presses it.
+// (from nothing, to firstSelectedGameObject), and Submit presses it. From
+// the first navigation key until the next press of a pointer the selected
+// object wears a focus ring (FocusRing), so the player can see it.
 
 #include <vector>
 
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
+#include "engine/ui/FocusRing.h"
 #include "engine/ui/PointerEventData.h"
 
 namespace Engine {
@@ -56,6 +59,9 @@ public:
 
     // One frame of input (called by UIRuntime).
     void Process();
+    // Whether the selection is shown: the keys or a game pad steer it.
+    bool FocusVisible() const { return focusVisible_; }
+    const FocusRing& GetFocusRing() const { return focusRing_; }
 
 private:
     struct PointerState {
@@ -82,6 +88,8 @@ private:
     int primaryTouch_ = -1;  // with multi-touch off, the touch that counts
     bool firstFrame_ = true;
     bool selecting_ = false;  // inside SetSelectedGameObject
+    bool focusVisible_ = false;
+    FocusRing focusRing_;
 };
 
 }  // namespace Engine

@@ -183,6 +183,21 @@ void BuildShape(ShapeBuilder& shape, Image::Shape kind, const Sprite& sprite, Re
             shape.Convex(outline);
             break;
         }
+        case Image::Shape::RoundedRing: {
+            const float most = std::min(r.width, r.height) / 2;
+            const float thickness = std::clamp(ringThickness, 0.f, most);
+            if (thickness <= 0) break;
+            const float radius = std::clamp(cornerRadius, thickness, most);
+            Vec2 ringHalf{std::min(half.x, thickness / 2), std::min(half.y, thickness / 2)};
+            // Both outlines share their number of points: the inner one runs
+            // round corners of the radius less the thickness.
+            const int perCorner = ArcSegments(radius * pixelScale, kPi / 2, 2, 64);
+            RoundedRectOutline(r, radius, perCorner, ringHalf, outline);
+            const Rect in{r.x + thickness, r.y + thickness, r.width - 2 * thickness, r.height - 2 * thickness};
+            RoundedRectOutline(in, radius - thickness, perCorner, ringHalf, inner);
+            shape.Band(outline, inner);
+            break;
+        }
         case Image::Shape::Ring: {
             float radius = std::min(r.width, r.height) / 2;
             float thickness = std::clamp(ringThickness, 0.f, radius);

@@ -1,8 +1,9 @@
 #pragma once
 // A picture or one of our own shapes, tinted with the graphic's colour.
 // Shapes are drawn as meshes with a one-pixel soft edge (anti-aliased):
-// rectangle, rounded rectangle, circle (ellipse filling the rectangle) and
-// ring. A filled image shows only `fillAmount` of itself (horizontal,
+// rectangle, rounded rectangle, circle (ellipse filling the rectangle),
+// ring, and a rounded rectangle's outline (a rounded ring, ringThickness
+// wide inside the rectangle, with cornerRadius at its outer edge). A filled image shows only `fillAmount` of itself (horizontal,
 // vertical or radial from the top, clockwise, like a timer).
 
 #include "engine/ui/Graphic.h"
@@ -11,7 +12,7 @@ namespace Engine {
 
 class Image : public Graphic {
 public:
-    enum class Shape { Rectangle, RoundedRectangle, Circle, Ring };
+    enum class Shape { Rectangle, RoundedRectangle, Circle, Ring, RoundedRing };
     enum class Type { Simple, Filled };
     enum class FillMethod { Horizontal, Vertical, Radial360 };
 
@@ -23,9 +24,9 @@ public:
     Shape GetShape() const { return shape_; }
     void SetShape(Shape shape);
     float CornerRadius() const { return cornerRadius_; }
-    void SetCornerRadius(float radius);      // RoundedRectangle, local units
+    void SetCornerRadius(float radius);      // RoundedRectangle and RoundedRing, local units
     float RingThickness() const { return ringThickness_; }
-    void SetRingThickness(float thickness);  // Ring, local units
+    void SetRingThickness(float thickness);  // Ring and RoundedRing, local units
     Type GetType() const { return type_; }
     void SetType(Type type);
     FillMethod GetFillMethod() const { return fillMethod_; }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/RectTransform.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/ui/Canvas.h"
@@ -24,9 +25,24 @@ void SafeArea::UpdatePlacement() {
     auto units = [scale](float pixels, float side) {
         return scale > 0 && pixels > 0 ? std::min(pixels, side / 2) / scale : 0.f;
     };
-    const float left = units(insets.left, screen.x), right = units(insets.right, screen.x);
-    const float top = units(insets.top, screen.y), bottom = units(insets.bottom, screen.y);
-    Transform().StretchToParent(left, bottom, right, top);
+    const Vec2 low{units(insets.left, screen.x), units(insets.bottom, screen.y)};
+    const Vec2 high{units(insets.right, screen.x), units(insets.top, screen.y)};
+
+    // A point at fraction a of the canvas moves to fraction a of the safe
+    // area: by low·(1 − a) − high·a along each axis.
+    RectTransform& t = Transform();
+    auto shift = [&](Vec2 anchor) {
+        return Vec2{low.x * (1 - anchor.x) - high.x * anchor.x, low.y * (1 - anchor.y) - high.y * anchor.y};
+    };
+    const Vec2 newMin = shift(t.AnchorMin()), newMax = shift(t.AnchorMax());
+    const Vec2 dMin = newMin - appliedMin_, dMax = newMax - appliedMax_;
+    if (dMin == Vec2{} && dMax == Vec2{}) return;
+    const Vec2 pivot = t.Pivot();
+    t.SetSizeDelta(t.SizeDelta() + (dMax - dMin));
+    t.SetAnchoredPosition(t.AnchoredPosition() + Vec2{dMin.x + (dMax.x - dMin.x) * pivot.x,
+                                                      dMin.y + (dMax.y - dMin.y) * pivot.y});
+    appliedMin_ = newMin;
+    appliedMax_ = newMax;
 }
 
 }  // namespace Engine

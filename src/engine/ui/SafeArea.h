@@ -1,24 +1,31 @@
 #pragma once
-// Keeps its object to the part of a root canvas that the screen leaves clear
-// (World::SafeAreaInsets: notches, rounded corners, system bars): the object
-// is stretched over its parent, the root canvas, less those insets turned
-// into canvas units. Top bars and bottom controls anchored to its edges stay
-// where a player can see and reach them, while backgrounds outside it still
-// reach the screen's edges. The layout pass places it again whenever the
-// screen's size or insets change.
+// Lays its object out in the part of its root canvas that the screen leaves
+// clear (World::SafeAreaInsets: notches, rounded corners, status and gesture
+// bars): the object's anchors refer to the canvas less those insets, turned
+// into canvas units, instead of the whole canvas. An object stretched over
+// the canvas then covers the safe area alone, a bar anchored to the top edge
+// sits under the status bar, and one anchored to the bottom above the
+// gesture bar, while backgrounds outside it still reach the screen's edges.
+//
+// The component moves the object's edges by the difference between the
+// insets it placed it for and the current ones, so the object's own
+// anchors, position and size stay whatever its builder (or anything later)
+// set them to. Put it on a direct child of a root canvas; the layout pass
+// places it again whenever the screen's size or insets change.
 
 #include "engine/core/Component.h"
 #include "engine/core/ComponentList.h"
+#include "engine/core/Math.h"
 
 namespace Engine {
 
 class SafeArea : public Component {
 public:
     SafeArea() = default;
-    SafeArea(const SafeArea& other) : Component(other) {}
+    SafeArea(const SafeArea& other) : Component(other), appliedMin_(other.appliedMin_), appliedMax_(other.appliedMax_) {}
     std::string_view TypeName() const override { return "SafeArea"; }
 
-    // Sets the object's offsets from the insets and its canvas's scale.
+    // Moves the object's edges for the current insets and canvas scale.
     void UpdatePlacement();
 
 protected:
@@ -27,6 +34,8 @@ protected:
 
 private:
     ComponentListEntry<SafeArea> listed_;
+    // How far the object's lower-left and upper-right corners are moved now.
+    Vec2 appliedMin_{}, appliedMax_{};
 };
 
 }  // namespace Engine

@@ -47,20 +47,37 @@ void WordBoardGrid::Setup(ActiveLevel& level) {
 }
 
 void WordBoardGrid::SetupGridLayout(LevelData& levelData) {
-    const int rows = std::max(levelData.BoardRows(), 1);
-    const int cols = std::max(levelData.BoardCols(), 1);
-    Engine::Vec2 size = RectT().Size();
-    gridCellSize_ = std::min({maxCellSize, (size.y - cellSpacing * float(rows - 1)) / float(rows),
-                              (size.x - cellSpacing * float(cols - 1)) / float(cols)});
-    gridCellSize_ = std::max(gridCellSize_, 0.0f);
+    rows_ = std::max(levelData.BoardRows(), 1);
+    cols_ = std::max(levelData.BoardCols(), 1);
     auto* grid = boardContainer_->GetComponent<Engine::GridLayoutGroup>();
     grid->constraint = Engine::GridLayoutGroup::Constraint::FixedColumnCount;
-    grid->constraintCount = cols;
+    grid->constraintCount = cols_;
     grid->spacing = {cellSpacing, cellSpacing};
-    grid->cellSize = {gridCellSize_, gridCellSize_};
     grid->startCorner = Engine::GridLayoutGroup::Corner::UpperLeft;
     grid->startAxis = Engine::GridLayoutGroup::Axis::Horizontal;
+    SizeCells();
+}
+
+void WordBoardGrid::SizeCells() {
+    Engine::Vec2 size = RectT().Size();
+    gridCellSize_ = std::min({maxCellSize, (size.y - cellSpacing * float(rows_ - 1)) / float(rows_),
+                              (size.x - cellSpacing * float(cols_ - 1)) / float(cols_)});
+    gridCellSize_ = std::max(gridCellSize_, 0.0f);
+    if (auto* grid = boardContainer_->GetComponent<Engine::GridLayoutGroup>()) grid->cellSize = {gridCellSize_, gridCellSize_};
+    for (auto& row : wordBoardCells_)
+        for (auto& slot : row)
+            if (WordBoardCell* cell = slot.Get()) ScaleCell(*cell);
     Owner().GetWorld().MarkLayoutDirty();
+}
+
+void WordBoardGrid::ScaleCell(WordBoardCell& cell) const {
+    Engine::Vec2 own = cell.RectT().Size();
+    float s = gridCellSize_ / std::max({own.x, own.y, 1e-6f});
+    cell.RectT().SetLocalScale({s, s, 1});
+}
+
+void WordBoardGrid::OnRectTransformDimensionsChange() {
+    if (initialized_ && rows_ > 0 && boardContainer_) SizeCells();
 }
 
 void WordBoardGrid::CreateCellPlacements(LevelData& levelData) {
@@ -129,9 +146,7 @@ WordBoardCell* WordBoardGrid::CreateWordGridCell(int row, int col) {
     cell->OnCellClicked = CellClickedCallback();
     cell->ResetForReuse();
     cell->SetState(WordBoardCell::State::Blank);
-    Engine::Vec2 own = cell->RectT().Size();
-    float s = gridCellSize_ / std::max({own.x, own.y, 1e-6f});
-    cell->RectT().SetLocalScale({s, s, 1});
+    ScaleCell(*cell);
     slot = cell;
     return cell;
 }

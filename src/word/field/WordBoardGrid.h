@@ -2,7 +2,8 @@
 // The crossword board: a rows × columns grid of placeholders, with a letter
 // cell in every placeholder a word passes through. Cells are as large as
 // the board's rectangle allows (never above maxCellSize), and the grid
-// shrinks to its content, centred in the board. Placeholders and cells are
+// shrinks to its content, centred in the board; a board whose rectangle
+// changes size (a resized window) sizes its cells again. Placeholders and cells are
 // pooled and taken again for every level.
 
 #include <vector>
@@ -34,8 +35,14 @@ public:
     // The cell at [row][col], or null where no word passes.
     WordBoardCell* CellAt(int row, int col) const;
 
+protected:
+    void OnRectTransformDimensionsChange() override;
+
 private:
     void SetupGridLayout(LevelData& levelData);
+    // Fits rows_ × cols_ cells in the board's rectangle and scales the cells placed so far to it.
+    void SizeCells();
+    void ScaleCell(WordBoardCell& cell) const;
     void CreateCellPlacements(LevelData& levelData);
     void CreateWordGridCells(ActiveLevel& level);
     void CreateWordGridCells(ActiveLevel& level, const WordData& word);
@@ -45,6 +52,7 @@ private:
     ObjectPool wordBoardCellPool_;
     Engine::Handle<Engine::SceneObject> boardContainer_;
     float gridCellSize_ = 0;
+    int rows_ = 0, cols_ = 0;  // of the level set up; 0 before any
     std::vector<std::vector<Engine::Handle<Engine::SceneObject>>> cellPlacements_;
     std::vector<std::vector<Engine::Handle<WordBoardCell>>> wordBoardCells_;
     bool initialized_ = false;

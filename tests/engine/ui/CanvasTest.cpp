@@ -80,30 +80,44 @@ TEST_F(CanvasTest, FitKeepsTheReferenceAreaWithBarsBesideIt) {
     ExpectRect(OnScreen(canvas), {0, 80, 360, 640}, "fitted canvas");
 }
 
-// A safe area keeps to the screen less its insets, in screen pixels whatever
-// the scale, and follows the insets and the screen when either changes.
-TEST_F(CanvasTest, SafeAreaKeepsInsideTheInsets) {
-    SceneObject& safe = SceneObject::Create("Safe", &canvas);
-    safe.AddComponent<SafeArea>();
+// Objects under a safe area are laid out in the screen less its insets,
+// in screen pixels whatever the scale: stretched over it, anchored to its
+// top edge, or centred in it. They follow the insets and the screen when
+// either changes, and nonsense insets are no insets or half the screen.
+TEST_F(CanvasTest, SafeAreaLaysObjectsOutInsideTheInsets) {
+    SceneObject& fill = SceneObject::Create("Fill", &canvas);
+    fill.Transform().StretchToParent();
+    SceneObject& bar = SceneObject::Create("Bar", &canvas);
+    bar.Transform().SetAnchors({0, 1}, {1, 1});
+    bar.Transform().SetPivot({0.5f, 1});
+    bar.Transform().SetSizeDelta({0, 160});
+    SceneObject& box = MakeBox("Box", canvas, {300, 300});
+    for (SceneObject* o : {&fill, &bar, &box}) o->AddComponent<SafeArea>();
     struct Case {
         Vec2 screen;
         EdgeInsets insets;
-        Rect want;  // screen pixels, y up
+        Rect safe;  // screen pixels, y up
     };
     const Case cases[] = {
         {{1080, 1920}, {}, {0, 0, 1080, 1920}},
         {{360, 800}, {0, 24, 0, 16}, {0, 16, 360, 760}},
         {{360, 800}, {10, 0, 20, 0}, {10, 0, 330, 800}},
         {{1080, 2400}, {0, 100, 0, 50}, {0, 50, 1080, 2250}},
-        {{360, 800}, {-5, 2000, 0, std::nanf("")}, {0, 0, 360, 400}},  // nonsense: no inset, or half the screen
+        {{360, 800}, {-5, 2000, 0, std::nanf("")}, {0, 0, 360, 400}},
+        {{360, 800}, {}, {0, 0, 360, 800}},
     };
     for (const Case& c : cases) {
         world.SetScreenSize(c.screen);
         world.SetSafeAreaInsets(c.insets);
         world.Step(0.016f);
-        ExpectRect(OnScreen(safe), c.want,
-                   std::to_string(int(c.screen.x)) + "x" + std::to_string(int(c.screen.y)) + " top " +
-                       std::to_string(c.insets.top));
+        const float scale = c.screen.x / 1080;
+        const std::string where = std::to_string(int(c.screen.x)) + "x" + std::to_string(int(c.screen.y)) +
+                                  " insets " + std::to_string(c.insets.left) + "," + std::to_string(c.insets.top);
+        ExpectRect(OnScreen(fill), c.safe, where + " stretched");
+        ExpectRect(OnScreen(bar), {c.safe.x, c.safe.YMax() - 160 * scale, c.safe.width, 160 * scale}, where + " top bar");
+        const Vec2 centre = c.safe.Center();
+        ExpectRect(OnScreen(box), {centre.x - 150 * scale, centre.y - 150 * scale, 300 * scale, 300 * scale},
+                   where + " centred box");
     }
 }
 

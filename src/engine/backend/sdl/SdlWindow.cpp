@@ -46,6 +46,26 @@ void SdlWindow::Close() {
     window_ = nullptr;
 }
 
+std::optional<Vec2> SdlWindow::UsableScreenArea() {
+    SDL_Rect area{};
+    if (SDL_GetDisplayUsableBounds(0, &area) != 0 || area.w <= 0 || area.h <= 0) return std::nullopt;
+    return Vec2{float(area.w), float(area.h)};
+}
+
+bool SdlWindow::SizedByThePlayer() {
+#ifdef __EMSCRIPTEN__
+    return false;
+#else
+    return true;
+#endif
+}
+
+Vec2 SdlWindow::PointSize() const {
+    int w = 0, h = 0;
+    if (window_) SDL_GetWindowSize(window_, &w, &h);
+    return {float(w), float(h)};
+}
+
 Vec2 SdlWindow::DrawableSize() const {
     int w = 0, h = 0;
     if (renderer_) SDL_GetRendererOutputSize(renderer_, &w, &h);

@@ -2,8 +2,9 @@
 // The game's window: resizable, portrait by default, high-DPI aware, with a
 // renderer that presents on vertical sync. The drawable size (in pixels, not
 // window points) is what the world's screen size must equal; the canvas
-// letterboxes itself inside it.
+// takes the window's shape, so a resized window is laid out again.
 
+#include <optional>
 #include <string>
 
 #include "engine/core/Math.h"
@@ -31,6 +32,14 @@ public:
     // False, with the reason in `error`, when either cannot be made.
     bool Open(const Settings& settings, std::string& error);
     void Close();
+    // The usable area of the screen the window would open on (without task
+    // bars and docks), in window points; nothing when SDL cannot tell.
+    static std::optional<Vec2> UsableScreenArea();
+    // The window's size in window points.
+    Vec2 PointSize() const;
+    // Whether the window's size is the player's to choose and worth keeping:
+    // false in the browser, where the page sizes the canvas.
+    static bool SizedByThePlayer();
     bool IsOpen() const { return window_ != nullptr; }
 
     SDL_Window* Window() const { return window_; }
