@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "app/InputReplay.h"
+#include "app/LayoutCheck.h"
 #include "app/Scenes.h"
 #include "app/ScratchDataFolder.h"
 #include "app/WindowSize.h"
@@ -116,8 +117,25 @@ int GuardFrameLoop(Engine::World& world, const std::function<int()>& frames, std
 
 namespace {
 
+// Prints what LayoutCheck finds in the last frame (and, when it was drawn, its
+// picture); true when it found nothing.
+bool ReportLayout(Engine::World& world, const Engine::SdlOffscreenTarget* picture, const Engine::DrawList& list,
+                  std::ostream& out) {
+    std::vector<std::string> problems = LayoutCheck::Problems(world);
+    if (picture) {
+        const Engine::Color32 c = Engine::Color32::From(list.clearColor);
+        const uint32_t clear = uint32_t(c.r) << 24 | uint32_t(c.g) << 16 | uint32_t(c.b) << 8 | 0xFF;
+        const Engine::Vec2 size = picture->Size();
+        for (std::string& p : LayoutCheck::EdgeBars(int(size.x), int(size.y),
+                                                     [picture](int x, int y) { return picture->PixelAt(x, y); }, clear))
+            problems.push_back(std::move(p));
+    }
+    for (const std::string& p : problems) out << p << "\n";
+    return problems.empty();
+}
+
 int RunWindowless(const Options& o, Engine::World& world, const std::string& scene, const InputReplay* replay,
-                  std::ostream& err) {
+                  std::ostream& out, std::ostream& err) {
     world.SetScreenSize({float(o.width), float(o.height)});
     FrameClock clock(world);
     world.Scenes().LoadImmediate(scene);
@@ -141,21 +159,27 @@ int RunWindowless(const Options& o, Engine::World& world, const std::string& sce
     if (looped != 0) return looped;
 
     int status = 0;
+    Engine::SdlOffscreenTarget target;
+    Engine::DrawList list;
+    bool drawn = false;
     if (!o.screenshot.empty()) {
-        Engine::SdlOffscreenTarget target;
-        Engine::DrawList list;
         std::string error;
         bool ok = target.Create(o.width, o.height, error);
         if (ok) {
             Engine::DrawListBuilder::Build(world, list);
             Engine::SdlRenderer renderer(target.Renderer());
             renderer.Render(list);
+            drawn = true;
             ok = target.SavePng(o.screenshot, error);
         }
         if (!ok) {
             err << "Screenshot failed: " << error << "\n";
             status = kExitFailure;
         }
+    }
+    if (o.checkLayout) {
+        if (!drawn) Engine::DrawListBuilder::Build(world, list);  // the meshes the checks measure
+        if (!ReportLayout(world, drawn ? &target : nullptr, list, out)) status = kExitFailure;
     }
     world.SendPause(true);
     return status;
@@ -339,7 +363,7 @@ int Run(const Options& o, std::ostream& out, std::ostream& err) {
     }
     const InputReplay* events = game->replay ? &*game->replay : nullptr;
     if (!o.Windowless()) return RunWindow(o, game, scene, err);
-    int status = RunWindowless(o, world, scene, events, err);
+    int status = RunWindowless(o, world, scene, events, out, err);
     game.reset();  // the scene's last writes happen as its world goes
     // Nobody can be told on screen in a windowless run: a save that did not reach the disk fails it.
     if (ReportFailedSaves(err) && status == 0) status = kExitFailure;

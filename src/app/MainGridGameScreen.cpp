@@ -220,14 +220,20 @@ void BuildHintColumn(MainGridParts& s, SceneObject& screen) {
     s.hintSelectIcon = &icon;
 }
 
+// A badge's caption, on a tag under it as the hint buttons' prices are.
+void BadgeTag(SceneObject& badge, const char* caption) {
+    SceneObject& tag = Box("Tag", badge, kTagSize, kPriceAt);
+    Backing("Backing", tag, kTagSize, {}, kPriceBackingRadius);
+    Label("Caption", tag, caption, kBadgeCaptionFont, kBadgeCaptionSize, {}, kWhite, TextAnchor::MiddleCenter, true);
+}
+
 // The extra-words badge, the rewarded advert and the shuffle down the right side.
 void BuildRightColumn(MainGridParts& s, SceneObject& screen) {
     const Vec2 button{kSideButton, kSideButton};
     SceneObject& badge =
         KeepToLowerPart(Box("ExtraWords", screen, button, {kSideColumnX, kWheelY + kSideStep}), {kSideColumnX, kWheelY + kSideStep});
     Shape("Disc", badge, button, {}, kGold, Image::Shape::Circle).SetRaycastTarget(false);
-    Label("Caption", badge, kExtraCaption, kBadgeCaptionFont, kExtraCaptionSize, kExtraCaptionAt, kInk,
-          TextAnchor::MiddleCenter, true);
+    BadgeTag(badge, kExtraCaption);
     ExtraWords& extra = badge.AddComponent<ExtraWords>();
     extra.extraWordsText = &Label("Count", badge, "0", kExtraCountFont, kExtraCountSize, kExtraCountAt, kInk,
                                   TextAnchor::MiddleCenter, true);
@@ -237,8 +243,7 @@ void BuildRightColumn(MainGridParts& s, SceneObject& screen) {
         RoundButton("RewardAdButton", screen, "", kSideButton, {kSideColumnX, kWheelY}, kGold, nullptr, kSideSymbolFont);
     KeepToLowerPart(advert.Owner(), {kSideColumnX, kWheelY});
     Coin("Coin", advert.Owner(), kAdvertCoin, kAdvertCoinAt);
-    Label("Caption", advert.Owner(), kAdvertCaption, kBadgeCaptionFont, kAdvertCaptionSize, kAdvertCaptionAt, kInk,
-          TextAnchor::MiddleCenter, true);
+    BadgeTag(advert.Owner(), kAdvertCaption);
     s.rewardAdButton = &advert;
     advert.Owner().AddComponent<RewardAdButton>().coinsToReward = kAdvertReward;
 

@@ -28,9 +28,9 @@ inline constexpr Color kHintTeal{0.10f, 0.66f, 0.62f, 1};
 namespace TopBar {
 inline constexpr float kY = 880;  // centre line of the bar
 inline constexpr Vec2 kSize{1080, 160};
-inline constexpr Vec2 kBackSize{120, 120};
-inline constexpr Vec2 kBackAt{-460, 0};
-inline constexpr float kBackButton = 110;
+inline constexpr Vec2 kBackSize{140, 140};
+inline constexpr Vec2 kBackAt{-450, 0};
+inline constexpr float kBackButton = 136;  // a player's fingertip: 44 CSS px or more on a 360-px phone
 inline constexpr int kBackFont = 96;
 inline constexpr const char* kBackSymbol = "‹";
 struct Caption {
@@ -119,36 +119,35 @@ inline constexpr Vec2 kHintOverlayCaptionSize{1000, 80};
 inline constexpr Vec2 kHintOverlayCaptionAt{0, 330};
 
 inline constexpr float kSideColumnX = 430;  // hint buttons on the left, badge and shuffle on the right
-inline constexpr float kSideButton = 130;
-inline constexpr float kSideStep = 200;     // between the buttons of a column, centred on the wheel
+inline constexpr float kSideButton = 140;  // 47 CSS px on a 360-px phone
+inline constexpr float kSideStep = 212;     // between the buttons of a column, centred on the wheel
 inline constexpr int kSideSymbolFont = 60;
 inline constexpr const char* kHintSymbol = "A";
 inline constexpr const char* kMultiHintSymbol = "A+";
-inline constexpr Vec2 kPriceSize{120, 44};
-inline constexpr Vec2 kPriceAt{0, -86};
-inline constexpr Vec2 kPriceBackingSize{112, 44};
-inline constexpr float kPriceBackingRadius = 22;
-inline constexpr float kPriceCoin = 32;
-inline constexpr Vec2 kPriceCoinAt{-34, 0};
-inline constexpr int kPriceFont = 30;
-inline constexpr Vec2 kPriceTextSize{70, 40};
-inline constexpr Vec2 kPriceTextAt{16, 0};
+// The tags under the side buttons (prices, EXTRA, GRATIS): texts of 36 units, 12 CSS px on a 360-px phone.
+inline constexpr Vec2 kPriceSize{130, 52};
+inline constexpr Vec2 kPriceAt{0, -98};
+inline constexpr Vec2 kPriceBackingSize{126, 52};
+inline constexpr float kPriceBackingRadius = 26;
+inline constexpr float kPriceCoin = 36;
+inline constexpr Vec2 kPriceCoinAt{-38, 0};
+inline constexpr int kPriceFont = 36;
+inline constexpr Vec2 kPriceTextSize{80, 50};
+inline constexpr Vec2 kPriceTextAt{18, 0};
+inline constexpr Vec2 kTagSize{170, 52};
 inline constexpr Vec2 kTargetIconSize{70, 70};
 inline constexpr float kTargetIconThickness = 9;
 inline constexpr Vec2 kTargetDotSize{18, 18};
 
 inline constexpr const char* kExtraCaption = "EXTRA";
-inline constexpr int kBadgeCaptionFont = 24;
-inline constexpr Vec2 kExtraCaptionSize{120, 30};
-inline constexpr Vec2 kExtraCaptionAt{0, 30};
-inline constexpr int kExtraCountFont = 52;
-inline constexpr Vec2 kExtraCountSize{120, 60};
-inline constexpr Vec2 kExtraCountAt{0, -16};
-inline constexpr float kAdvertCoin = 56;
-inline constexpr Vec2 kAdvertCoinAt{0, 8};
+inline constexpr int kBadgeCaptionFont = 36;
+inline constexpr Vec2 kBadgeCaptionSize{164, 50};
+inline constexpr int kExtraCountFont = 60;
+inline constexpr Vec2 kExtraCountSize{120, 70};
+inline constexpr Vec2 kExtraCountAt{0, 0};
+inline constexpr float kAdvertCoin = 76;
+inline constexpr Vec2 kAdvertCoinAt{0, 0};
 inline constexpr const char* kAdvertCaption = "GRATIS";
-inline constexpr Vec2 kAdvertCaptionSize{130, 30};
-inline constexpr Vec2 kAdvertCaptionAt{0, -40};
 inline constexpr int kAdvertReward = 25;  // coins for watching the advert
 inline constexpr const char* kShuffleSymbol = "⟲";
 inline constexpr int kShuffleFont = 72;

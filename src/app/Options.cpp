@@ -93,12 +93,12 @@ std::optional<Options> Options::Parse(const std::vector<std::string>& args, std:
             inlineValue = true;
         }
 
-        if (name == "--help" || name == "-h" || name == "--headless") {
+        if (name == "--help" || name == "-h" || name == "--headless" || name == "--check-layout") {
             if (inlineValue) {
                 error = name + " takes no value";
                 return std::nullopt;
             }
-            (name == "--headless" ? o.headless : o.help) = true;
+            (name == "--headless" ? o.headless : name == "--check-layout" ? o.checkLayout : o.help) = true;
             continue;
         }
         const ValueOption* option = FindValueOption(name);
@@ -131,6 +131,8 @@ std::string Options::HelpText() {
            "  --frames N           run N frames, then exit\n"
            "  --screenshot FILE    render the last frame offscreen (no display needed) and\n"
            "                       write it as a PNG; runs 1 frame unless --frames is given\n"
+           "  --check-layout       run without a window and check the last frame: edges, controls and\n"
+           "                       texts on screen, apart, large enough (one line a problem; exit 1)\n"
            "  --size WxH           screen size for --headless and --screenshot (default 1080x1920),\n"
            "                       and the window's size in points\n"
            "  --scene NAME         start in this scene (e.g. ui-demo)\n"

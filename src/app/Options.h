@@ -15,6 +15,7 @@ struct Options {
     bool headless = false;          // no window: fixed frames, nothing drawn
     int frames = 0;                 // 0: run until quit (1 with --screenshot)
     std::string screenshot;         // PNG written from the last frame, offscreen
+    bool checkLayout = false;       // check the last frame's layout (LayoutCheck) and print the problems
     int width = 1080;               // screen size of headless and screenshot runs, and a window's when sizeGiven
     int height = 1920;
     bool sizeGiven = false;         // --size was on the command line
@@ -29,7 +30,7 @@ struct Options {
     std::string questionsUrl;       // --questions-url: the quiz's question file download
 
     // Runs without a window (headless, or rendering a screenshot offscreen).
-    bool Windowless() const { return headless || !screenshot.empty(); }
+    bool Windowless() const { return headless || !screenshot.empty() || checkLayout; }
     // The number of frames to run: --frames, or 1 for a screenshot; 0 = no limit.
     int FrameLimit() const { return frames > 0 ? frames : (screenshot.empty() ? 0 : 1); }
 
