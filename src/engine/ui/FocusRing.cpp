@@ -29,12 +29,11 @@ float FaceRadius(const SceneObject& control) {
     return 0;
 }
 
-Image& Band(SceneObject& object, float outset, float width, float faceRadius, Color color) {
+Image& Band(SceneObject& object, float outset, float width, Color color) {
     object.Transform().StretchToParent(-outset, -outset, -outset, -outset);
     Image& band = object.AddComponent<Image>();
     band.SetShape(Image::Shape::RoundedRing);
     band.SetRingThickness(width);
-    band.SetCornerRadius(faceRadius + outset);
     band.SetColor(color);
     band.SetRaycastTarget(false);
     return band;
@@ -48,30 +47,38 @@ SceneObject* FocusRing::Ring() const {
 }
 
 SceneObject& FocusRing::Make(SceneObject& parent) {
-    const float radius = FaceRadius(parent);
     SceneObject& ring = SceneObject::Create(kName, &parent);
     ring.AddComponent<LayoutElement>().ignoreLayout = true;
-    Band(ring, kGap + kLightWidth + kDarkWidth, kDarkWidth, radius, kDark);
-    Band(SceneObject::Create("Light", &ring), kGap + kLightWidth, kLightWidth, radius, kLight)
+    Band(ring, kGap + kLightWidth + kDarkWidth, kDarkWidth, kDark);
+    Band(SceneObject::Create("Light", &ring), kGap + kLightWidth, kLightWidth, kLight)
         .Transform()
         .StretchToParent(kDarkWidth, kDarkWidth, kDarkWidth, kDarkWidth);
     return ring;
 }
 
+void FocusRing::FitTo(SceneObject& ring, const SceneObject& control) {
+    const float radius = FaceRadius(control);
+    if (auto* dark = ring.GetComponent<Image>()) dark->SetCornerRadius(radius + kGap + kLightWidth + kDarkWidth);
+    if (SceneObject* light = ring.Find("Light"))
+        if (auto* band = light->GetComponent<Image>()) band->SetCornerRadius(radius + kGap + kLightWidth);
+}
+
 void FocusRing::Follow(SceneObject* selected) {
     SceneObject* ring = ring_.Get();
-    if (ring && ring->Parent() != selected) {
-        // Gone from the picture now, and from the tree at the frame's end.
-        ring->SetActive(false);
-        ring->GetWorld().Destroy(*ring);
-        ring = nullptr;
-        ring_ = nullptr;
+    if (!selected) {
+        if (ring && ring->ActiveSelf()) ring->SetActive(false);
+        return;
     }
-    if (!selected) return;
+    // One ring, moved from control to control: steering with the keys makes nothing new.
     if (!ring) {
         ring = &Make(*selected);
         ring_ = ring;
+        FitTo(*ring, *selected);
+    } else if (ring->Parent() != selected) {
+        ring->SetParent(selected, false);
+        FitTo(*ring, *selected);
     }
+    if (!ring->ActiveSelf()) ring->SetActive(true);
     // Children added to the control since go under the ring.
     if (&selected->Child(selected->ChildCount() - 1) != ring) ring->SetAsLastSibling();
 }

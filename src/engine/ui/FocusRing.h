@@ -6,10 +6,10 @@
 // against dark ones, the dark band against light ones), whatever the
 // control's own colours.
 //
-// The ring is an object of its own, kept as the last child of the selected
-// object: it draws over the control and under whatever draws after it (a
-// popup), moves, scales and fades with the control, and takes no touches
-// and no place in a layout. The event system shows it from the first
+// The ring is one object, moved to the selected object as its last child
+// (and switched off while hidden): it draws over the control and under
+// whatever draws after it (a popup), moves, scales and fades with the
+// control, and takes no touches and no place in a layout. The event system shows it from the first
 // navigation key until the next press of a pointer.
 
 #include "engine/core/Math.h"
@@ -36,6 +36,8 @@ public:
 
 private:
     SceneObject& Make(SceneObject& parent);
+    // Follows the corners of the control's face.
+    static void FitTo(SceneObject& ring, const SceneObject& control);
 
     Handle<SceneObject> ring_;
 };
