@@ -43,3 +43,26 @@ Module['preRun'].push(function () {
     return !running && asked === 0;
   };
 })();
+
+// The screen's safe area, env(safe-area-inset-*), in CSS pixels (left, top,
+// right, bottom) for the engine's window (SdlWindow::SafeAreaInsets): a
+// hidden element padded by the insets is measured again whenever the page
+// changes size or the phone turns.
+Module['lxSafeArea'] = [0, 0, 0, 0];
+if (typeof document !== 'undefined' && typeof window !== 'undefined') {
+  (function () {
+    var probe = document.createElement('div');
+    probe.style.cssText = 'position:fixed;left:0;top:0;width:0;height:0;visibility:hidden;pointer-events:none;' +
+      'padding:env(safe-area-inset-top) env(safe-area-inset-right) env(safe-area-inset-bottom) env(safe-area-inset-left)';
+    function measure() {
+      if (!probe.parentNode && document.body) document.body.appendChild(probe);
+      var s = getComputedStyle(probe);
+      Module['lxSafeArea'] = [parseFloat(s.paddingLeft) || 0, parseFloat(s.paddingTop) || 0,
+                              parseFloat(s.paddingRight) || 0, parseFloat(s.paddingBottom) || 0];
+    }
+    window.addEventListener('resize', measure);
+    window.addEventListener('orientationchange', measure);
+    if (document.body) measure();
+    else document.addEventListener('DOMContentLoaded', measure);
+  })();
+}

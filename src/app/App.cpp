@@ -218,6 +218,7 @@ struct WindowedRun {
     void SyncScreen() {
         Engine::Vec2 size = window.DrawableSize();
         game->world.SetScreenSize(size);
+        game->world.SetSafeAreaInsets(window.SafeAreaInsets());
         input->SetViewport(size, window.PixelsPerPoint());
         if (Engine::SdlWindow::SizedByThePlayer()) {
             const Engine::Vec2 points = window.PointSize();

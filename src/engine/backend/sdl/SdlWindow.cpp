@@ -2,6 +2,10 @@
 
 #include <SDL.h>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 namespace Engine {
 
 SdlWindow::~SdlWindow() { Close(); }
@@ -50,6 +54,19 @@ std::optional<Vec2> SdlWindow::UsableScreenArea() {
     SDL_Rect area{};
     if (SDL_GetDisplayUsableBounds(0, &area) != 0 || area.w <= 0 || area.h <= 0) return std::nullopt;
     return Vec2{float(area.w), float(area.h)};
+}
+
+EdgeInsets SdlWindow::SafeAreaInsets() const {
+#ifdef __EMSCRIPTEN__
+    // web/pre.js keeps the page's insets, in CSS pixels, in Module.lxSafeArea.
+    auto css = [](int side) {
+        return float(EM_ASM_DOUBLE({ var a = Module['lxSafeArea']; return a ? (+a[$0] || 0) : 0; }, side));
+    };
+    const float scale = PixelsPerPoint();
+    return {css(0) * scale, css(1) * scale, css(2) * scale, css(3) * scale};
+#else
+    return {};
+#endif
 }
 
 bool SdlWindow::SizedByThePlayer() {

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/core/Math.h"
+#include "engine/core/World.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -37,6 +38,10 @@ public:
     static std::optional<Vec2> UsableScreenArea();
     // The window's size in window points.
     Vec2 PointSize() const;
+    // The parts of the drawable the screen covers (a phone's notch, status and
+    // gesture bars), in drawable pixels: the page's env(safe-area-inset-*) in
+    // the browser, none on a desktop window.
+    EdgeInsets SafeAreaInsets() const;
     // Whether the window's size is the player's to choose and worth keeping:
     // false in the browser, where the page sizes the canvas.
     static bool SizedByThePlayer();
