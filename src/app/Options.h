@@ -31,8 +31,8 @@ struct Options {
 
     // Runs without a window (headless, or rendering a screenshot offscreen).
     bool Windowless() const { return headless || !screenshot.empty() || checkLayout; }
-    // The number of frames to run: --frames, or 1 for a screenshot; 0 = no limit.
-    int FrameLimit() const { return frames > 0 ? frames : (screenshot.empty() ? 0 : 1); }
+    // The number of frames to run: --frames, or 1 for a screenshot or a layout check; 0 = no limit.
+    int FrameLimit() const { return frames > 0 ? frames : (screenshot.empty() && !checkLayout ? 0 : 1); }
 
     // Parses the arguments after the program name. On a bad command line
     // returns nothing and sets `error` to one line naming the problem.

@@ -19,6 +19,7 @@ TEST(Options, DefaultsWithNoArguments) {
     EXPECT_EQ(o->FrameLimit(), 0);
     EXPECT_EQ(o->width, 1080);
     EXPECT_EQ(o->height, 1920);
+    EXPECT_FALSE(o->sizeGiven);  // a window opens at a size that fits the screen
     EXPECT_EQ(o->fps, 60);
     EXPECT_FALSE(o->seed);
     EXPECT_TRUE(o->replay.empty());
@@ -29,9 +30,11 @@ TEST(Options, ReadsEveryOption) {
     auto o = Parse({"--headless", "--frames", "30", "--screenshot", "out.png", "--size", "720x1280", "--scene",
                     "ui-demo", "--data-dir", "/tmp/d", "--content-dir=/tmp/c", "--lang", "ro", "--seed", "42",
                     "--fps", "30", "--replay", "walk.txt", "--ads", "never", "--questions-url",
-                    "https://example.org/quiz.xml"});
+                    "https://example.org/quiz.xml", "--check-layout"});
     ASSERT_TRUE(o);
     EXPECT_TRUE(o->headless);
+    EXPECT_TRUE(o->checkLayout);
+    EXPECT_TRUE(o->sizeGiven);
     EXPECT_EQ(o->frames, 30);
     EXPECT_EQ(o->screenshot, "out.png");
     EXPECT_EQ(o->width, 720);
@@ -55,6 +58,10 @@ TEST(Options, AScreenshotRunsOneFrameWithoutAWindowUnlessToldOtherwise) {
     auto longer = Parse({"--screenshot", "a.png", "--frames", "30"});
     ASSERT_TRUE(longer);
     EXPECT_EQ(longer->FrameLimit(), 30);
+    auto check = Parse({"--check-layout"});
+    ASSERT_TRUE(check);
+    EXPECT_TRUE(check->Windowless());
+    EXPECT_EQ(check->FrameLimit(), 1);
 }
 
 TEST(Options, RejectsBadCommandLinesNamingTheOption) {
@@ -77,6 +84,7 @@ TEST(Options, RejectsBadCommandLinesNamingTheOption) {
         {{"--replay"}, "--replay needs a value"},
         {{"--ads", "sometimes"}, "--ads: 'sometimes' is not always or never"},
         {{"--headless=yes"}, "--headless takes no value"},
+        {{"--check-layout=1"}, "--check-layout takes no value"},
         {{"--fullscreen"}, "unknown option '--fullscreen'"},
         {{"frames"}, "unknown option 'frames'"},
     };
@@ -90,7 +98,7 @@ TEST(Options, RejectsBadCommandLinesNamingTheOption) {
 TEST(Options, HelpListsEveryOption) {
     std::string help = Options::HelpText();
     for (const char* option : {"--help", "--headless", "--frames", "--screenshot", "--size", "--scene", "--data-dir",
-                               "--content-dir", "--lang", "--seed", "--fps", "--questions-url"})
+                               "--content-dir", "--lang", "--seed", "--fps", "--questions-url", "--check-layout"})
         EXPECT_NE(help.find(option), std::string::npos) << option;
 }
 
