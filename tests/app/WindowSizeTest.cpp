@@ -3,6 +3,9 @@
 #include <optional>
 
 #include "app/WindowSize.h"
+#include "engine/io/DataFolder.h"
+#include "engine/io/SettingsStore.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -38,6 +41,23 @@ TEST(WindowSize, OpensAtASizeThatFitsTheScreen) {
             EXPECT_LE(got.height, c.usable->height * 0.9f + 1) << c.what;
         }
     }
+}
+
+// The size a window was left at is there at the next start; a kept value
+// that is no size (an edited file) is none.
+TEST(WindowSize, TheSizeLeftAtSurvivesARestart) {
+    TestSupport::TempDir data;
+    Engine::DataFolder::SetRoot(data.Path());
+    Engine::SettingsStore::ResetInstance();
+    EXPECT_FALSE(Lexiweave::App::WindowSize::Remembered());
+    Lexiweave::App::WindowSize::Remember({500, 600});
+    EXPECT_TRUE(Engine::SettingsStore::Instance().SaveChanges());
+    Engine::SettingsStore::ResetInstance();  // the next run
+    EXPECT_EQ(Lexiweave::App::WindowSize::Remembered(), (Size{500, 600}));
+    Engine::SettingsStore::Instance().SetInt("WindowWidth", -40);
+    EXPECT_FALSE(Lexiweave::App::WindowSize::Remembered());
+    Engine::SettingsStore::ResetInstance();
+    Engine::DataFolder::SetRoot({});
 }
 
 }  // namespace
