@@ -16,7 +16,7 @@ struct Caption {
     std::string_view ro, en, es;
 };
 
-constexpr std::array<Caption, 49> kCaptions{{
+constexpr std::array<Caption, 50> kCaptions{{
     {"hub.tagline", "Două jocuri, o singură aplicație", "Two games, one app", "Dos juegos, una sola aplicación"},
     {"hub.wordTitle", "CUVINTE", "WORDS", "PALABRAS"},
     {"hub.wordSubtitle", "Leagă literele și umple careul", "Link the letters and fill the grid, in Romanian",
@@ -57,6 +57,7 @@ constexpr std::array<Caption, 49> kCaptions{{
     {"word.backup.replace", "ÎNLOCUIEȘTE", "", ""},
     {"word.backup.keep", "RENUNȚĂ", "", ""},
     {"word.settings.title", "SETĂRI", "", ""},
+    {"word.settings.statistics", "STATISTICI", "", ""},
     {"word.settings.music", "MUZICĂ", "", ""},
     {"word.settings.sounds", "SUNETE", "", ""},
     {"word.settings.vibration", "VIBRAȚII", "", ""},
