@@ -155,7 +155,7 @@ void BuildStartMenuRoot(SceneObject& root, const Language& language) {
     RelaxedTimerSwitch(root, lang.relaxed, {0, -240});
 
     // The back key too returns to the hub, once it has closed the statistics.
-    SceneObject& statistics = BuildQuizStatisticsPanel(root, language.code, {0, -760}, kQuizLevelCount);
+    SceneObject& statistics = BuildQuizStatisticsPanel(root, language.code, {360, 860}, kQuizLevelCount);
     root.AddComponent<BackKey>().onBack = [&loader, &statistics] {
         if (!CloseQuizStatisticsPanel(statistics)) loader.LoadStartMenu();
     };

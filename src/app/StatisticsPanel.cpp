@@ -4,13 +4,16 @@
 #include <utility>
 
 #include "app/QuizSceneParts.h"
+#include "app/QuizScenes.h"
 #include "app/SceneKit.h"
-#include "app/StatisticsCaptions.h"
+#include "app/SceneCaptions.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
+#include "engine/io/Device.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/SceneLookup.h"
 #include "platform/PopupManager.h"
+#include "quiz/LevelBestScore.h"
 #include "quiz/NumberText.h"
 #include "quiz/QuizStatistics.h"
 #include "word/game/WordStatistics.h"
@@ -23,10 +26,21 @@ namespace {
 
 constexpr const char* kFile = "scenes/statistics.json";
 
+int LanguageCode(const std::string& code) {
+    return code == "ro" ? Device::Romanian : code == "es" ? Device::Spanish : Device::English;
+}
+
+// A caption in `language` with {0} replaced by `value`.
+std::string Caption(std::string_view key, const std::string& language, const std::string& value = {}) {
+    std::string text = SceneCaption(key, LanguageCode(language));
+    if (size_t at = text.find("{0}"); at != std::string::npos) text.replace(at, 3, value);
+    return text;
+}
+
 // The panel's nodes for one game (`flag`: "word" or "quiz"), its captions in `language`.
 SceneObject& BuildFromFile(SceneObject& parent, const std::string& flag, const std::string& language) {
     SceneBuilder builder = SceneKit::Builder();
-    builder.SetCaptions([language](std::string_view key) { return StatisticsCaption(key, language); });
+    builder.SetCaptions([language](std::string_view key) { return Caption(key, language); });
     builder.Hold(flag);
     return builder.BuildFile(kFile, "StatisticsPanel", &parent);
 }
@@ -68,10 +82,7 @@ void AddWordRows(StatisticsPanel& panel) {
 }
 
 std::string Percent(const std::string& language, const Brainfair::QuizFigures& figures) {
-    std::string text = StatisticsCaption("stats.percent", language);
-    const std::string whole = std::to_string(int(std::lround(figures.CorrectShare() * 100)));
-    if (size_t at = text.find("{0}"); at != std::string::npos) text.replace(at, 3, whole);
-    return text;
+    return Caption("quiz.stats.percent", language, std::to_string(int(std::lround(figures.CorrectShare() * 100))));
 }
 
 // A row per level, cloned from the grid's template.
@@ -83,11 +94,10 @@ void AddLevelRows(SceneObject& root, StatisticsPanel& panel, const std::string& 
         row.SetName("Level" + std::to_string(n));
         row.SetActive(true);
         if (auto* caption = SceneLookup::Get<Text>(row, "Caption"))
-            caption->SetText(StatisticsCaption("stats.level", language) + std::to_string(n));
+            caption->SetText(Caption("quiz.stats.level", language, std::to_string(n)));
         panel.AddRow("Card/BestScores/" + row.Name(), [n](World&) {
-            const auto best = Brainfair::QuizStatistics::Figures().bestScores;
-            const auto it = best.find(n);
-            return it == best.end() ? std::string("—") : Brainfair::NumberText(it->second);
+            const float best = Brainfair::LevelBestScore(QuizLevelName(n));
+            return best > 0 ? Brainfair::NumberText(best) : std::string("—");
         });
     }
 }
@@ -128,11 +138,11 @@ SceneObject& BuildQuizStatisticsPanel(SceneObject& menu, const std::string& code
     AddLevelRows(overlay, panel, code, levels);
     OnClose(overlay, [&overlay] { overlay.SetActive(false); });
     overlay.SetActive(false);
-    PanelButton("StatisticsButton", menu, StatisticsCaption("stats.quiz.open", code), {600, 110}, buttonAt,
+    PanelButton("StatisticsButton", menu, Caption("quiz.stats.open", code), {300, 90}, buttonAt,
                 SceneKit::Hex("#3A4A7A"), [&overlay, &panel] {
                     overlay.SetActive(true);
                     panel.Refresh();
-                });
+                }, 38);
     overlay.SetAsLastSibling();  // over the whole menu, its button included
     return overlay;
 }

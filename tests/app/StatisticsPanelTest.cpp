@@ -10,6 +10,7 @@
 #include "QuizPlayFixture.h"
 #include "engine/ui/Text.h"
 #include "platform/PopupService.h"
+#include "quiz/LevelBestScore.h"
 #include "quiz/QuizStatistics.h"
 
 namespace Lexiweave::App {
@@ -72,7 +73,8 @@ TEST_F(StatisticsPanelQuiz, TheMenuOpensTheQuizsFiguresInItsLanguageAndBackClose
         Engine::SettingsStore::ResetInstance();
         Engine::SettingsStore::Instance().SetString(
             Brainfair::QuizStatistics::kKey,
-            R"({"rounds":3,"answers":20,"correct_answers":15,"best_scores":[{"level":2,"score":185}]})");
+            R"({"rounds":3,"answers":20,"correct_answers":15})");
+        Engine::SettingsStore::Instance().SetFloat(Brainfair::LevelBestScoreKey("Level2"), 185);
         Engine::SettingsStore::Instance().Save();
         Launch(l.code, Lexiweave::App::kQuizStartScene);
         Press("StatisticsButton");
