@@ -42,6 +42,7 @@
 #include "platform/Record.h"
 #include "platform/SaveManager.h"
 #include "word/game/GameController.h"
+#include "word/game/WordStatistics.h"
 #include "word/model/LevelData.h"
 #include "word/model/LevelSaveData.h"
 
@@ -143,6 +144,8 @@ public:
         for (const std::string& path : paths_) packs[0].categoryInfos[0].levelFiles.emplace_back(path);
         game->packInfos = std::move(packs);
         object.SetActive(true);
+        // The player's statistics, a member of the same file, as the scene has them.
+        Engine::SceneObject::Create("statistics").AddComponent<Lexiweave::WordStatistics>();
         world->Step(1 / 60.f);
         if (!game->LastLevelCompleted()) error = "the controller did not read every level as completed";
         game->StartLevel(0, 0, 0);

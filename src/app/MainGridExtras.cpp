@@ -16,6 +16,7 @@
 #include "word/game/DailyController.h"
 #include "word/game/ExtraWordJar.h"
 #include "word/menus/LevelListWindow.h"
+#include "word/game/WordStatistics.h"
 
 namespace Lexiweave::App {
 
@@ -91,6 +92,14 @@ void BuildExtraWordJar(SceneObject& badge) {
     button.onClick.AddListener([handle = Handle<ExtraWordJar>(&jar)] {
         if (ExtraWordJar* j = handle.Get()) j->Open();
     });
+}
+
+void BuildWordStatistics(Engine::World& world) {
+    SceneObject& object = SceneObject::Create("WordStatistics");
+    object.SetActive(false);
+    WordStatistics& statistics = object.AddComponent<WordStatistics>();
+    statistics.daily = world.FindObjectOfType<DailyController>();
+    object.SetActive(true);
 }
 
 void BuildPackPager(SceneObject& packScreen) {

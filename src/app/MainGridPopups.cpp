@@ -3,6 +3,7 @@
 #include "app/FitCaption.h"
 #include "app/SceneCaptions.h"
 #include "app/SceneKit.h"
+#include "app/StatisticsPanel.h"
 #include "app/WordArt.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/SceneLookup.h"
@@ -126,6 +127,7 @@ void BuildSettings(const SceneBuilder& builder, SceneObject& layer, Platform::Po
     // Their captions are longer than the others': they come down in size to keep clear of the switch.
     for (const char* caption : {"ReducedMotion/Caption", "RelaxedQuiz/Caption"})
         if (SceneObject* label = SceneLookup::Node(root, caption)) label->AddComponent<FitCaption>();
+    OnClick(root, "StatisticsButton", [&popups] { popups.Show(kStatisticsPopup); });
     OnClick(root, "BackupButton", [&popups] { popups.Show(kBackupPopup); });
     OnClick(root, "PrivacyButton", [&popup] { popup.OnPrivacyPolicyClicked(); });
     OnClick(root, "CloseButton", [&popup] { popup.Hide(false); });
@@ -162,6 +164,7 @@ void BuildWordPopups(SceneObject& layer, Platform::PopupManager& popups, const W
     BuildRewardGranted(builder, layer, popups);
     BuildSettings(builder, layer, popups);
     BuildBackup(builder, layer, popups, std::move(onRestored));
+    BuildWordStatisticsPopup(layer, popups);
 }
 
 }  // namespace Lexiweave::App

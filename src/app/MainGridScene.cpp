@@ -291,6 +291,7 @@ void BuildMainGrid(World& world, const SceneOptions& options) {
     BuildUIController(*s, canvas);
     BuildDailyEntry(*s->home, *s->game, s->levelText);
     BuildExtraWordJar(s->extraWords->Owner());
+    BuildWordStatistics(world);
     BuildPackPager(*s->pack);
 
     screens.AddScreen(screens.homeScreenId, *s->home);

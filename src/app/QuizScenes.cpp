@@ -11,6 +11,7 @@
 #include "app/QuizLevelRoot.h"
 #include "app/QuizSceneParts.h"
 #include "app/SceneKit.h"
+#include "app/StatisticsPanel.h"
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -145,12 +146,15 @@ void BuildStartMenuRoot(SceneObject& root, const Language& language) {
 
     Button& play = PanelButton("Play", root, lang.play, {600, 150}, {0, -380}, Hex(kGreen), [&loader] { loader.LoadLevel(); }, 64);
     PanelButton("Back", root, lang.back, {300, 110}, {-200, -620}, Hex(kSlate), [&loader] { loader.LoadStartMenu(); });
-    // The back key too returns to the hub.
-    root.AddComponent<BackKey>().onBack = [&loader] { loader.LoadStartMenu(); };
-
     SoundToggle(root, {300, 110}, {200, -620});
     LanguageButtons(root, language);
     RelaxedTimerSwitch(root, lang.relaxed, {0, -240});
+
+    // The back key too returns to the hub, once it has closed the statistics.
+    SceneObject& statistics = BuildQuizStatisticsPanel(root, language.code, {360, 860}, kQuizLevelCount);
+    root.AddComponent<BackKey>().onBack = [&loader, &statistics] {
+        if (!CloseQuizStatisticsPanel(statistics)) loader.LoadStartMenu();
+    };
 
     root.AddComponent<Brainfair::BRFSelectButton>().selectedButton = &play.Owner();
 }

@@ -16,7 +16,7 @@ struct Caption {
     std::string_view ro, en, es;
 };
 
-constexpr std::array<Caption, 49> kCaptions{{
+constexpr std::array<Caption, 67> kCaptions{{
     {"hub.tagline", "Două jocuri, o singură aplicație", "Two games, one app", "Dos juegos, una sola aplicación"},
     {"hub.wordTitle", "CUVINTE", "WORDS", "PALABRAS"},
     {"hub.wordSubtitle", "Leagă literele și umple careul", "Link the letters and fill the grid, in Romanian",
@@ -57,6 +57,7 @@ constexpr std::array<Caption, 49> kCaptions{{
     {"word.backup.replace", "ÎNLOCUIEȘTE", "", ""},
     {"word.backup.keep", "RENUNȚĂ", "", ""},
     {"word.settings.title", "SETĂRI", "", ""},
+    {"word.settings.statistics", "STATISTICI", "", ""},
     {"word.settings.music", "MUZICĂ", "", ""},
     {"word.settings.sounds", "SUNETE", "", ""},
     {"word.settings.vibration", "VIBRAȚII", "", ""},
@@ -70,6 +71,23 @@ constexpr std::array<Caption, 49> kCaptions{{
     {"word.notEnoughCoins.body", "Câștigă monede terminând niveluri sau găsind cuvinte extra.", "", ""},
     {"word.notEnoughCoins.ok", "OK", "", ""},
     {"word.notEnoughCoins.offer", "+{0} GRATIS", "", ""},  // {0}: the coins the advert gives
+    {"word.stats.title", "STATISTICI", "", ""},
+    {"word.stats.levelsCompleted", "NIVELURI TERMINATE", "", ""},
+    {"word.stats.wordsFound", "CUVINTE GĂSITE", "", ""},
+    {"word.stats.extraWords", "CUVINTE EXTRA", "", ""},
+    {"word.stats.hintsUsed", "INDICII FOLOSITE", "", ""},
+    {"word.stats.dailyRun", "SERIA ZILNICĂ DE ACUM", "", ""},
+    {"word.stats.longestDailyRun", "CEA MAI LUNGĂ SERIE", "", ""},
+    {"word.stats.close", "ÎNCHIDE", "", ""},
+    {"quiz.stats.open", "Statistici", "Statistics", "Estadísticas"},
+    {"quiz.stats.title", "Statistici", "Statistics", "Estadísticas"},
+    {"quiz.stats.rounds", "Runde jucate", "Rounds played", "Rondas jugadas"},
+    {"quiz.stats.answers", "Răspunsuri date", "Answers given", "Respuestas dadas"},
+    {"quiz.stats.correctShare", "Răspunsuri corecte", "Correct answers", "Respuestas correctas"},
+    {"quiz.stats.bestScores", "Cel mai bun scor pe nivel", "Best score per level", "Mejor puntuación por nivel"},
+    {"quiz.stats.level", "Nivelul {0}", "Level {0}", "Nivel {0}"},  // {0}: the level's number
+    {"quiz.stats.percent", "{0}%", "{0}%", "{0} %"},                // {0}: the whole percentage
+    {"quiz.stats.close", "Închide", "Close", "Cerrar"},
 }};
 
 }  // namespace

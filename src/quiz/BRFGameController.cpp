@@ -9,6 +9,7 @@
 #include "engine/ui/EventSystem.h"
 #include "quiz/QuestionOrdering.h"
 #include "platform/Comfort.h"
+#include "quiz/QuizStatistics.h"
 #include "platform/Vibration.h"
 
 namespace Brainfair {
@@ -194,6 +195,7 @@ void BRFGameController::ChooseAnswer(int answerIndex) {
     if (!q || answerIndex < 0 || answerIndex >= int(q->answers.size()) || answerIndex >= int(display.answerObjects.size()))
         return;
 
+    QuizStatistics::CountAnswer(q->answers[size_t(answerIndex)].isCorrect);
     if (q->answers[size_t(answerIndex)].isCorrect) {
         round_.Correct();
         Engine::Log::Info("Counter " + std::to_string(Counter()));

@@ -15,6 +15,7 @@
 #include "quiz/RoundSounds.h"
 #include "quiz/NumberText.h"
 #include "quiz/SceneLookups.h"
+#include "quiz/QuizStatistics.h"
 
 namespace Brainfair {
 
@@ -132,6 +133,7 @@ int RoundEnd::End(const RoundResult& result, bool victory) {
         if (Platform::RatePrompt* prompt = Platform::RatePrompt::Instance()) prompt->NoteWin();
     KeepHighScore(ShownScore(result));
     KeepLevelBest(result);
+    QuizStatistics::CountRound();
     return CountFinishedRound();
 }
 

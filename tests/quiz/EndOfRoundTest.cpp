@@ -403,7 +403,7 @@ protected:
 
 }  // namespace
 
-// The settings and the level map hold exactly these bytes after these rounds.
+// The settings (the quiz's statistics among them) and the level map hold exactly these bytes after these rounds.
 TEST_F(RoundFilesTest, TheRoundsLeaveTheseBytes) {
     struct Case {
         const char* level;
@@ -414,13 +414,17 @@ TEST_F(RoundFilesTest, TheRoundsLeaveTheseBytes) {
         const char* levelMap;
     };
     const Case cases[] = {
-        {"Level1", 1, 9, 25, false, R"({"HighScore":{"f":25.0},"HighScore_Level1":{"f":25.0},"count":{"i":1},"lastlevel":{"i":1}})",
+        {"Level1", 1, 9, 25, false, R"({"HighScore":{"f":25.0},"HighScore_Level1":{"f":25.0},)"
+         R"("QuizStatistics":{"s":"{\"rounds\":1,\"answers\":0,\"correct_answers\":0}"},"count":{"i":1},"lastlevel":{"i":1}})",
          R"({"Level1":{"completed":true,"bools":{"star_1":true,"star_2":true},"texts":{}}})"},
-        {"Level1", 1, 10, 40.5f, false, R"({"HighScore":{"f":40.5},"HighScore_Level1":{"f":40.5},"count":{"i":0},"lastlevel":{"i":2}})",
+        {"Level1", 1, 10, 40.5f, false, R"({"HighScore":{"f":40.5},"HighScore_Level1":{"f":40.5},)"
+         R"("QuizStatistics":{"s":"{\"rounds\":2,\"answers\":0,\"correct_answers\":0}"},"count":{"i":0},"lastlevel":{"i":2}})",
          R"({"Level1":{"completed":true,"bools":{"star_1":true,"star_2":true,"star_3":true},"texts":{}}})"},
-        {"Level2", 2, 5, 10, true, R"({"HighScore":{"f":40.5},"HighScore_Level1":{"f":40.5},"HighScore_Level2":{"f":10.0},"count":{"i":1},"lastlevel":{"i":3}})",
+        {"Level2", 2, 5, 10, true, R"({"HighScore":{"f":40.5},"HighScore_Level1":{"f":40.5},"HighScore_Level2":{"f":10.0},)"
+         R"("QuizStatistics":{"s":"{\"rounds\":3,\"answers\":1,\"correct_answers\":1}"},"count":{"i":1},"lastlevel":{"i":3}})",
          R"({"Level1":{"completed":true,"bools":{"star_1":true,"star_2":true,"star_3":true},"texts":{}}})"},
-        {"Level3", 3, 8, 12, false, R"({"HighScore":{"f":40.5},"HighScore_Level1":{"f":40.5},"HighScore_Level2":{"f":10.0},"HighScore_Level3":{"f":12.0},"count":{"i":0},"lastlevel":{"i":3}})",
+        {"Level3", 3, 8, 12, false, R"({"HighScore":{"f":40.5},"HighScore_Level1":{"f":40.5},"HighScore_Level2":{"f":10.0},"HighScore_Level3":{"f":12.0},)"
+         R"("QuizStatistics":{"s":"{\"rounds\":4,\"answers\":1,\"correct_answers\":1}"},"count":{"i":0},"lastlevel":{"i":3}})",
          R"({"Level1":{"completed":true,"bools":{"star_1":true,"star_2":true,"star_3":true},"texts":{}},"Level3":{"completed":true,"bools":{"star_1":true},"texts":{}}})"},
     };
     // Written in place, as each change comes, and at the end of the frame through the save points.

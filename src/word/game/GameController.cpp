@@ -398,6 +398,15 @@ bool GameController::IsLastLevel(const LevelData& levelData) const {
     return !category.LevelDatas.empty() && size_t(levelData.LevelIndex) == category.LevelDatas.size() - 1;
 }
 
+int GameController::CompletedLevelCount() const {
+    int count = 0;
+    for (const PackInfo& pack : packInfos)
+        for (const CategoryInfo& category : pack.categoryInfos)
+            for (const auto& level : category.LevelDatas)
+                if (levelRecords_.IsCompleted(level->ProgressId())) ++count;
+    return count;
+}
+
 bool GameController::IsCategoryCompleted(const CategoryInfo& categoryInfo) const {
     for (const auto& level : categoryInfo.LevelDatas)
         if (!levelRecords_.IsCompleted(level->ProgressId())) return false;

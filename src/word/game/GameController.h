@@ -119,6 +119,14 @@ public:
     std::function<void(const Platform::PopupValues&)> onOutsideLevelCompleted;
     // Raised after each new extra word, with the word as selected.
     Engine::Event<const std::string&> onExtraWordFound;
+    // Raised for the player's statistics, each in a frame that is already a
+    // save point: a board word spelled on the wheel, a level completed (and
+    // whether for the first time), a hint paid for.
+    Engine::Event<> onBoardWordSpelled;
+    Engine::Event<const LevelData&, bool> onLevelCompleted;
+    Engine::Event<> onHintBought;
+    // How many of the catalogue's levels are completed; walks the catalogue.
+    int CompletedLevelCount() const;
 
     // ---- word checking and completion ------------------------------------------
     // The wheel's notifications: a word released, the selection grown.

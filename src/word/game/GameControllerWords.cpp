@@ -58,6 +58,7 @@ void GameController::OnWordSelected(const std::string& word) {
     case WordOutcome::Kind::BoardWord:
         // Before the word is placed: the level's completion, if it comes of it, buzzes longer after it.
         Platform::Vibration::Pulse(Platform::Buzz::WordFound);
+        onBoardWordSpelled.Invoke();
         FoundWord(*keep, outcome);
         if (display) display->SetCorrect();
         PlaySound("word-correct");
@@ -159,6 +160,7 @@ void GameController::CompleteLevel(ActiveLevel& level) {
     }
     SetNextLevelIndices();
     RequestSave();
+    onLevelCompleted.Invoke(data, !wasCompleted);
 }
 
 Engine::Routine GameController::ShowLevelCompletePopup(Platform::PopupValues popupInData) {
