@@ -117,6 +117,8 @@ public:
     std::function<void(const Platform::PopupValues&)> onOutsideLevelCompleted;
     // Raised after each new extra word, with the word as selected.
     Engine::Event<const std::string&> onExtraWordFound;
+    // Raised for each hint paid for, before it shows.
+    Engine::Event<> onHintBought;
 
     // ---- word checking and completion ------------------------------------------
     // The wheel's notifications: a word released, the selection grown.

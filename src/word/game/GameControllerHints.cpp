@@ -55,6 +55,7 @@ void GameController::ShowHint() {
     coins_ = Counters::Add(coins_, -int64_t(coinCostPerHint));
     SetCoinsText(coins_);
     RequestSave();
+    onHintBought.Invoke();
     std::shared_ptr<ActiveLevel> keep = currentActiveLevel_;
     ShowHint(*keep);
     PlaySound("hint-used");
@@ -69,6 +70,7 @@ void GameController::ShowMultiHint() {
     coins_ = Counters::Add(coins_, -int64_t(coinCostPerMultiHint));
     SetCoinsText(coins_);
     RequestSave();
+    onHintBought.Invoke();
     std::shared_ptr<ActiveLevel> keep = currentActiveLevel_;
     ShowMultiHint(*keep, numToShowForMultiHint);
     PlaySound("hint-used");
@@ -241,6 +243,7 @@ void GameController::ShowLetterForTargetHint(const WordData& wordData, int lette
     coins_ = Counters::Add(coins_, -int64_t(coinCostPerTargetHint));
     SetCoinsText(coins_);
     RequestSave();
+    onHintBought.Invoke();
     EndPlayerSelectingHint();
     std::shared_ptr<ActiveLevel> keep = currentActiveLevel_;
     ShowLetterForHint(*keep, wordData, letterIndex);
