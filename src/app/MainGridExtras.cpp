@@ -47,6 +47,11 @@ void BuildDailyEntry(SceneObject& home, SceneObject& game, Handle<Text> topBarLe
     panel.SetActive(false);
     daily.solvedPanel = &panel;
     daily.solvedCountdownText = SceneLookup::Get<Text>(panel, "Countdown");
+    daily.shareButtonText = SceneLookup::Get<Text>(panel, "ShareButton/Caption");
+    if (Button* share = SceneLookup::Get<Button>(panel, "ShareButton"))
+        share->onClick.AddListener([handle = Handle<DailyController>(&daily)] {
+            if (DailyController* d = handle.Get()) d->ShareResult();
+        });
     daily.color = kDailyTeal;
     daily.background = ImageResources::Load("word/backgrounds/main.png");
     object.SetActive(true);

@@ -16,7 +16,7 @@ struct Caption {
     std::string_view ro, en, es;
 };
 
-constexpr std::array<Caption, 67> kCaptions{{
+constexpr std::array<Caption, 68> kCaptions{{
     {"hub.tagline", "Două jocuri, o singură aplicație", "Two games, one app", "Dos juegos, una sola aplicación"},
     {"hub.wordTitle", "CUVINTE", "WORDS", "PALABRAS"},
     {"hub.wordSubtitle", "Leagă literele și umple careul", "Link the letters and fill the grid, in Romanian",
@@ -40,6 +40,7 @@ constexpr std::array<Caption, 67> kCaptions{{
     {"word.daily.streak", "SERIE", "", ""},
     {"word.daily.title", "PUZZLE ZILNIC", "", ""},
     {"word.daily.solved", "REZOLVAT", "", ""},
+    {"word.daily.share", "TRIMITE REZULTATUL", "", ""},
     {"word.settings.close", "ÎNCHIDE", "", ""},
     {"word.backup.close", "ÎNCHIDE", "", ""},
     {"word.levelComplete.points", "PUNCTE", "", ""},

@@ -14,6 +14,7 @@
 #include "MainGridFixture.h"
 #include "support/LogCapture.h"
 #include "engine/core/Clock.h"
+#include "engine/io/Clipboard.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "platform/JsonReader.h"
@@ -253,6 +254,37 @@ TEST_F(MainGridDaily, ASolvedPuzzleCountsDownAndOpensSolvedAndReadOnlyAcrossARes
     EXPECT_EQ(Get<Text>(date)->GetText(), "11 MARTIE 2027");
     EXPECT_FALSE(SolvedShown());
     EXPECT_EQ(SolveToday(), 20);
+}
+
+// The solved day's panel shares a result that gives nothing away: the date,
+// solved, the hints bought and the run, no letter of the board. Here (no
+// video) it goes to the clipboard, across a restart too.
+TEST_F(MainGridDaily, TheSolvedPanelSharesTheResultWithoutTheWords) {
+    OpenScene();
+    EXPECT_EQ(SolveToday(), 10);
+    SetDay(2027, 3, 11);
+    // One hint and one multi-hint bought, then the rest spelled.
+    Tap(kEntry);
+    Wait(0.6f);
+    Tap("Canvas/Screens/game/HintButton");
+    Tap("Canvas/Screens/game/MultiHintButton");
+    Wait(0.5f);
+    Platform::ScreenService::Instance()->Home();
+    Wait(0.5f);
+    EXPECT_EQ(SolveToday(), 20);
+    Restart();
+
+    Tap(kEntry);
+    Wait(0.6f);
+    Tap(std::string(kSolvedPanel) + "/ShareButton");
+    Engine::Clipboard::AskForText("");
+    const std::optional<std::string> shared = Engine::Clipboard::TakeText();
+    ASSERT_TRUE(shared);
+    EXPECT_EQ(*shared, "CUVINTE · PUZZLE ZILNIC\n11 MARTIE 2027\nREZOLVAT ✓\nINDICII: 2\nSERIE: 2");
+    LevelData& level = *Game().CurrentActiveLevel()->levelData;
+    for (const WordData& word : level.Words()) EXPECT_EQ(shared->find(word.Word()), std::string::npos) << word.Word();
+    // The button says where it went.
+    EXPECT_EQ(Get<Text>(std::string(kSolvedPanel) + "/ShareButton/Caption")->GetText(), "COPIAT!");
 }
 
 // The entry's disc, its title and date, and the tick keep clear of one

@@ -1,5 +1,6 @@
 #include "word/game/DailyController.h"
 
+#include <algorithm>
 #include <any>
 #include <cmath>
 #include <cstdio>
@@ -8,6 +9,7 @@
 
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
+#include "engine/io/Share.h"
 #include "platform/Record.h"
 #include "platform/ScreenService.h"
 #include "word/field/CoinController.h"
@@ -128,14 +130,31 @@ void DailyController::Awake() {
             if (json["board"].IsObject()) {
                 savedBoard_ = json["board"]["data"];
                 savedBoardId_ = json["board"]["id"].Text();
+                savedHints_ = int(std::clamp<int64_t>(json["board"]["hints"].Int(), 0, Counters::kTop));
             }
         }
     }
     RefreshEntry();
 }
 
+void DailyController::Start() {
+    // The controller wakes first; the hints bought on the day's board count for its result.
+    if (GameController* game = GameController::Instance()) {
+        hintListener_ = game->onHintBought.AddListener([this] {
+            const GameController* g = GameController::Instance();
+            if (record_ && g && g->CurrentActiveLevel() && g->CurrentActiveLevel()->levelSaveData == record_.get())
+                hintsBought_ = Counters::Clamp(int64_t(hintsBought_) + 1);
+        });
+        listening_ = true;
+    }
+    if (Engine::Text* text = shareButtonText.Get()) shareCaption_ = text->GetText();
+}
+
 void DailyController::OnDestroy() {
-    if (GameController* game = GameController::Instance()) game->onOutsideLevelCompleted = nullptr;
+    if (GameController* game = GameController::Instance()) {
+        game->onOutsideLevelCompleted = nullptr;
+        if (listening_) game->onHintBought.RemoveListener(hintListener_);
+    }
     if (Platform::SaveRegistry* registry = Platform::SaveRegistry::Instance()) registry->Unregister(*this);
 }
 
@@ -186,8 +205,10 @@ bool DailyController::MakePuzzle(const Levels::CalendarDate& date) {
     data->GameLevelNumber = 1;
     data->SetDescription("the puzzle of " + date.ToString());
     std::unique_ptr<LevelSaveData> record;
-    if (savedBoard_ && savedBoardId_ == data->Id()) record = std::make_unique<LevelSaveData>(*savedBoard_);
+    const bool saved = savedBoard_ && savedBoardId_ == data->Id();
+    if (saved) record = std::make_unique<LevelSaveData>(*savedBoard_);
     else record = std::make_unique<LevelSaveData>(*data);
+    hintsBought_ = saved ? savedHints_ : 0;
     savedBoard_.reset();
     // The day before's puzzle may still be the controller's current level
     // until the new one starts: it is kept until the next day's is made.
@@ -211,10 +232,27 @@ void DailyController::Play() {
         game->onOutsideLevelCompleted = [this](const Platform::PopupValues& values) { OnPuzzleCompleted(values); };
         game->StartLevelOutsideCatalogue(pack_, category_, *puzzle_, *record_);
     }
+    if (Engine::Text* text = shareButtonText.Get()) text->SetText(shareCaption_);
     KeepPanelWithItsBoard();
     RefreshEntry();
     if (Platform::ScreenService* screens = Platform::ScreenService::Instance()) screens->Show("game");
     if (Engine::Text* text = topBarLevelText.Get()) text->SetText(topBarCaption);
+}
+
+std::string DailyController::ResultText() const {
+    const long long today = Today().DayNumber();
+    return shareHeading + "\n" + DateCaption(Levels::CalendarDate::FromDayNumber(puzzleDay_ ? puzzleDay_ : today)) +
+           "\n" + shareSolved + "\n" + FormatCaption(shareHintsFormat, {std::to_string(hintsBought_)}) + "\n" +
+           FormatCaption(shareRunFormat, {std::to_string(streak_.ShownOn(today))});
+}
+
+void DailyController::ShareResult() {
+    if (!SolvedToday()) return;
+    const Engine::Share::Way way = Engine::Share::Text(ResultText());
+    Engine::Log::Info("[DailyController] The result of " + Levels::CalendarDate::FromDayNumber(puzzleDay_).ToString() +
+                      (way == Engine::Share::Way::Sheet ? " handed to the share sheet" : " copied"));
+    if (Engine::Text* text = shareButtonText.Get(); text && way == Engine::Share::Way::Clipboard)
+        text->SetText(copiedCaption);
 }
 
 void DailyController::OnPuzzleCompleted(const Platform::PopupValues& values) {
@@ -285,6 +323,7 @@ Platform::Record DailyController::Save() {
         Platform::Record board;
         board.Add("id", puzzle_->Id());
         board.Add("data", record_->Save());
+        board.Add("hints", hintsBought_);
         root.Add("board", std::move(board));
     } else if (savedBoard_) {
         // Not played this run: the board read from the save is kept as it was.
@@ -292,6 +331,7 @@ Platform::Record DailyController::Save() {
         Platform::Record board;
         board.Add("id", savedBoardId_);
         board.Add("data", kept.Save());
+        board.Add("hints", savedHints_);
         root.Add("board", std::move(board));
     }
     return root;

@@ -7,10 +7,13 @@
 // home. Once the day is solved the entry counts down to the next puzzle in
 // place of the date, and a tap opens the day's board solved, under a panel
 // that covers the wheel and the hints and counts down too. A puzzle of an
-// earlier day (a clock set back) plays again but pays nothing.
+// earlier day (a clock set back) plays again but pays nothing. The panel's
+// share button hands on a result that gives no word away: the date, solved,
+// the hints bought on the day's board and the run.
 //
 // Progress is this component's own member of the save file (save id
-// "daily"): the run, the last day solved, and today's board so far. Each
+// "daily"): the run, the last day solved, and today's board so far with the
+// hints bought on it. Each
 // step is a save point: every word found (through the controller) and the
 // day solved are on disk at the end of their frame.
 //
@@ -22,6 +25,8 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
+#include "engine/core/Event.h"
 #include "engine/core/Routine.h"
 #include "engine/io/TextAsset.h"
 #include "engine/ui/Text.h"
@@ -59,6 +64,13 @@ public:
     Engine::Handle<Engine::SceneObject> solvedPanel;   // over the wheel while a solved day's board shows
     Engine::Handle<Engine::Text> solvedCountdownText;  // on that panel
     std::string nextPuzzleFormat = "URMĂTORUL ÎN {0}";  // {0}: hours, minutes and seconds to local midnight
+    Engine::Handle<Engine::Text> shareButtonText;      // the panel's share button's caption
+    // The shared result's lines: the heading, the date, solved, the hints, the run.
+    std::string shareHeading = "CUVINTE · PUZZLE ZILNIC";
+    std::string shareSolved = "REZOLVAT ✓";
+    std::string shareHintsFormat = "INDICII: {0}";
+    std::string shareRunFormat = "SERIE: {0}";
+    std::string copiedCaption = "COPIAT!";  // the share button's, once the result is on the clipboard
     std::string rewardPopupId = "reward_ad_granted";
 
     // ---- state ----------------------------------------------------------------
@@ -75,6 +87,10 @@ public:
     bool SolvedToday() const;
     // "URMĂTORUL ÎN 01:02:03": the time left at `now` until the next local midnight.
     std::string NextPuzzleCaption(double now) const;
+    // The solved day's result as it is shared, and the share button's tap.
+    std::string ResultText() const;
+    void ShareResult();
+    int HintsBought() const { return hintsBought_; }
 
     // Romanian date as the entry shows it ("24 DECEMBRIE 2026").
     static std::string DateCaption(const Levels::CalendarDate& date);
@@ -84,6 +100,7 @@ public:
 
 protected:
     void Awake() override;
+    void Start() override;
     void Update() override;
     void OnDestroy() override;
 
@@ -110,6 +127,11 @@ private:
     std::string savedBoardId_;
     long long shownDay_ = 0;
     long long lastCheckSecond_ = -1;
+    int hintsBought_ = 0;  // on the board of puzzleDay_ (or the saved board, until it is made)
+    int savedHints_ = 0;
+    std::string shareCaption_;
+    Engine::Event<>::Token hintListener_{};
+    bool listening_ = false;
     bool shown_ = false;
     PackInfo pack_;
     CategoryInfo category_;
