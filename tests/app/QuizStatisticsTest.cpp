@@ -6,6 +6,7 @@
 
 #include "QuizPlayFixture.h"
 #include "quiz/LevelBestScore.h"
+#include "engine/core/World.h"
 #include "quiz/QuizStatistics.h"
 #include "support/LogCapture.h"
 
@@ -64,7 +65,7 @@ TEST_F(QuizStatisticsPlay, AnUnreadableMemberReadsAsFreshWithAWarning) {
     };
     for (const char* member : members) {
         SCOPED_TRACE(member);
-        Engine::SettingsStore::ResetInstance();
+        Engine::World world;  // the settings are a world's: each case starts with its own
         Engine::SettingsStore::Instance().SetString(QuizStatistics::kKey, member);
         TestSupport::LogCapture log;
         const QuizFigures figures = QuizStatistics::Figures();

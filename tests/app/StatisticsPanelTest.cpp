@@ -11,6 +11,7 @@
 #include "engine/ui/Text.h"
 #include "platform/PopupService.h"
 #include "quiz/LevelBestScore.h"
+#include "engine/core/World.h"
 #include "quiz/QuizStatistics.h"
 
 namespace Lexiweave::App {
@@ -70,12 +71,14 @@ TEST_F(StatisticsPanelQuiz, TheMenuOpensTheQuizsFiguresInItsLanguageAndBackClose
     };
     for (const auto& l : languages) {
         SCOPED_TRACE(l.code);
-        Engine::SettingsStore::ResetInstance();
-        Engine::SettingsStore::Instance().SetString(
-            Brainfair::QuizStatistics::kKey,
-            R"({"rounds":3,"answers":20,"correct_answers":15})");
-        Engine::SettingsStore::Instance().SetFloat(Brainfair::LevelBestScoreKey("Level2"), 185);
-        Engine::SettingsStore::Instance().Save();
+        {
+            Engine::World before;  // an earlier run left these settings
+            Engine::SettingsStore::Instance().SetString(
+                Brainfair::QuizStatistics::kKey,
+                R"({"rounds":3,"answers":20,"correct_answers":15})");
+            Engine::SettingsStore::Instance().SetFloat(Brainfair::LevelBestScoreKey("Level2"), 185);
+            Engine::SettingsStore::Instance().Save();
+        }
         Launch(l.code, Lexiweave::App::kQuizStartScene);
         Press("StatisticsButton");
         Engine::SceneObject* panel = Find("StatisticsPanel");
