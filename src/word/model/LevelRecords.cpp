@@ -197,6 +197,27 @@ std::vector<size_t> PartStarts(const std::string& text, size_t from) {
     return starts;
 }
 
+// Reads part 0 here and every other part on a thread of its own (made by
+// `start` when given); false, with every started part finished, when no
+// thread can be had (the list is then read in one pass).
+template <class Part, class ReadPart>
+bool ReadEachPart(std::vector<Part>& parts, const LevelRecords::ThreadStart& start, ReadPart& readPart) {
+    std::vector<std::thread> threads;
+    threads.reserve(parts.size() - 1);
+    try {
+        for (size_t i = 1; i < parts.size(); ++i) {
+            std::function<void()> job = [&readPart, &part = parts[i]] { readPart(part); };
+            threads.push_back(start ? start(std::move(job)) : std::thread(std::move(job)));
+        }
+    } catch (const std::system_error&) {
+        for (std::thread& t : threads) t.join();
+        return false;
+    }
+    readPart(parts[0]);
+    for (std::thread& t : threads) t.join();
+    return true;
+}
+
 }  // namespace
 #endif
 
@@ -247,20 +268,7 @@ bool LevelRecords::ReadInParts(Platform::JsonScanner& scan) {
             part.entries.push_back({std::move(id), hash, std::move(entry)});
         }
     };
-    std::vector<std::thread> threads;
-    threads.reserve(read.size() - 1);
-    try {
-        for (size_t i = 1; i < read.size(); ++i) {
-            std::function<void()> job = [&readPart, &part = read[i]] { readPart(part); };
-            threads.push_back(threadStart_ ? threadStart_(std::move(job)) : std::thread(std::move(job)));
-        }
-    } catch (const std::system_error&) {
-        // No thread to be had: the parts already started finish, and the list is read in one pass.
-        for (std::thread& t : threads) t.join();
-        return false;
-    }
-    readPart(read[0]);
-    for (std::thread& t : threads) t.join();
+    if (!ReadEachPart(read, threadStart_, readPart)) return false;
     size_t count = 0;
     for (const Part& part : read) {
         if (!part.lined) return false;
