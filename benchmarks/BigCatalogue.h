@@ -62,6 +62,37 @@ inline size_t PosixRead(const fs::path& path, std::string& buffer) {
     return got;
 }
 
+// A scratch folder (`root`) holding `content` and `data` for a generated
+// catalogue: everything but the catalogue and the levels links to the
+// shipped content, and the 300 shipped levels are read into `shipped` as
+// the patterns to generate from. Answers why it failed, or "".
+inline std::string MakeScratchContent(const char* prefix, fs::path& root, fs::path& content, fs::path& data,
+                                      std::vector<nlohmann::ordered_json>& shipped) {
+    Engine::Log::SetQuiet(true);
+    std::string pattern = (fs::temp_directory_path() / (std::string(prefix) + "-XXXXXX")).string();
+    if (!mkdtemp(pattern.data())) return "cannot make a temporary folder";
+    root = pattern;
+    content = root / "content";
+    data = root / "data";
+    fs::create_directories(content / "word/levels");
+    fs::create_directories(data);
+    const fs::path shippedContent = LX_SOURCE_CONTENT_DIR;
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator(shippedContent))
+        if (entry.path().filename() != "word") fs::create_symlink(entry.path(), content / entry.path().filename(), ec);
+    for (const auto& entry : fs::directory_iterator(shippedContent / "word"))
+        if (entry.path().filename() != "levels" && entry.path().filename() != "catalogue.json")
+            fs::create_symlink(entry.path(), content / "word" / entry.path().filename(), ec);
+    for (int i = 1; i <= 300; ++i) {
+        char name[64];
+        std::snprintf(name, sizeof name, "word/levels/lvl-%03d.json", i);
+        std::string text = ReadFile(shippedContent / name);
+        if (text.empty()) return std::string("no shipped level ") + name;
+        shipped.push_back(nlohmann::ordered_json::parse(text));
+    }
+    return "";
+}
+
 // A generated catalogue of `levels` levels, all completed in its save.
 class BigCatalogue {
 public:
@@ -71,37 +102,9 @@ public:
     std::string error;  // why the set-up failed, if it did
 
     explicit BigCatalogue(int count) : levels(count) {
-        Engine::Log::SetQuiet(true);
-        std::string pattern = (fs::temp_directory_path() / "lx-controller-bench-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) {
-            error = "cannot make a temporary folder";
-            return;
-        }
-        root = pattern;
-        content = root / "content";
-        data = root / "data";
-        fs::create_directories(content / "word/levels");
-        fs::create_directories(data);
-        // Everything but the catalogue and the levels is the shipped content.
-        const fs::path shippedContent = LX_SOURCE_CONTENT_DIR;
-        std::error_code ec;
-        for (const auto& entry : fs::directory_iterator(shippedContent))
-            if (entry.path().filename() != "word") fs::create_symlink(entry.path(), content / entry.path().filename(), ec);
-        for (const auto& entry : fs::directory_iterator(shippedContent / "word"))
-            if (entry.path().filename() != "levels" && entry.path().filename() != "catalogue.json")
-                fs::create_symlink(entry.path(), content / "word" / entry.path().filename(), ec);
-
         std::vector<nlohmann::ordered_json> shipped;
-        for (int i = 1; i <= 300; ++i) {
-            char name[64];
-            std::snprintf(name, sizeof name, "word/levels/lvl-%03d.json", i);
-            std::string text = ReadFile(shippedContent / name);
-            if (text.empty()) {
-                error = std::string("no shipped level ") + name;
-                return;
-            }
-            shipped.push_back(nlohmann::ordered_json::parse(text));
-        }
+        error = MakeScratchContent("lx-controller-bench", root, content, data, shipped);
+        if (!error.empty()) return;
         // The record of a completed level (a fresh record marked completed) depends only on the level's words.
         std::vector<std::string> records;
         for (const auto& level : shipped) {

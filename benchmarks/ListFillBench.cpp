@@ -44,6 +44,7 @@
 #include <nlohmann/json.hpp>
 
 #include "BenchSupport.h"
+#include "BigCatalogue.h"
 #include "app/Scenes.h"
 #include "app/WordTemplates.h"
 #include "engine/core/Log.h"
@@ -68,11 +69,6 @@ namespace fs = std::filesystem;
 using Lexiweave::GameController;
 using Lexiweave::UIController;
 
-std::string ReadFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
 // A generated catalogue of `packs` packs, each of categories of the given numbers of levels.
 class ListCatalogue {
 public:
@@ -80,35 +76,9 @@ public:
     std::string error;
 
     ListCatalogue(int packs, std::vector<int> categoryLevels) {
-        Engine::Log::SetQuiet(true);
-        std::string pattern = (fs::temp_directory_path() / "lx-list-bench-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) {
-            error = "cannot make a temporary folder";
-            return;
-        }
-        root = pattern;
-        content = root / "content";
-        data = root / "data";
-        fs::create_directories(content / "word/levels");
-        fs::create_directories(data);
-        const fs::path shippedContent = LX_SOURCE_CONTENT_DIR;
-        std::error_code ec;
-        for (const auto& entry : fs::directory_iterator(shippedContent))
-            if (entry.path().filename() != "word") fs::create_symlink(entry.path(), content / entry.path().filename(), ec);
-        for (const auto& entry : fs::directory_iterator(shippedContent / "word"))
-            if (entry.path().filename() != "levels" && entry.path().filename() != "catalogue.json")
-                fs::create_symlink(entry.path(), content / "word" / entry.path().filename(), ec);
         std::vector<nlohmann::ordered_json> shipped;
-        for (int i = 1; i <= 300; ++i) {
-            char name[64];
-            std::snprintf(name, sizeof name, "word/levels/lvl-%03d.json", i);
-            std::string text = ReadFile(shippedContent / name);
-            if (text.empty()) {
-                error = std::string("no shipped level ") + name;
-                return;
-            }
-            shipped.push_back(nlohmann::ordered_json::parse(text));
-        }
+        error = Bench::MakeScratchContent("lx-list-bench", root, content, data, shipped);
+        if (!error.empty()) return;
         nlohmann::ordered_json packList = nlohmann::ordered_json::array();
         int next = 0;
         for (int p = 0; p < packs; ++p) {
