@@ -100,12 +100,14 @@ async function spellLevel1(page, cdp) {
   await waitForText(page, (t) => t.text.includes('COMPLET'), 'the level-complete popup', 10000);
 }
 
-async function startQuiz(page, cdp, url) {
+// Opens the quiz's first level, whose questions start coming as it opens;
+// `start` taps its start button too.
+async function startQuiz(page, cdp, url, { start = true } = {}) {
   await page.goto(url);
   await waitForFirstFrame(page);
   await tapText(page, cdp, (t) => t.text === 'QUIZ', 'QUIZ on the hub');
   await tapText(page, cdp, (t) => t.text === 'JUGAR', 'the quiz\'s play button');
-  await tapText(page, cdp, (t) => t.text === 'EMPEZAR', 'the quiz\'s start button');
+  if (start) await tapText(page, cdp, (t) => t.text === 'EMPEZAR', 'the quiz\'s start button');
 }
 
 const checks = {
@@ -135,13 +137,11 @@ const checks = {
     await spellLevel1(page, cdp);
     await startQuiz(page, cdp, url + '?ads=never&lang=es');
     await waitForText(page, (t) => t.text.startsWith('¿'), 'a question offline');
-    await startQuiz(page, cdp, url + '?ads=never&lang=es&questions=' + encodeURIComponent(url + 'questions.xml'));
+    // The download fails as the level opens, and its notice covers the start
+    // panel: the start button's place is then Retry's, so it is not tapped.
+    await startQuiz(page, cdp, url + '?ads=never&lang=es&questions=' + encodeURIComponent(url + 'questions.xml'),
+                    { start: false });
     await waitForText(page, (t) => t.text === 'Hay un problema con la conexión a Internet.', 'the no-connection notice');
-    // The level asks for its questions twice as it opens (the second about
-    // 0.4 s after the first); a loaded machine can delay the second past the
-    // connection's return, and its answer then opens the round afresh. A
-    // player reads the notice first: so does the test.
-    await page.waitForTimeout(2000);
     await waitForText(page, (t) => t.text === 'Reintentar', 'Retry on the error panel, still offline');
     await context.setOffline(false);
     await tapText(page, cdp, (t) => t.text === 'Reintentar', 'Retry on the error panel');
