@@ -24,7 +24,8 @@
 //
 // Floor: only the set-up of the entries the menus show (LevelItemUI::Setup
 // of the 35 entries of seven rows; a pack's name and colours and
-// CategoryItemUI::Setup of each of its categories, for the page's packs), on
+// CategoryItemUI::Setup and ShowProgress of each of its categories, for the
+// page's packs, its count of completed levels taken as known), on
 // entries made beforehand and already in place: the work no fill of the
 // list can skip.
 
@@ -287,8 +288,10 @@ void SetUpPacks(Engine::SceneObject& listObject, bool make, bool all, std::vecto
         row.pack->displayNameText->SetText(info.packName);
         for (auto& g : row.pack->coloredGraphics)
             if (g) g->SetColor(info.color);
-        for (size_t c = 0; c < info.categoryInfos.size(); ++c)
+        for (size_t c = 0; c < info.categoryInfos.size(); ++c) {
             row.categories[c]->Setup(info, info.categoryInfos[c], i > 0, false);
+            row.categories[c]->ShowProgress(0, info.categoryInfos[c].LevelDatas.size());
+        }
     }
 }
 

@@ -134,8 +134,11 @@ SceneObject& CategoryEntry(SceneObject& parent) {
     category.numberOfLevelsText =
         &Label("Levels", o, "", 30, {320, 50}, {-30, -34}, Color{0.27f, 0.29f, 0.38f, 1}, TextAnchor::MiddleLeft);
 
-    // One of three state icons at the right: play, locked, completed.
-    const Vec2 iconAt{kCategoryEntrySize.x / 2 - 70, 0};
+    // One of three state icons at the right (play, locked, completed), over the levels completed.
+    const Vec2 iconAt{kCategoryEntrySize.x / 2 - 70, 22};
+    category.progressText = &Label("Progress", o, "", 36, {130, 50}, {iconAt.x, -52}, Color{0.27f, 0.29f, 0.38f, 1},
+                                   TextAnchor::MiddleCenter, true);
+    category.progressText->Owner().AddComponent<FitCaption>();
     Image& play = Shape("PlayIcon", o, {90, 90}, iconAt, kAccentDeep, Image::Shape::Circle);
     play.SetRaycastTarget(false);
     Label("Arrow", play.Owner(), "▶", 44, {90, 90}, {4, 2}, kWhite);

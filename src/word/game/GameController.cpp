@@ -413,6 +413,14 @@ bool GameController::IsCategoryCompleted(const CategoryInfo& categoryInfo) const
     return true;
 }
 
+int GameController::CompletedLevelsIn(const CategoryInfo& category) const {
+    auto [at, counted] = completedIn_.try_emplace(&category, 0);
+    if (counted)
+        for (const auto& level : category.LevelDatas)
+            if (levelRecords_.IsCompleted(level->ProgressId())) ++at->second;
+    return at->second;
+}
+
 bool GameController::FindInfos(const std::string& levelId, PackInfo*& packInfo, CategoryInfo*& categoryInfo,
                                LevelData*& levelData) {
     for (PackInfo& pack : packInfos)

@@ -103,6 +103,10 @@ public:
     void StartLevel(PackInfo& packInfo, CategoryInfo& categoryInfo, LevelData& levelData);
     LevelData* GetLevelData(int packIndex, int categoryIndex, int levelIndex) const override;
     LevelSaveData* GetLevelSaveData(const std::string& levelId) const override;
+    // Counted from the records the first time a category is asked for, and
+    // kept until one of its levels is completed or the save is read again:
+    // the pack list asks for the categories of its page at every refill.
+    int CompletedLevelsIn(const CategoryInfo& category) const override;
     int NextLevelNumberAfter(const ActiveLevel& level) override;
     void OnLevelCompletePopupClosed(bool cancelled, const Platform::PopupValues& outData);
 
@@ -210,6 +214,8 @@ private:
 
     // Saved records by level id, in insertion order.
     LevelRecords levelRecords_;
+    // CompletedLevelsIn's counts, by category.
+    mutable std::unordered_map<const CategoryInfo*, int> completedIn_;
     std::unique_ptr<LoadExtraWordsWorker> loadExtraWordsWorker_;
     std::thread loaderThread_;
     bool wordFileArriving_ = false;  // the list is on its way: LoadWordFile again each frame

@@ -76,6 +76,7 @@ bool GameController::OlderSaveFile(const std::string& name, Platform::SavedFile&
 
 bool GameController::LoadSave() {
     levelRecords_.Clear();
+    completedIn_.clear();
     std::string legacyName = saveFileName + ".json";
     Platform::SaveRegistry* registry = Platform::SaveRegistry::Instance();
     const bool legacyIsOwn = registry && registry->IsOwnFile(legacyName);
@@ -86,6 +87,7 @@ bool GameController::LoadSave() {
     // What a file that did not parse (or had no member) gave is dropped.
     auto forget = [this] {
         levelRecords_.Clear();
+        completedIn_.clear();
         gamePoints_ = numLevelsTillAdShows_ = coins_ = 0;
     };
     if (legacyIsOwn && registry->ReadSaveData(SaveId(), read)) return true;
@@ -113,6 +115,7 @@ void GameController::ReadSaveData(Platform::JsonScanner& scan, const std::shared
     // a repeated key's last value counts.
     gamePoints_ = numLevelsTillAdShows_ = coins_ = 0;
     levelRecords_.Clear();
+    completedIn_.clear();
     if (!scan.EnterObject()) return;
     std::string_view key;
     while (scan.NextKey(key)) {

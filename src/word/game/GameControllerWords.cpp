@@ -120,6 +120,7 @@ void GameController::CompleteLevel(ActiveLevel& level) {
     bool wasCompleted = record.completed;
     int extraCount = record.extraWords;
     record.completed = true;
+    completedIn_.erase(level.categoryInfo);  // counted again when next asked for
     record.Reset(data);
     int pointsBefore = gamePoints_;
     int points = 0, categoryCoins = 0, coinsFrom = 0, coinsTo = 0, extraFrom = 0, extraTo = 0;

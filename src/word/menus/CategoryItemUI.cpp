@@ -24,4 +24,11 @@ void CategoryItemUI::Setup(const PackInfo& packInfo, const CategoryInfo& categor
         if (g) g->SetColor(packInfo.color);
 }
 
+void CategoryItemUI::ShowProgress(int completed, size_t levels) {
+    Engine::Text* progress = progressText.Get();
+    if (!progress) return;
+    std::string text = levels ? std::to_string(completed) + "/" + std::to_string(levels) : "";
+    if (progress->GetText() != text) progress->SetText(text);
+}
+
 }  // namespace Lexiweave

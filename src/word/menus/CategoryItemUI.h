@@ -1,6 +1,7 @@
 #pragma once
-// A category entry of the pack list: name, level range and one of three
-// state icons (play, locked, completed). A locked category cannot be opened.
+// A category entry of the pack list: name, level range, how many of its
+// levels are completed ("7/25") and one of three state icons (play, locked,
+// completed). A locked category cannot be opened.
 
 #include <string>
 #include <vector>
@@ -21,6 +22,7 @@ public:
 
     Engine::Handle<Engine::Text> categoryNameText;
     Engine::Handle<Engine::Text> numberOfLevelsText;
+    Engine::Handle<Engine::Text> progressText;
     Engine::Handle<Engine::SceneObject> playIcon;
     Engine::Handle<Engine::SceneObject> lockedIcon;
     Engine::Handle<Engine::SceneObject> completedIcon;
@@ -28,6 +30,8 @@ public:
     std::string levelText = "NIVEL";
 
     void Setup(const PackInfo& packInfo, const CategoryInfo& categoryInfo, bool isCategoryLocked, bool isCategoryCompleted);
+    // "completed/levels"; nothing for a category without levels.
+    void ShowProgress(int completed, size_t levels);
 };
 
 }  // namespace Lexiweave

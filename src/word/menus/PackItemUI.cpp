@@ -25,7 +25,9 @@ void PackItemUI::Setup(PackInfo& packInfo, ObjectPool& categoryItemPool, bool is
             completed = !isPackLocked || isPackCompleted;
         }
         if (debugUnlocked) locked = false;
-        entry->Setup(packInfo, packInfo.categoryInfos[i], locked, completed);
+        const CategoryInfo& category = packInfo.categoryInfos[i];
+        entry->Setup(packInfo, category, locked, completed);
+        entry->ShowProgress(game ? game->CompletedLevelsIn(category) : 0, category.LevelDatas.size());
         entry->Index = int(i);
         entry->Data = &packInfo;
         entry->OnListItemClicked = [this](int index, const std::any& data) { OnCategoryListItemClicked(index, data); };

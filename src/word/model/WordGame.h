@@ -33,6 +33,8 @@ public:
     virtual bool DebugDisableLocking() const = 0;
     virtual LevelData* GetLevelData(int packIndex, int categoryIndex, int levelIndex) const = 0;
     virtual LevelSaveData* GetLevelSaveData(const std::string& levelId) const = 0;
+    // How many of `category`'s levels the player has completed.
+    virtual int CompletedLevelsIn(const CategoryInfo& category) const = 0;
     virtual void StartLevel(int packIndex, int categoryIndex, int levelIndex) = 0;
     virtual void StartLevel(PackInfo& packInfo, CategoryInfo& categoryInfo, int levelIndex) = 0;
     // The number of the level "play next" starts after `level` (levels that

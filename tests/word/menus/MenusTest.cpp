@@ -37,6 +37,7 @@ SceneObject& MakeCategoryEntry(SceneObject& parent) {
     auto& item = o.AddComponent<CategoryItemUI>();
     item.categoryNameText = &Label("name", o);
     item.numberOfLevelsText = &Label("levels", o);
+    item.progressText = &Label("progress", o);
     item.playIcon = &SceneObject::Create("play", &o);
     item.lockedIcon = &SceneObject::Create("locked", &o);
     item.completedIcon = &SceneObject::Create("completed", &o);
@@ -251,6 +252,23 @@ TEST_F(MenusFixture, CategoryCaptionsAndAnEmptyCategory) {
     EXPECT_EQ(first[0]->numberOfLevelsText->GetText(), "NIVEL 1 - 5");
     EXPECT_EQ(first[2]->numberOfLevelsText->GetText(), "THERE ARE NO LEVELS IN THIS CATEGORY!");
     EXPECT_EQ(Categories(1)[0]->numberOfLevelsText->GetText(), "NIVEL 7 - 13");
+}
+
+// The count is kept between refills of the list: it must follow the levels completed since.
+TEST_F(MenusFixture, CategoryProgressFollowsTheLevelsCompleted) {
+    Build();
+    auto progress = [&] {
+        std::vector<std::string> shown;
+        for (CategoryItemUI* c : Categories(0)) shown.push_back(c->progressText->GetText());
+        return shown;
+    };
+    EXPECT_EQ(progress(), (std::vector<std::string>{"0/5", "0/1", ""}));
+    CompleteLevels({{0, 0}, {0, 1}});
+    menus->UpdateUI();
+    EXPECT_EQ(progress(), (std::vector<std::string>{"2/5", "0/1", ""}));
+    CompleteLevels({{0, 0}, {1, 0}});  // a level played again counts once
+    menus->UpdateUI();
+    EXPECT_EQ(progress(), (std::vector<std::string>{"2/5", "1/1", ""}));
 }
 
 TEST_F(MenusFixture, PreviewOfMarePutsItsLettersAroundTheCircle) {
