@@ -1,5 +1,5 @@
 # The web build's game: lexiweave.js and .wasm, the first screen's content
-# (lexiweave.data: the fonts, the hub's picture and the scene files), and what
+# (lexiweave.data: the fonts, the hub's picture, its captions and the scene files), and what
 # scripts/web-site adds: the rest of the content in two parts fetched after
 # the first frame, the page, its manifest, icons and service worker, and
 # gzip and brotli copies. All in build/web/site, which ./play --web serves.
@@ -45,6 +45,7 @@ target_link_options(lexiweave PRIVATE
   "--pre-js=${LX_WEB_DIR}/page-life.js"
   "--preload-file=${LX_SOURCE_CONTENT_DIR}/word/backgrounds/main.png@/content/word/backgrounds/main.png"
   "--preload-file=${LX_SOURCE_CONTENT_DIR}/scenes@/content/scenes"
+  "--preload-file=${LX_SOURCE_CONTENT_DIR}/hub@/content/hub"
   "--preload-file=${LX_FONT_DIR}/DejaVuSans.ttf@${LX_FONT_DIR}/DejaVuSans.ttf"
   "--preload-file=${LX_FONT_DIR}/DejaVuSans-Bold.ttf@${LX_FONT_DIR}/DejaVuSans-Bold.ttf")
 file(GLOB lx_page_files CONFIGURE_DEPENDS "${LX_WEB_DIR}/*" "${LX_WEB_DIR}/icons/*")

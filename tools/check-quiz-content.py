@@ -4,7 +4,9 @@
     tools/check-quiz-content.py [QUIZ_DIR]      (default: content/quiz)
 
 QUIZ_DIR holds one folder per language (en, ro, es) with level<N>.xml files
-and captions.json (the language's captions: one JSON object of texts; once
+and captions.json (the language's captions: one JSON object of texts, or, for
+a caption holding a count, of its forms: "one" and "other", and "few" in
+Romanian; once
 one language has the file, every language has it, with the same keys), and Images/ with the pictures the
 questions name. Prints one line per problem
 and exits with 1 when there is any, 0 otherwise.
@@ -426,8 +428,15 @@ def check_captions(path, report):
     if not isinstance(data, dict):
         report.add(where, "not a JSON object of captions")
         return None
+    language = os.path.basename(os.path.dirname(path))
     for key, value in data.items():
-        if not isinstance(value, str) or not value.strip():
+        if isinstance(value, dict):
+            needed = ["one", "few", "other"] if language == "ro" else ["one", "other"]
+            for form in needed:
+                text = value.get(form)
+                if not isinstance(text, str) or not text.strip():
+                    report.add(where, f"caption {key!r} has no {form!r} form")
+        elif not isinstance(value, str) or not value.strip():
             report.add(where, f"caption {key!r} is not a non-empty text")
     return set(data)
 

@@ -175,6 +175,12 @@ class CheckQuizContentTest(unittest.TestCase):
             ("a number", {"en": good, "ro": '{"start": 1, "menu": "M"}', "es": good}, "caption 'start' is not a non-empty text"),
             ("a key short", {"en": good, "ro": '{"start": "S"}', "es": good}, "ro/captions.json: lacks menu"),
             ("one missing", {"en": good, "ro": good}, "es/captions.json: missing"),
+            ("counted", {"en": '{"start": {"one": "1 point", "other": "{n} points"}, "menu": "M"}',
+                         "ro": '{"start": {"one": "1", "few": "2", "other": "20 de"}, "menu": "M"}', "es": good}, None),
+            ("Romanian lacks few", {"en": good, "ro": '{"start": {"one": "1", "other": "20"}, "menu": "M"}', "es": good},
+             "ro/captions.json: caption 'start' has no 'few' form"),
+            ("no other form", {"en": '{"start": {"one": "1"}, "menu": "M"}', "ro": good, "es": good},
+             "en/captions.json: caption 'start' has no 'other' form"),
         ]
         for name, files, expected in cases:
             with self.subTest(name):

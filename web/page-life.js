@@ -80,12 +80,11 @@
   var channel = typeof BroadcastChannel === 'function' ? new BroadcastChannel(LOCK) : null;
   var owner = false, handedOver = false, letGo = null, waiting = [];
 
+  // The notice speaks the page's language (lxPageTexts, web/index.html).
+  var said = typeof lxPageTexts === 'object' ? lxPageTexts : {};
   var language = (new URLSearchParams(location.search).get('lang') || navigator.language || 'en').slice(0, 2).toLowerCase();
-  var texts = {
-    ro: ['Jocul este deschis în altă filă.', 'Joacă aici'],
-    es: ['El juego está abierto en otra pestaña.', 'Jugar aquí'],
-    en: ['The game is open in another tab.', 'Play here'],
-  }[language === 'ro' || language === 'es' ? language : 'en'];
+  said = said[language] || said.en || {};
+  var texts = [said.tabNotice || 'The game is open in another tab.', said.tabPlayHere || 'Play here'];
 
   function notice(show) {
     var box = document.getElementById('lx-tab-notice');

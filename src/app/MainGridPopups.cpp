@@ -1,7 +1,6 @@
 #include "app/MainGridPopups.h"
 
 #include "app/FitCaption.h"
-#include "app/SceneCaptions.h"
 #include "app/SceneKit.h"
 #include "app/StatisticsPanel.h"
 #include "app/WordArt.h"
@@ -9,6 +8,7 @@
 #include "engine/ui/SceneLookup.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
+#include "platform/Captions.h"
 #include "platform/PopupManager.h"
 #include "word/menus/BackupPopup.h"
 #include "word/menus/LevelCompletePopup.h"
@@ -87,11 +87,8 @@ void BuildNotEnoughCoins(const SceneBuilder& builder, SceneObject& layer, Platfo
         RewardAdButton& reward = advert->Owner().AddComponent<RewardAdButton>();
         reward.coinsToReward = kAdvertCoins;
         reward.wordGame = game;
-        if (auto* offer = SceneLookup::Get<Text>(advert->Owner(), "Caption")) {
-            std::string text = SceneCaption("word.notEnoughCoins.offer");
-            if (size_t at = text.find("{0}"); at != std::string::npos) text.replace(at, 3, std::to_string(kAdvertCoins));
-            offer->SetText(text);
-        }
+        if (auto* offer = SceneLookup::Get<Text>(advert->Owner(), "Caption"))
+            offer->SetText(Platform::Captions::Text("word.notEnoughCoins.offer", {std::to_string(kAdvertCoins)}));
     }
     NotEnoughCoinsPopup& popup = root.AddComponent<NotEnoughCoinsPopup>();
     popup.popupId = "not_enough_coins";

@@ -43,9 +43,8 @@ const RoundText kRoundTexts[] = {
     {"levelTitle", &QuizCaptions::levelTitle, EndText<&Brainfair::RoundEnd::levelTitleText>},
     {"score", &QuizCaptions::score, EndText<&Brainfair::RoundEnd::scoreText>},
     {"highScore", &QuizCaptions::highScore, EndText<&Brainfair::RoundEnd::highScoreText>},
-    {"wins", &QuizCaptions::wins, EndText<&Brainfair::RoundEnd::winsText>},
-    {"draw", &QuizCaptions::draw, EndText<&Brainfair::RoundEnd::drawText>},
-    {"solo", &QuizCaptions::solo, EndText<&Brainfair::RoundEnd::soloText>},
+    {"listComma", &QuizCaptions::listComma, EndText<&Brainfair::RoundEnd::listComma>},
+    {"listAnd", &QuizCaptions::listAnd, EndText<&Brainfair::RoundEnd::listAnd>},
     {"timeUp", &QuizCaptions::timeUp, &PartText<&Round::display, &Brainfair::QuestionDisplay::timeUpText>},
     {"turn", &QuizCaptions::turn, &PartText<&Round::seatRow, &Brainfair::SeatRow::turnText>},
     {"errorNotFound", &QuizCaptions::errorNotFound, SourceText<&Brainfair::QuestionSource::errorNotFoundText>},
@@ -54,6 +53,18 @@ const RoundText kRoundTexts[] = {
     {"errorTimeout", &QuizCaptions::errorTimeout, SourceText<&Brainfair::QuestionSource::errorTimeoutText>},
     {"errorOther", &QuizCaptions::errorOther, SourceText<&Brainfair::QuestionSource::errorOtherText>},
     {"errorUnreadable", &QuizCaptions::errorUnreadable, SourceText<&Brainfair::QuestionSource::errorUnreadableText>},
+};
+
+// The round's texts that hold the points.
+struct CountText {
+    const char* key;
+    std::optional<Platform::CountCaption> QuizCaptions::*field;
+    Platform::CountCaption Brainfair::RoundEnd::*roundField;
+};
+const CountText kCountTexts[] = {
+    {"wins", &QuizCaptions::wins, &Brainfair::RoundEnd::winsText},
+    {"draw", &QuizCaptions::draw, &Brainfair::RoundEnd::drawText},
+    {"solo", &QuizCaptions::solo, &Brainfair::RoundEnd::soloText},
 };
 
 // Sets the caption `key` names; false when the game has none of that name.
@@ -71,9 +82,15 @@ bool SetCaption(QuizCaptions& captions, const std::string& key, const std::strin
     return false;
 }
 
+const CountText* FindCountText(const std::string& key) {
+    for (const CountText& t : kCountTexts)
+        if (key == t.key) return &t;
+    return nullptr;
+}
+
 }  // namespace
 
-QuizCaptions ParseQuizCaptions(const std::string& text, const std::string& where) {
+QuizCaptions ParseQuizCaptions(const std::string& text, const std::string& where, const std::string& language) {
     QuizCaptions captions;
     std::string error;
     std::optional<Platform::JsonNode> root = Platform::JsonReader::Parse(text, &error);
@@ -83,6 +100,12 @@ QuizCaptions ParseQuizCaptions(const std::string& text, const std::string& where
         return captions;
     }
     for (const auto& [key, value] : root->Members()) {
+        if (key.find('.') != std::string::npos) continue;  // Platform::Captions reads it
+        if (const CountText* counted = FindCountText(key)) {
+            if (auto caption = Platform::CountCaption::Read(value, language, where + ": \"" + key + "\""))
+                captions.*counted->field = std::move(*caption);
+            continue;
+        }
         if (!value.IsString()) {
             Engine::Log::Warning("[QuizScenes] " + where + ": the caption \"" + Engine::Log::Echo(key) +
                                  "\" is not a text; its English text stands in");
@@ -96,7 +119,7 @@ QuizCaptions ParseQuizCaptions(const std::string& text, const std::string& where
 
 QuizCaptions LoadQuizCaptions(const std::string& code) {
     const std::string file = "quiz/" + code + "/captions.json";
-    if (std::optional<std::string> text = Engine::TextAsset(file).Read(64u << 10)) return ParseQuizCaptions(*text, file);
+    if (std::optional<std::string> text = Engine::TextAsset(file).Read(64u << 10)) return ParseQuizCaptions(*text, file, code);
     Engine::Log::Warning("[QuizScenes] No captions file " + file + "; the English captions stand in");
     return {};
 }
@@ -104,6 +127,8 @@ QuizCaptions LoadQuizCaptions(const std::string& code) {
 void AuthorRoundTexts(Round& round, const QuizCaptions& captions) {
     for (const RoundText& t : kRoundTexts)
         if (const std::optional<std::string>& text = captions.*t.field) t.roundField(round) = *text;
+    for (const CountText& t : kCountTexts)
+        if (const std::optional<Platform::CountCaption>& caption = captions.*t.field) round.roundEnd.*t.roundField = *caption;
 }
 
 }  // namespace Lexiweave::App

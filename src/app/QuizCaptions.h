@@ -5,11 +5,16 @@
 // Every caption has its English text here as the default. A file that is
 // missing or cannot be read is logged and the English texts are kept; so is
 // a key whose value is not a text (the other keys still count), and a key
-// the game does not know is logged and skipped. The round's texts left out of
-// a file keep the round's own English defaults.
+// the game does not know is logged and skipped. The result texts hold a
+// count (the points) and so are objects of forms (see Platform::CountCaption).
+// Keys with a dot ("count.points") are read through Platform::Captions and
+// left alone here. The round's texts left out of a file keep the round's own
+// English defaults.
 
 #include <optional>
 #include <string>
+
+#include "platform/CountCaption.h"
 
 namespace Brainfair {
 class BRFGameController;
@@ -35,15 +40,16 @@ struct QuizCaptions {
     std::string retry = "Retry";
     std::string relaxed = "RELAXED TIMER";  // the switch that halves the timer's speed
     // The round's texts (see BRFGameController); unset keeps its default.
-    std::optional<std::string> levelTitle, score, highScore, wins, draw, timeUp, turn, solo;
+    std::optional<std::string> levelTitle, score, highScore, listComma, listAnd, timeUp, turn;
+    std::optional<Platform::CountCaption> wins, draw, solo;
     std::optional<std::string> errorNotFound, errorNoConnection, errorCannotFind, errorTimeout, errorOther,
         errorUnreadable;
 };
 
 // The captions of the language root `code` ("en", "ro", "es").
 QuizCaptions LoadQuizCaptions(const std::string& code);
-// Reads captions from a file's text; `where` names the file in log lines.
-QuizCaptions ParseQuizCaptions(const std::string& text, const std::string& where);
+// Reads captions from a file's text in `language`; `where` names the file in log lines.
+QuizCaptions ParseQuizCaptions(const std::string& text, const std::string& where, const std::string& language = "en");
 // Gives the round the texts the captions set.
 void AuthorRoundTexts(Brainfair::BRFGameController& round, const QuizCaptions& captions);
 

@@ -1,11 +1,10 @@
 #include "app/SceneKit.h"
 
-#include "app/SceneCaptions.h"
 #include "engine/core/Log.h"
-#include "engine/io/Device.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Toggle.h"
+#include "platform/Captions.h"
 
 namespace Lexiweave::SceneKit {
 
@@ -138,10 +137,7 @@ SceneBuilder Builder() {
     builder.SetKind("button", NeedsParent<FileButton>);
     builder.SetKind("shapeButton", NeedsParent<FileShapeButton>);
     builder.SetKind("switch", NeedsParent<FileSwitch>);
-    // The language is asked for once, not at every caption.
-    builder.SetCaptions([language = Device::LanguageCode()](std::string_view key) {
-        return App::SceneCaption(key, language);
-    });
+    builder.SetCaptions([](std::string_view key) { return Platform::Caption(key); });
     return builder;
 }
 

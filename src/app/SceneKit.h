@@ -44,7 +44,8 @@ Engine::Color Hex(const char* rrggbb);
 
 // A builder of scene files whose "shape", "label", "button" and "switch"
 // nodes are made by the functions above ("shapeButton": a shape pressed as
-// a button, without a caption of its own), with captions from SceneCaption.
+// a button, without a caption of its own), with captions from Platform::Caption
+// (content/<book>/<language>/captions.json).
 Engine::SceneBuilder Builder();
 
 }  // namespace Lexiweave::SceneKit

@@ -1,14 +1,13 @@
 #include "quiz/RoundEnd.h"
 
 #include <algorithm>
-#include <initializer_list>
-#include <string_view>
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/io/SettingsStore.h"
 #include "engine/ui/Text.h"
 #include "platform/AdvertsService.h"
+#include "platform/CaptionFormat.h"
 #include "platform/LevelMap.h"
 #include "platform/RatePrompt.h"
 #include "quiz/LevelBestScore.h"
@@ -26,23 +25,6 @@ using Engine::SceneObject;
 constexpr const char* kLastLevelKey = "lastlevel";
 constexpr const char* kHighScoreKey = "HighScore";
 constexpr const char* kCountKey = "count";
-
-// `pattern` with each "{i}" replaced by values[i]; other braces are kept.
-std::string Fill(std::string_view pattern, std::initializer_list<std::string> values) {
-    std::string out;
-    out.reserve(pattern.size());
-    for (size_t i = 0; i < pattern.size(); ++i) {
-        const size_t close = pattern[i] == '{' ? pattern.find('}', i) : std::string_view::npos;
-        if (close != std::string_view::npos && close == i + 2 && pattern[i + 1] >= '0' &&
-            size_t(pattern[i + 1] - '0') < values.size()) {
-            out += *(values.begin() + (pattern[i + 1] - '0'));
-            i = close;
-            continue;
-        }
-        out += pattern[i];
-    }
-    return out;
-}
 
 int StarsFor(int correctAnswers) { return correctAnswers >= 10 ? 3 : correctAnswers >= 9 ? 2 : correctAnswers >= 8 ? 1 : 0; }
 
@@ -219,16 +201,17 @@ void RoundEnd::WriteResult(const std::vector<SeatResult>& seats, int tied) const
     if (!result) return;
     const std::string points = NumberText(seats.front().score);
     if (seats.size() == 1) {
-        result->SetText(Fill(soloText, {points}));
+        result->SetText(soloText.Format(points));
         return;
     }
     if (tied == 1) {
-        result->SetText(Fill(winsText, {seats.front().name, points}));
+        result->SetText(winsText.Format(points, {seats.front().name}));
         return;
     }
-    std::string others;
-    for (int i = tied - 1; i >= 1; --i) others += seats[size_t(i)].name + ", ";
-    result->SetText(Fill(drawText, {others, seats.front().name, points}));
+    // The tied seats lead the sorted list, in seat order (the sort is stable).
+    std::vector<std::string> names;
+    for (int i = 0; i < tied; ++i) names.push_back(seats[size_t(i)].name);
+    result->SetText(drawText.Format(points, {Platform::JoinList(names, listComma, listAnd)}));
 }
 
 // ---------------------------------------------------------------- the level map

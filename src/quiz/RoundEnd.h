@@ -35,6 +35,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 #include "engine/ui/Text.h"
+#include "platform/CountCaption.h"
 
 namespace Engine {
 class AudioClip;
@@ -81,10 +82,17 @@ public:
     std::string levelTitleText = "Level ";  // followed by the level number
     std::string scoreText = "SCORE ";       // followed by the score
     std::string highScoreText = "HIGH SCORE ";
-    std::string winsText = "{0} wins with {1} points!";  // name, points
-    // {0}: the other tied seats, each followed by ", "; {1}: the first seat; {2}: the points.
-    std::string drawText = "It's a draw between {0}and {1}, each with {2} points!";
-    std::string soloText = "Level complete: {0} points";  // points, when one seat played
+    // {0}: the winner's name; {n}: the points.
+    Platform::CountCaption winsText{"en", "{0} wins with {n} point!", "{0} wins with {n} points!",
+                                    "{0} wins with {n} points!"};
+    // {0}: the tied seats in seat order, joined by listComma and, before the last, listAnd; {n}: the points.
+    Platform::CountCaption drawText{"en", "It's a draw between {0}, each with {n} point!",
+                                    "It's a draw between {0}, each with {n} points!",
+                                    "It's a draw between {0}, each with {n} points!"};
+    std::string listComma = ", ";
+    std::string listAnd = " and ";
+    Platform::CountCaption soloText{"en", "Level complete: {n} point", "Level complete: {n} points",
+                                    "Level complete: {n} points"};  // {n}: the points, when one seat played
 
     // The bookkeeping at the round's start (before the seats are set), in the
     // level at `buildIndex`.

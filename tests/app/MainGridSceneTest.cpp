@@ -50,7 +50,7 @@ TEST_F(MainGridScene, TheNotEnoughCoinsPopupClosesWithItsButton) {
         cancelled = c;
     });
     Wait(0.5f);
-    EXPECT_EQ(Get<Text>("PopupCanvas/Popups/NotEnoughCoinsPopup/Title")->GetText(), "Nu ai destui bani!");
+    EXPECT_EQ(Get<Text>("PopupCanvas/Popups/NotEnoughCoinsPopup/Title")->GetText(), "Nu ai destule monede!");
     Tap("PopupCanvas/Popups/NotEnoughCoinsPopup/OkButton");
     EXPECT_TRUE(closed);
     EXPECT_FALSE(cancelled);

@@ -90,8 +90,9 @@ TEST(QuizCaptionsShipped, TheEnglishFileRepeatsTheEnglishDefaults) {
     auto roundTexts = [](const Brainfair::BRFGameController& r) {
         const Brainfair::RoundEnd& end = r.roundEnd;
         const Brainfair::QuestionSource& source = r.source;
-        return std::vector<std::string>{end.levelTitleText, end.scoreText, end.highScoreText, end.winsText,
-                                        end.drawText, r.display.timeUpText, source.errorNotFoundText,
+        return std::vector<std::string>{end.levelTitleText, end.scoreText, end.highScoreText, end.winsText.one,
+                                        end.winsText.other, end.drawText.one, end.drawText.other, end.listComma,
+                                        end.listAnd, r.display.timeUpText, source.errorNotFoundText,
                                         source.errorNoConnectionText, source.errorCannotFindText, source.errorTimeoutText,
                                         source.errorOtherText, source.errorUnreadableText};
     };

@@ -180,9 +180,9 @@ TEST_F(QuizApp, TwoPlayersTiedReadTheDrawInTheirLanguage) {
         const char* lang;
         const char* draw;  // the seats' names and the points follow
     };
-    for (const Case& c : {Case{"ro", "Egalitate între Jucător 2, și Jucător 1, fiecare cu "},
-                          Case{"en", "It's a draw between Player 2, and Player 1, each with "},
-                          Case{"es", "Empate entre Jugador 2, y Jugador 1, con "}}) {
+    for (const Case& c : {Case{"ro", "Egalitate între Jucător 1 și Jucător 2, fiecare cu "},
+                          Case{"en", "It's a draw between Player 1 and Player 2, each with "},
+                          Case{"es", "Empate entre Jugador 1 y Jugador 2, con "}}) {
         SCOPED_TRACE(c.lang);
         Launch(c.lang, QuizLevelName(1));
         // Two seats taking turns share every tier alike when neither misses.

@@ -4,13 +4,13 @@
 #include <string>
 #include <vector>
 
-#include "app/SceneCaptions.h"
 #include "app/SceneKit.h"
 #include "engine/core/World.h"
 #include "engine/io/ContentFolder.h"
 #include "engine/io/Device.h"
 #include "engine/ui/SceneFile.h"
 #include "engine/ui/UIRuntime.h"
+#include "platform/Captions.h"
 #include "support/LogCapture.h"
 
 using namespace Engine;
@@ -35,6 +35,7 @@ void CaptionKeys(const SceneNode& node, std::vector<std::string>& keys) {
 // knows, and every caption it names has a text in every language: a typo in a
 // key would otherwise show the key itself on screen.
 TEST(SceneFiles, EveryShippedScreenReadsBuildsAndHasItsCaptions) {
+    Platform::Captions::Forget();  // each missing caption is logged afresh
     World world;
     UIRuntime ui{world};
     SceneBuilder builder = Lexiweave::SceneKit::Builder();
@@ -52,9 +53,11 @@ TEST(SceneFiles, EveryShippedScreenReadsBuildsAndHasItsCaptions) {
         world.DestroyImmediate(builder.Build(*root, nullptr));
         std::vector<std::string> keys;
         CaptionKeys(*root, keys);
-        for (const std::string& key : keys)
-            for (int language : {Device::Romanian, Device::English, Device::Spanish})
-                EXPECT_FALSE(Lexiweave::App::SceneCaption(key, language).empty()) << file << ": " << key;
+        for (const char* language : {"ro", "en", "es"}) {
+            Device::SetLanguageOverride(language);
+            for (const std::string& key : keys) EXPECT_NE(Platform::Caption(key), key) << file << " in " << language;
+        }
+        Device::SetLanguageOverride("");
         EXPECT_EQ(log.Count(LogLevel::Warning), 0) << file << (log.Lines().empty() ? "" : ": " + log.Lines()[0].text);
     }
 }

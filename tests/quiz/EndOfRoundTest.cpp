@@ -181,7 +181,7 @@ TEST_F(EndOfRoundTest, AVictoryListsTheSeatsAndWritesTheDrawText) {
     LoseTheLastLife();
 
     ASSERT_TRUE(controller->roundEnd.victoryCanvas->ActiveSelf());
-    EXPECT_EQ(LabelText(controller->roundEnd.victoryCanvas.Get(), "TextResult"), "It's a draw between C, and A, each with 7 points!");
+    EXPECT_EQ(LabelText(controller->roundEnd.victoryCanvas.Get(), "TextResult"), "It's a draw between A and C, each with 7 points!");
     SceneObject* table = controller->roundEnd.victoryCanvas->Find("ScoreTexts/Players");
     EXPECT_EQ(table->Child(0).GetComponent<Engine::Text>()->GetText(), "A");
     EXPECT_EQ(table->Child(0).GetComponent<Engine::Text>()->GetColor(), controller->players[0].color);
@@ -202,8 +202,8 @@ TEST_F(EndOfRoundTest, ResultsTableWinnerAndDrawWithoutPoints) {
     };
     const Case cases[] = {
         {9, 4, "A wins with 9 points!", true, false},
-        {7, 7, "It's a draw between B, and A, each with 7 points!", true, true},
-        {0, 0, "It's a draw between B, and A, each with 0 points!", false, false},
+        {7, 7, "It's a draw between A and B, each with 7 points!", true, true},
+        {0, 0, "It's a draw between A and B, each with 0 points!", false, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.result);
@@ -221,6 +221,41 @@ TEST_F(EndOfRoundTest, ResultsTableWinnerAndDrawWithoutPoints) {
         SceneObject* table = victory->Find("ScoreTexts/Players");
         EXPECT_EQ(table->Child(0).Find("WinnerIcon")->ActiveSelf(), c.mark0);
         EXPECT_EQ(table->Child(1).Find("WinnerIcon")->ActiveSelf(), c.mark1);
+    }
+}
+
+// The tie names the tied seats in seat order, commas between them and one
+// conjunction before the last; the points agree with their number.
+TEST_F(EndOfRoundTest, ATieListsTheTiedSeatsInOrderWithOneConjunction) {
+    struct Case {
+        std::vector<float> scores;  // seats A, B, C, D
+        const char* result;
+    };
+    const Case cases[] = {
+        {{5, 5}, "It's a draw between A and B, each with 5 points!"},
+        {{1, 1}, "It's a draw between A and B, each with 1 point!"},
+        {{4, 4, 4}, "It's a draw between A, B and C, each with 4 points!"},
+        {{2, 6, 6}, "It's a draw between B and C, each with 6 points!"},
+        {{3, 3, 3, 3}, "It's a draw between A, B, C and D, each with 3 points!"},
+        {{9, 1, 9, 9}, "It's a draw between A, C and D, each with 9 points!"},
+        {{1, 0}, "A wins with 1 point!"},
+        {{2.5f, 1}, "A wins with 2.5 points!"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.result);
+        const int seats = int(c.scores.size());
+        Build({.seats = seats});
+        controller->numberOfPlayers = seats;
+        *controller->questions = MakeQuestions({10, 10, 10});
+        ASSERT_TRUE(StepUntilAsking());
+        for (int i = 0; i < seats; ++i) {
+            Player& p = controller->players[size_t(i)];
+            p.name = std::string(1, char('A' + i));
+            p.score = p.scoreCount = c.scores[size_t(i)];
+        }
+        RoundStateForTests::SetCounter(*controller, 10);
+        LoseTheLastLife();
+        EXPECT_EQ(LabelText(controller->roundEnd.victoryCanvas.Get(), "TextResult"), c.result);
     }
 }
 

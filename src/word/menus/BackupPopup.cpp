@@ -7,7 +7,7 @@
 #include "engine/io/ExportedFile.h"
 #include "engine/io/SettingsStore.h"
 #include "platform/SaveRegistry.h"
-#include "word/menus/CaptionFormat.h"
+#include "platform/CaptionFormat.h"
 
 namespace Lexiweave {
 
@@ -15,22 +15,22 @@ using Platform::ProgressBackup;
 
 namespace {
 
-std::string WithValue(const std::string& caption, const std::string& value) { return FormatCaption(caption, {value}); }
+std::string WithValue(const std::string& caption, const std::string& value) { return Platform::FormatCaption(caption, {value}); }
 
 }  // namespace
 
 std::string BackupPopup::RefusalText(const ProgressBackup::Checked& checked) {
     using Problem = Engine::BackupCode::Problem;
-    if (checked.failure == ProgressBackup::Failure::NotProgress) return "Codul nu conține progresul acestui joc.";
+    if (checked.failure == ProgressBackup::Failure::NotProgress) return Platform::Caption("word.backup.refused.notProgress");
     switch (checked.problem) {
     case Problem::None: return "";
-    case Problem::Empty: return "Nu am găsit niciun cod: copiază codul, apoi încearcă din nou.";
-    case Problem::Foreign: return "Acesta nu este un cod de copie de siguranță al jocului.";
-    case Problem::Version: return "Codul vine de la o altă versiune a jocului și nu poate fi folosit.";
-    case Problem::Truncated: return "Codul este incomplet: copiază-l din nou, întreg.";
-    case Problem::Altered: return "Codul a fost modificat: cel puțin un caracter nu se potrivește.";
-    case Problem::Oversized: return "Codul este prea mare pentru o copie de siguranță.";
-    case Problem::Damaged: return "Codul este deteriorat și nu poate fi citit.";
+    case Problem::Empty: return Platform::Caption("word.backup.refused.empty");
+    case Problem::Foreign: return Platform::Caption("word.backup.refused.foreign");
+    case Problem::Version: return Platform::Caption("word.backup.refused.version");
+    case Problem::Truncated: return Platform::Caption("word.backup.refused.truncated");
+    case Problem::Altered: return Platform::Caption("word.backup.refused.altered");
+    case Problem::Oversized: return Platform::Caption("word.backup.refused.oversized");
+    case Problem::Damaged: return Platform::Caption("word.backup.refused.damaged");
     }
     return "";
 }

@@ -7,12 +7,13 @@
 // desktop, from the saved file; a good one is confirmed first, then the
 // old files are kept as copies and replaced, and `onRestored` makes the game
 // read them again. A refused code is told in one sentence and changes
-// nothing. Captions are the word game's, in Romanian.
+// nothing. Captions are the word game's, in Romanian (content/word/ro/captions.json).
 
 #include <functional>
 #include <string>
 
 #include "engine/ui/Text.h"
+#include "platform/Captions.h"
 #include "platform/PopupService.h"
 #include "platform/ProgressBackup.h"
 
@@ -30,17 +31,17 @@ public:
     // Called after the files were replaced: whatever holds them in memory reads them again.
     std::function<void()> onRestored;
 
-    std::string copiedCaption = "Codul a fost copiat. Lipește-l unde vrei să-l păstrezi.";
-    std::string notCopiedCaption = "Codul nu a putut fi copiat în clipboard; salvează fișierul.";
-    std::string savedCaption = "Fișierul a fost salvat în: {0}";
-    std::string downloadedCaption = "Fișierul {0} a fost descărcat.";
-    std::string notSavedCaption = "Fișierul nu a putut fi salvat.";
-    std::string noFileCaption = "Nu există încă un fișier de rezervă: {0}";
-    std::string waitingCaption = "Se citește codul…";
-    std::string pastePrompt = "Lipește sau scrie codul copiei de siguranță:";
-    std::string restoreFailedCaption = "Restaurarea nu a reușit; progresul de acum a rămas neschimbat.";
-    std::string unreadableCaption = "Progresul de acum nu poate fi citit, deci nu poate fi păstrat.";
-    std::string tooLargeCaption = "Progresul este prea mare pentru un cod.";
+    std::string copiedCaption = Platform::Caption("word.backup.copied");
+    std::string notCopiedCaption = Platform::Caption("word.backup.notCopied");
+    std::string savedCaption = Platform::Caption("word.backup.saved");
+    std::string downloadedCaption = Platform::Caption("word.backup.downloaded");
+    std::string notSavedCaption = Platform::Caption("word.backup.notSaved");
+    std::string noFileCaption = Platform::Caption("word.backup.noFile");
+    std::string waitingCaption = Platform::Caption("word.backup.waiting");
+    std::string pastePrompt = Platform::Caption("word.backup.pastePrompt");
+    std::string restoreFailedCaption = Platform::Caption("word.backup.restoreFailed");
+    std::string unreadableCaption = Platform::Caption("word.backup.unreadable");
+    std::string tooLargeCaption = Platform::Caption("word.backup.tooLarge");
 
     void OnCopyCodeClicked();
     void OnSaveFileClicked();

@@ -11,7 +11,7 @@ void CategoryItemUI::Setup(const PackInfo& packInfo, const CategoryInfo& categor
     if (Engine::Text* name = categoryNameText.Get()) name->SetText(categoryInfo.displayName);
     if (Engine::Text* range = numberOfLevelsText.Get()) {
         if (categoryInfo.LevelDatas.empty())
-            range->SetText("THERE ARE NO LEVELS IN THIS CATEGORY!");
+            range->SetText(noLevelsText);
         else
             range->SetText(levelText + " " + std::to_string(categoryInfo.LevelDatas.front()->GameLevelNumber) + " - " +
                            std::to_string(categoryInfo.LevelDatas.back()->GameLevelNumber));

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/Captions.h"
 #include "word/menus/ClickableListItem.h"
 #include "word/model/CatalogueRecords.h"
 
@@ -27,7 +28,8 @@ public:
     Engine::Handle<Engine::SceneObject> lockedIcon;
     Engine::Handle<Engine::SceneObject> completedIcon;
     std::vector<Engine::Handle<Engine::Graphic>> coloredGraphics;
-    std::string levelText = "NIVEL";
+    std::string levelText = Platform::Caption("word.level");
+    std::string noLevelsText = Platform::Caption("word.category.noLevels");  // a category without levels
 
     void Setup(const PackInfo& packInfo, const CategoryInfo& categoryInfo, bool isCategoryLocked, bool isCategoryCompleted);
     // "completed/levels"; nothing for a category without levels.

@@ -6,7 +6,7 @@
 #include "common/Utilities.h"
 #include "engine/core/Log.h"
 #include "word/field/CoinController.h"
-#include "word/menus/CaptionFormat.h"
+#include "platform/CaptionFormat.h"
 #include "word/menus/PopupValueReader.h"
 #include "word/model/CatalogueRecords.h"
 #include "word/model/LevelCompleteValues.h"
@@ -14,6 +14,8 @@
 #include "word/model/WordGame.h"
 
 namespace Lexiweave {
+
+using Platform::FormatCaption;
 
 namespace {
 void SetText(const Engine::Handle<Engine::Text>& label, const std::string& text) {
@@ -79,8 +81,7 @@ void LevelCompletePopup::OnShowing(const Platform::PopupValues& inData) {
     const int total = level->categoryInfo ? int(level->categoryInfo->levelFiles.size()) : 0;
     const std::string categoryName = level->categoryInfo ? level->categoryInfo->displayName : "";
     SetText(categoryText, FormatCaption(categoryTextFormat, {categoryName, std::to_string(n), std::to_string(total)}));
-    SetText(extraWordsText, FormatCaption(extraWordsFormat, {std::to_string(extraWords),
-                                                             extraWords == 1 ? extraWordSingularString : extraWordString}));
+    SetText(extraWordsText, extraWordsCaption.Format(extraWords));
 
     const float from = Progress(n - 1, total), to = Progress(n, total);
     if (Engine::Slider* slider = categoryProgressSlider.Get()) slider->SetValueWithoutNotify(from);

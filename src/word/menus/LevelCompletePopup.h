@@ -18,6 +18,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "platform/Captions.h"
 #include "platform/PopupService.h"
 #include "word/model/WordGame.h"
 
@@ -43,17 +44,17 @@ public:
     Engine::Handle<Engine::Slider> categoryProgressSlider;
     Engine::Handle<Engine::Image> categoryProgressBar;          // the bar's fill, in the pack colour
     Engine::Handle<Engine::SceneObject> categoryCoinPrizeIcon;  // where the category coins start
-    std::string levelTextString = "NIVEL";
-    std::string homeText = "ACASĂ";
-    std::string playText = "JOACĂ";
-    std::string extraWordString = "CUVINTE EXTRA";         // after a count other than one
-    std::string extraWordSingularString = "CUVÂNT EXTRA";  // after one
-    std::string completText = "COMPLET";
+    // The captions, from the word game's captions (content/word/ro/captions.json).
+    std::string levelTextString = Platform::Caption("word.level");
+    std::string homeText = Platform::Caption("word.home");
+    std::string playText = Platform::Caption("word.play");
+    std::string completText = Platform::Caption("word.complete");
+    // "+ 2 CUVINTE EXTRA", "+ 20 DE CUVINTE EXTRA": the words agree with the count.
+    Platform::CountCaption extraWordsCaption = Platform::Captions::Template("word.levelComplete.extraWords");
     // Positional formats of the captions (see FormatCaption).
     std::string levelTextFormat = "{1} {0} {2}";      // number, levelTextString, completText
     std::string nextLevelFormat = "{2} {1} {0}";      // next number, levelTextString, playText
     std::string categoryTextFormat = "{0} {1} / {2}";  // category name, its level number, its level count
-    std::string extraWordsFormat = "+ {0} {1}";       // count, extraWordString or extraWordSingularString
     // One coin flies per coin earned, up to this many: the count comes from
     // the save, which may claim more than any play earns.
     int mostCoinsToFly = 50;

@@ -155,6 +155,21 @@ TEST_F(LevelCompletePopupTest, ReplayShowsTheUnchangedTotalAndNoProgress) {
     EXPECT_EQ(level.GetText(), "NIVEL 7 COMPLET");
 }
 
+// Romanian counts of 20 and more whose last two digits are 00 or 20–99 take "DE".
+TEST_F(LevelCompletePopupTest, TheExtraWordsLineAgreesWithItsCount) {
+    struct Case {
+        int words;
+        const char* line;
+    };
+    const Case cases[] = {{1, "+ 1 CUVÂNT EXTRA"},        {19, "+ 19 CUVINTE EXTRA"},
+                          {20, "+ 20 DE CUVINTE EXTRA"},  {101, "+ 101 CUVINTE EXTRA"},
+                          {120, "+ 120 DE CUVINTE EXTRA"}};
+    for (const Case& c : cases) {
+        Show(Values(false, 0, 100, 100, c.words, 100 + c.words));
+        EXPECT_EQ(extraWords.GetText(), c.line);
+    }
+}
+
 TEST_F(LevelCompletePopupTest, LastLevelOffersTheWayHome) {
     Show(Values(false, 0, 100, 100, 0, 100, /*lastLevel=*/true));
     EXPECT_EQ(nextButton.GetText(), "ACASĂ");

@@ -250,7 +250,7 @@ TEST_F(MenusFixture, CategoryCaptionsAndAnEmptyCategory) {
     Build();
     auto first = Categories(0);
     EXPECT_EQ(first[0]->numberOfLevelsText->GetText(), "NIVEL 1 - 5");
-    EXPECT_EQ(first[2]->numberOfLevelsText->GetText(), "THERE ARE NO LEVELS IN THIS CATEGORY!");
+    EXPECT_EQ(first[2]->numberOfLevelsText->GetText(), "NU EXISTĂ NIVELURI ÎN ACEASTĂ CATEGORIE!");
     EXPECT_EQ(Categories(1)[0]->numberOfLevelsText->GetText(), "NIVEL 7 - 13");
 }
 
