@@ -2,20 +2,14 @@
 
 #include "engine/core/World.h"
 #include "engine/io/DataFolder.h"
-#include "engine/io/Device.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
+#include "platform/Captions.h"
 
 namespace Lexiweave::App {
 
-const char* SaveProblemNotice::Caption() {
-    switch (Engine::Device::LanguageCode()) {
-        case Engine::Device::Romanian: return "Progresul nu poate fi salvat acum. Jocul va încerca din nou.";
-        case Engine::Device::Spanish: return "Ahora no se puede guardar el progreso. El juego lo volverá a intentar.";
-        default: return "Progress cannot be saved right now. The game will try again.";
-    }
-}
+std::string SaveProblemNotice::Caption() { return Platform::Caption("hub.saveProblem"); }
 
 void SaveProblemNotice::Awake() {
     // Failures before this run's first frame (an earlier run in the same process) are not this run's.

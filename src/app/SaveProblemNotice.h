@@ -7,6 +7,7 @@
 // try again at their next save point.
 
 #include <cstdint>
+#include <string>
 
 #include "engine/core/Component.h"
 #include "engine/core/SceneObject.h"
@@ -20,8 +21,8 @@ public:
     float showSeconds = 5;
 
     bool IsShowing() const;
-    // The caption in the device's language.
-    static const char* Caption();
+    // The caption in the device's language ("hub.saveProblem").
+    static std::string Caption();
 
 protected:
     void Awake() override;

@@ -25,9 +25,6 @@
 namespace Lexiweave {
 namespace {
 
-constexpr const char* kMonths[] = {"IANUARIE", "FEBRUARIE", "MARTIE",    "APRILIE",   "MAI",      "IUNIE",
-                                   "IULIE",    "AUGUST",    "SEPTEMBRIE", "OCTOMBRIE", "NOIEMBRIE", "DECEMBRIE"};
-
 // The level as the game's level files write it.
 std::string LevelText(const Levels::Level& level) {
     Platform::Record root;
@@ -88,7 +85,8 @@ Levels::CalendarDate DailyController::Today() const {
 
 std::string DailyController::DateCaption(const Levels::CalendarDate& date) {
     const int month = date.month >= 1 && date.month <= 12 ? date.month : 1;
-    return std::to_string(date.day) + " " + kMonths[month - 1] + " " + std::to_string(date.year);
+    return std::to_string(date.day) + " " + Platform::Caption("word.month." + std::to_string(month)) + " " +
+           std::to_string(date.year);
 }
 
 void DailyController::Awake() {

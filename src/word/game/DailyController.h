@@ -30,6 +30,7 @@
 #include "engine/core/Routine.h"
 #include "engine/io/TextAsset.h"
 #include "engine/ui/Text.h"
+#include "platform/Captions.h"
 #include "platform/PopupService.h"
 #include "platform/SaveRegistry.h"
 #include "word/game/DailyStreak.h"
@@ -51,8 +52,8 @@ public:
     // ---- settings authored in the scene --------------------------------------
     std::string saveId = "daily";
     Engine::TextAsset commonWordsFile{"word/common-words-ro.txt"};
-    std::string title = "PUZZLE ZILNIC";
-    std::string topBarCaption = "ZILNIC";  // short enough for the top bar beside the coins
+    std::string title = Platform::Caption("word.daily.title");
+    std::string topBarCaption = Platform::Caption("word.daily.topBar");  // short enough for the top bar beside the coins
     int coinsPerStreakDay = 10;
     int maxStreakDays = 7;
     Engine::Color color = Engine::Color::White();  // the wheel's and the selection's tint

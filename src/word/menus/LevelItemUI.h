@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "platform/Captions.h"
 #include "word/menus/ClickableListItem.h"
 
 namespace Engine {
@@ -45,7 +46,7 @@ public:
     std::string currentLevelAnimationId;
     std::vector<LevelPreviewSetting> letterPreviewSettings;
     std::vector<Engine::Handle<Engine::Graphic>> coloredGraphics;
-    std::string levelText = "NIVEL";
+    std::string levelText = Platform::Caption("word.level");
 
     void Setup(LevelData& levelData, Engine::Color packColor, bool isLocked, bool isCompleted);
     void Initialize();

@@ -12,6 +12,7 @@
 #include "common/ObjectPool.h"
 #include "common/SingletonComponent.h"
 #include "engine/ui/Texture.h"
+#include "platform/Captions.h"
 #include "word/model/CatalogueRecords.h"
 #include "word/model/WordGame.h"
 
@@ -62,8 +63,8 @@ public:
     Engine::Handle<Engine::Text> topBarCategoryText;
     Engine::Handle<Engine::Text> topBarLevelText;
     float topBarAnimDuration = 0.35f;
-    std::string levelText = "NIVEL";
-    std::string playText = "JOACĂ";
+    std::string levelText = Platform::Caption("word.level");
+    std::string playText = Platform::Caption("word.play");
 
     void UpdateUI();
     void OnNewLevelStarted();
