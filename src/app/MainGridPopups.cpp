@@ -162,6 +162,8 @@ void BuildWordPopups(SceneObject& layer, Platform::PopupManager& popups, const W
     BuildSettings(builder, layer, popups);
     BuildBackup(builder, layer, popups, std::move(onRestored));
     BuildWordStatisticsPopup(layer, popups);
+    // A caption longer than its box (a longer sentence, a count of three digits) takes a smaller font.
+    FitCaptions(layer);
 }
 
 }  // namespace Lexiweave::App
