@@ -21,6 +21,7 @@ namespace Lexiweave::App {
 class FitCaption : public Engine::Component {
 public:
     std::string_view TypeName() const override { return "FitCaption"; }
+    LX_CLONEABLE(FitCaption)
 
     int maxFontSize = 0;  // 0: the label's font size when it wakes
     int minFontSize = 12;

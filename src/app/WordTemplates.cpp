@@ -133,6 +133,8 @@ SceneObject& CategoryEntry(SceneObject& parent) {
         &Label("Name", o, "", 44, {320, 60}, {-30, 30}, kInk, TextAnchor::MiddleLeft, true);
     category.numberOfLevelsText =
         &Label("Levels", o, "", 30, {320, 50}, {-30, -34}, Color{0.27f, 0.29f, 0.38f, 1}, TextAnchor::MiddleLeft);
+    // An empty category's sentence is longer than a range of levels.
+    category.numberOfLevelsText->Owner().AddComponent<FitCaption>();
 
     // One of three state icons at the right (play, locked, completed), over the levels completed.
     const Vec2 iconAt{kCategoryEntrySize.x / 2 - 70, 22};

@@ -4,11 +4,17 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
+#include "platform/Captions.h"
 #include "platform/Utf8Letters.h"
 #include "word/menus/LevelPreviewText.h"
 #include "word/model/LevelData.h"
 
 namespace Lexiweave {
+
+const std::string& LevelItemUI::DefaultLevelText() {
+    static const std::string text = Platform::Caption("word.level");
+    return text;
+}
 
 void LevelItemUI::Initialize() {
     if (LevelPreviewText* preview = levelPreview.Get()) {

@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "engine/core/Math.h"
-#include "platform/Captions.h"
 #include "word/menus/ClickableListItem.h"
 
 namespace Engine {
@@ -46,7 +45,11 @@ public:
     std::string currentLevelAnimationId;
     std::vector<LevelPreviewSetting> letterPreviewSettings;
     std::vector<Engine::Handle<Engine::Graphic>> coloredGraphics;
-    std::string levelText = Platform::Caption("word.level");
+    std::string levelText = DefaultLevelText();
+
+    // "NIVEL", from the word game's captions, read once: a long list makes an
+    // entry for every level of its category.
+    static const std::string& DefaultLevelText();
 
     void Setup(LevelData& levelData, Engine::Color packColor, bool isLocked, bool isCompleted);
     void Initialize();
