@@ -10,12 +10,12 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/io/Share.h"
+#include "platform/CaptionFormat.h"
 #include "platform/Record.h"
 #include "platform/ScreenService.h"
 #include "word/field/CoinController.h"
 #include "word/game/GameController.h"
 #include "word/levelgen/DailyPuzzle.h"
-#include "word/menus/CaptionFormat.h"
 #include "word/model/Counters.h"
 #include "word/model/LevelCompleteValues.h"
 #include "word/model/LevelData.h"
@@ -175,7 +175,7 @@ std::string DailyController::NextPuzzleCaption(double now) const {
     const auto left = static_cast<long long>(std::max(0.0, std::ceil((next - now) / 1000.0)));
     char clock[32];
     std::snprintf(clock, sizeof clock, "%02lld:%02lld:%02lld", left / 3600, left / 60 % 60, left % 60);
-    return FormatCaption(nextPuzzleFormat, {clock});
+    return Platform::FormatCaption(nextPuzzleFormat, {clock});
 }
 
 void DailyController::RefreshEntry() {

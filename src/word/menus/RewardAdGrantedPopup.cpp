@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/CaptionFormat.h"
 #include "word/field/CoinController.h"
-#include "word/menus/CaptionFormat.h"
 #include "word/menus/PopupValueReader.h"
 
 namespace Lexiweave {
@@ -22,9 +22,9 @@ void RewardAdGrantedPopup::OnShowing(const Platform::PopupValues& inData) {
         line->Owner().SetActive(day > 0);
         if (day > 0) {
             std::string caption =
-                FormatCaption(runDayFormat, {std::to_string(day), std::to_string(in.Int(kRunDayCoins))});
+                Platform::FormatCaption(runDayFormat, {std::to_string(day), std::to_string(in.Int(kRunDayCoins))});
             if (const int extra = in.Int(kExtraWordCoins); extra > 0)
-                caption += FormatCaption(extraCoinsFormat, {std::to_string(extra)});
+                caption += Platform::FormatCaption(extraCoinsFormat, {std::to_string(extra)});
             line->SetText(caption);
         }
     }
