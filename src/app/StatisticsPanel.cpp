@@ -6,12 +6,11 @@
 #include "app/QuizSceneParts.h"
 #include "app/QuizScenes.h"
 #include "app/SceneKit.h"
-#include "app/SceneCaptions.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
-#include "engine/io/Device.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/SceneLookup.h"
+#include "platform/Captions.h"
 #include "platform/PopupManager.h"
 #include "quiz/LevelBestScore.h"
 #include "quiz/NumberText.h"
@@ -26,15 +25,9 @@ namespace {
 
 constexpr const char* kFile = "scenes/statistics.json";
 
-int LanguageCode(const std::string& code) {
-    return code == "ro" ? Device::Romanian : code == "es" ? Device::Spanish : Device::English;
-}
-
 // A caption in `language` with {0} replaced by `value`.
 std::string Caption(std::string_view key, const std::string& language, const std::string& value = {}) {
-    std::string text = SceneCaption(key, LanguageCode(language));
-    if (size_t at = text.find("{0}"); at != std::string::npos) text.replace(at, 3, value);
-    return text;
+    return Platform::Captions::TextIn(language, key, {value});
 }
 
 // The panel's nodes for one game (`flag`: "word" or "quiz"), its captions in `language`.

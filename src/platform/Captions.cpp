@@ -90,7 +90,8 @@ std::string LanguageLocked(State& s, std::string_view book) {
     return DefaultLanguage(book);
 }
 
-CountCaption Find(std::string_view key) {
+// `language`: the one to look in first; empty, the book's own.
+CountCaption Find(std::string_view key, std::string_view language = {}) {
     State& s = Shared();
     std::lock_guard guard(s.lock);
     const size_t dot = key.find('.');
@@ -99,7 +100,7 @@ CountCaption Find(std::string_view key) {
         return CountCaption::Plain("en", std::string(key));
     }
     const std::string_view book = key.substr(0, dot), name = key.substr(dot + 1);
-    const std::string own = LanguageLocked(s, book);
+    const std::string own = language.empty() ? LanguageLocked(s, book) : std::string(language);
     std::vector<std::string> tries{own};
     for (const char* other : kStandInLanguages)
         if (own != other) tries.push_back(other);
@@ -122,6 +123,11 @@ CountCaption Find(std::string_view key) {
 
 std::string Captions::Text(std::string_view key, std::initializer_list<std::string> values) {
     return FormatCaption(Find(key).other, values);
+}
+
+std::string Captions::TextIn(std::string_view language, std::string_view key,
+                             std::initializer_list<std::string> values) {
+    return FormatCaption(Find(key, language).other, values);
 }
 
 std::string Captions::Count(std::string_view key, std::string_view number, std::initializer_list<std::string> values) {

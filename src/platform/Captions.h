@@ -28,6 +28,10 @@ public:
     // The caption `key` names ("hub.tagline"), with {0}, {1} … replaced by
     // `values`.
     static std::string Text(std::string_view key, std::initializer_list<std::string> values = {});
+    // The same caption in `language` ("en", "ro", "es"), whatever its book
+    // speaks now: for a panel shown in a language the player chose.
+    static std::string TextIn(std::string_view language, std::string_view key,
+                              std::initializer_list<std::string> values = {});
     // A caption holding a count: the form that agrees with `number` as the
     // player reads it ("120", "12.5"), the number put where it says {n}.
     static std::string Count(std::string_view key, std::string_view number,

@@ -240,8 +240,8 @@ void DailyController::Play() {
 std::string DailyController::ResultText() const {
     const long long today = Today().DayNumber();
     return shareHeading + "\n" + DateCaption(Levels::CalendarDate::FromDayNumber(puzzleDay_ ? puzzleDay_ : today)) +
-           "\n" + shareSolved + "\n" + FormatCaption(shareHintsFormat, {std::to_string(hintsBought_)}) + "\n" +
-           FormatCaption(shareRunFormat, {std::to_string(streak_.ShownOn(today))});
+           "\n" + shareSolved + "\n" + Platform::FormatCaption(shareHintsFormat, {std::to_string(hintsBought_)}) + "\n" +
+           Platform::FormatCaption(shareRunFormat, {std::to_string(streak_.ShownOn(today))});
 }
 
 void DailyController::ShareResult() {

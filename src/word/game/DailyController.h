@@ -64,14 +64,16 @@ public:
     Engine::Handle<Engine::Text> topBarLevelText;  // shows `title` while the puzzle plays
     Engine::Handle<Engine::SceneObject> solvedPanel;   // over the wheel while a solved day's board shows
     Engine::Handle<Engine::Text> solvedCountdownText;  // on that panel
-    std::string nextPuzzleFormat = "URMĂTORUL ÎN {0}";  // {0}: hours, minutes and seconds to local midnight
+    // {0}: hours, minutes and seconds to local midnight.
+    std::string nextPuzzleFormat = Platform::Caption("word.daily.next");
     Engine::Handle<Engine::Text> shareButtonText;      // the panel's share button's caption
     // The shared result's lines: the heading, the date, solved, the hints, the run.
-    std::string shareHeading = "CUVINTE · PUZZLE ZILNIC";
-    std::string shareSolved = "REZOLVAT ✓";
-    std::string shareHintsFormat = "INDICII: {0}";
-    std::string shareRunFormat = "SERIE: {0}";
-    std::string copiedCaption = "COPIAT!";  // the share button's, once the result is on the clipboard
+    std::string shareHeading = Platform::Caption("word.daily.shareHeading");
+    std::string shareSolved = Platform::Caption("word.daily.shareSolved");
+    std::string shareHintsFormat = Platform::Caption("word.daily.shareHints");
+    std::string shareRunFormat = Platform::Caption("word.daily.shareRun");
+    // The share button's, once the result is on the clipboard.
+    std::string copiedCaption = Platform::Caption("word.daily.copied");
     std::string rewardPopupId = "reward_ad_granted";
 
     // ---- state ----------------------------------------------------------------
