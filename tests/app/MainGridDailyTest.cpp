@@ -47,17 +47,6 @@ double Noon(int year, int month, int day) {
 struct MainGridDaily : MainGridFixture {
     ManualClock clock{Noon(2027, 3, 10)};
 
-    void OpenScene() {
-        SceneOptions options;
-        options.advertsAvailable = false;
-        Open(options);
-    }
-    // The app closes and starts again.
-    void Restart() {
-        world.SendPause(true);
-        world.Scenes().LoadImmediate("Main_Grid");
-        Frames(2);
-    }
     void SetDay(int year, int month, int day) {
         clock.Set(Noon(year, month, day));
         Frames(1);
@@ -157,7 +146,7 @@ struct MainGridDaily : MainGridFixture {
 };
 
 TEST_F(MainGridDaily, ThreeDaysInARowPayOneTwoAndThreeDaysAndTheRunSurvivesARestart) {
-    OpenScene();
+    OpenWithoutAdverts();
     EXPECT_EQ(Get<Text>(std::string(kEntry) + "/Date")->GetText(), "10 MARTIE 2027");
     EXPECT_EQ(StreakShown(), "0");
     EXPECT_FALSE(SolvedShown());
@@ -203,7 +192,7 @@ constexpr const char* kSolvedPanel = "Canvas/Screens/game/DailySolved";
 // day's board solved, under a panel that keeps the wheel and the hints out of
 // reach and counts down too; the app may close in between.
 TEST_F(MainGridDaily, ASolvedPuzzleCountsDownAndOpensSolvedAndReadOnlyAcrossARestart) {
-    OpenScene();
+    OpenWithoutAdverts();
     EXPECT_EQ(SolveToday(), 10);
     clock.Set(LocalMidnight(2027, 3, 11) - 3'723'000);  // 1 h 2 min 3 s before the next day
     Frames(1);
@@ -260,7 +249,7 @@ TEST_F(MainGridDaily, ASolvedPuzzleCountsDownAndOpensSolvedAndReadOnlyAcrossARes
 // solved, the hints bought and the run, no letter of the board. Here (no
 // video) it goes to the clipboard, across a restart too.
 TEST_F(MainGridDaily, TheSolvedPanelSharesTheResultWithoutTheWords) {
-    OpenScene();
+    OpenWithoutAdverts();
     EXPECT_EQ(SolveToday(), 10);
     SetDay(2027, 3, 11);
     // One hint and one multi-hint bought, then the rest spelled.
@@ -291,7 +280,7 @@ TEST_F(MainGridDaily, TheSolvedPanelSharesTheResultWithoutTheWords) {
 // another, on the day with the longest date the entry shows.
 TEST_F(MainGridDaily, TheEntrysDiscTextsAndTickDoNotTouch) {
     clock.Set(Noon(2027, 9, 30));
-    OpenScene();
+    OpenWithoutAdverts();
     ASSERT_EQ(Get<Text>(std::string(kEntry) + "/Date")->GetText(), "30 SEPTEMBRIE 2027");
     // An object's box across, in screen units.
     SceneObject* entry = world.Find(kEntry);
@@ -316,7 +305,7 @@ TEST_F(MainGridDaily, TheEntrysDiscTextsAndTickDoNotTouch) {
 // The reward names the day of the run and splits the day's coins from the
 // extra words' (one coin each); the run's day goes on past the days it pays for.
 TEST_F(MainGridDaily, TheRewardNamesTheDayOfTheRunAndSplitsItsCoins) {
-    OpenScene();
+    OpenWithoutAdverts();
     WaitForDictionary();
     const struct {
         int extraWords;
@@ -339,7 +328,7 @@ TEST_F(MainGridDaily, TheRewardNamesTheDayOfTheRunAndSplitsItsCoins) {
 
 // A rewarded advert's popup has no line of the run.
 TEST_F(MainGridDaily, TheAdvertsRewardShowsNoDayOfTheRun) {
-    OpenScene();
+    OpenWithoutAdverts();
     Platform::PopupService::Instance()->Show("reward_ad_granted", {25, 100, 125});
     Wait(0.5f);
     EXPECT_EQ(Get<Text>(std::string(kRewardPopup) + "/Amount")->GetText(), "x 25");
@@ -348,7 +337,7 @@ TEST_F(MainGridDaily, TheAdvertsRewardShowsNoDayOfTheRun) {
 }
 
 TEST_F(MainGridDaily, AMissedDayStartsTheRunAgain) {
-    OpenScene();
+    OpenWithoutAdverts();
     EXPECT_EQ(SolveToday(), 10);
     SetDay(2027, 3, 11);
     EXPECT_EQ(SolveToday(), 20);
@@ -359,7 +348,7 @@ TEST_F(MainGridDaily, AMissedDayStartsTheRunAgain) {
 }
 
 TEST_F(MainGridDaily, AClockSetBackNeitherPaysNorBreaksTheRun) {
-    OpenScene();
+    OpenWithoutAdverts();
     EXPECT_EQ(SolveToday(), 10);
     SetDay(2027, 3, 11);
     EXPECT_EQ(SolveToday(), 20);
@@ -375,7 +364,7 @@ TEST_F(MainGridDaily, AClockSetBackNeitherPaysNorBreaksTheRun) {
 }
 
 TEST_F(MainGridDaily, PastMidnightTheEntryStartsTheNewDaysPuzzle) {
-    OpenScene();
+    OpenWithoutAdverts();
     Tap(kEntry);
     Wait(0.6f);
     Game().OnWordSelected(Game().CurrentActiveLevel()->levelData->Words().front().Word());
@@ -388,7 +377,7 @@ TEST_F(MainGridDaily, PastMidnightTheEntryStartsTheNewDaysPuzzle) {
 }
 
 TEST_F(MainGridDaily, HalfASolvedPuzzleIsThereAfterARestart) {
-    OpenScene();
+    OpenWithoutAdverts();
     Tap(kEntry);
     Wait(0.6f);
     LevelData& level = *Game().CurrentActiveLevel()->levelData;
@@ -402,7 +391,7 @@ TEST_F(MainGridDaily, HalfASolvedPuzzleIsThereAfterARestart) {
 }
 
 TEST_F(MainGridDaily, AClockSetBackByADayBeforeARestartKeepsTheRunAndPaysNothingThatDay) {
-    OpenScene();
+    OpenWithoutAdverts();
     EXPECT_EQ(SolveToday(), 10);
     SetDay(2027, 3, 11);
     EXPECT_EQ(SolveToday(), 20);
@@ -447,7 +436,7 @@ struct MainGridJar : MainGridDaily {
 };
 
 TEST_F(MainGridJar, TenExtraWordsOverTwoLevelsFillTheJarAndATapPaysTwentyFiveCoins) {
-    OpenScene();
+    OpenWithoutAdverts();
     WaitForDictionary();
     FindExtraWords(2, 3, 23, 6);
     EXPECT_EQ(Jar().Count(), 6);
@@ -487,7 +476,7 @@ TEST_F(MainGridJar, TenExtraWordsOverTwoLevelsFillTheJarAndATapPaysTwentyFiveCoi
 TEST_F(MainGridJar, ACountPastAFullJarPaysOneJar) {
     data.Write("save.json", R"({"save":{"levels":[],"coins":100,"game_points":0,"num_levels_till_ad_shown":0},)"
                             R"("jar":{"count":9223372036854775808}})");
-    OpenScene();
+    OpenWithoutAdverts();
     Platform::ScreenService::Instance()->Show("game");
     Wait(0.5f);
     EXPECT_EQ(Jar().Count(), 10);
@@ -501,7 +490,7 @@ TEST_F(MainGridJar, ACountPastAFullJarPaysOneJar) {
 TEST_F(MainGridJar, AFullJarKeepsItsWordsWhileTheBalanceIsAtTheTop) {
     data.Write("save.json", R"({"save":{"levels":[],"coins":2147483647,"game_points":0,"num_levels_till_ad_shown":0},)"
                             R"("jar":{"count":10}})");
-    OpenScene();
+    OpenWithoutAdverts();
     Platform::ScreenService::Instance()->Show("game");
     Wait(0.5f);
     Tap("Canvas/Screens/game/ExtraWords");
@@ -576,22 +565,14 @@ TEST_F(MainGridDaily, BadDailyAndJarMembersReadAsFreshWithAWarning) {
         data.Write(folder + "/save.json",
                    std::string(R"({"save":{"levels":[],"coins":77,"game_points":3,"num_levels_till_ad_shown":0},)") +
                        c.members + "}");
-        Engine::DataFolder::SetRoot(data.Path() / folder);
         TestSupport::LogCapture log;
-        {
-            Engine::World local;
-            Engine::UIRuntime localUi{local};
-            RegisterScenes(local, {});
-            local.Scenes().LoadImmediate("Main_Grid");
-            for (int f = 0; f < 2; ++f) local.Step(kFrame);
+        InWorldOn(folder, [&](Engine::World& local) {
             EXPECT_TRUE(log.Contains(Engine::LogLevel::Warning, c.warning)) << c.members;
             EXPECT_EQ(local.FindObjectOfType<DailyController>()->streakText->GetText(), "0") << c.members;
             EXPECT_EQ(local.FindObjectOfType<ExtraWordJar>()->Count(), 0) << c.members;
             EXPECT_EQ(GameController::Instance()->Coins(), 77) << c.members;
-            local.DestroyImmediate(local.ActiveSceneRoot());
-        }
+        });
     }
-    Engine::DataFolder::SetRoot(data.Path());
 }
 
 }  // namespace

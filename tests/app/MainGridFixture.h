@@ -45,6 +45,35 @@ struct MainGridFixture : ::testing::Test {
         world.Scenes().LoadImmediate("Main_Grid");
         Frames(2);
     }
+    // The scene with no advert to offer.
+    void OpenWithoutAdverts() {
+        SceneOptions options;
+        options.advertsAvailable = false;
+        Open(options);
+    }
+    // The app closes and starts again.
+    void Restart() {
+        world.SendPause(true);
+        world.Scenes().LoadImmediate("Main_Grid");
+        Frames(2);
+    }
+    // The scene in a world of its own on the data folder `folder` below this
+    // test's (the save registry keeps what a scene saved for the next one):
+    // `check` runs after its first frames, then the world closes.
+    template <class Check>
+    void InWorldOn(const std::string& folder, Check check) {
+        Engine::DataFolder::SetRoot(data.Path() / folder);
+        {
+            Engine::World local;
+            Engine::UIRuntime localUi{local};
+            RegisterScenes(local, {});
+            local.Scenes().LoadImmediate("Main_Grid");
+            for (int f = 0; f < 2; ++f) local.Step(kFrame);
+            check(local);
+            local.DestroyImmediate(local.ActiveSceneRoot());
+        }
+        Engine::DataFolder::SetRoot(data.Path());
+    }
     void Frames(int n) {
         for (int i = 0; i < n; ++i) world.Step(kFrame);
     }

@@ -27,16 +27,6 @@ namespace Lexiweave::App {
 namespace {
 
 struct MainGridStatistics : MainGridPlaying {
-    void OpenScene() {
-        SceneOptions options;
-        options.advertsAvailable = false;
-        Open(options);
-    }
-    void Restart() {
-        world.SendPause(true);
-        world.Scenes().LoadImmediate("Main_Grid");
-        Frames(2);
-    }
     WordFigures Figures() { return world.FindObjectOfType<WordStatistics>()->Figures(); }
     Platform::JsonNode SavedStats() {
         PauseAndSave();
@@ -78,7 +68,7 @@ struct MainGridStatistics : MainGridPlaying {
 };
 
 TEST_F(MainGridStatistics, LevelsWordsExtraWordsAndHintsAreCountedInPlayAndKeptAcrossARestart) {
-    OpenScene();
+    OpenWithoutAdverts();
     ASSERT_TRUE(WaitForDictionary());
     PlayNextFromHome();
     ASSERT_TRUE(GameController::Instance()->CurrentActiveLevel());
@@ -141,7 +131,7 @@ double Noon(int year, int month, int day) {
 
 TEST_F(MainGridStatistics, TheLongestDailyRunOutlivesTheCurrentOne) {
     ManualClock clock{Noon(2027, 3, 10)};
-    OpenScene();
+    OpenWithoutAdverts();
     auto solve = [&](int day) {
         clock.Set(Noon(2027, 3, day));
         Frames(1);
@@ -190,14 +180,8 @@ TEST_F(MainGridStatistics, ASaveWithoutReadableStatisticsStartsFromItsCompletedL
         std::string text = save;
         text.insert(text.size() - 1, c.member);
         data.Write(folder + "/save.json", text);
-        Engine::DataFolder::SetRoot(data.Path() / folder);
         TestSupport::LogCapture log;
-        {
-            Engine::World local;
-            Engine::UIRuntime localUi{local};
-            RegisterScenes(local, {});
-            local.Scenes().LoadImmediate("Main_Grid");
-            for (int f = 0; f < 2; ++f) local.Step(kFrame);
+        InWorldOn(folder, [&](Engine::World& local) {
             const WordFigures figures = local.FindObjectOfType<WordStatistics>()->Figures();
             EXPECT_EQ(figures.levelsCompleted, 4) << c.member;
             EXPECT_EQ(figures.wordsFound, 0) << c.member;
@@ -209,10 +193,8 @@ TEST_F(MainGridStatistics, ASaveWithoutReadableStatisticsStartsFromItsCompletedL
             auto root = Platform::JsonReader::Parse(data.Read(folder + "/save.json"));
             ASSERT_TRUE(root);
             EXPECT_EQ((*root)["stats"]["levels_completed"].Int(), 4) << c.member;
-            local.DestroyImmediate(local.ActiveSceneRoot());
-        }
+        });
     }
-    Engine::DataFolder::SetRoot(data.Path());
 }
 
 // Figures the game wrote read back as they were, a missing one as 0 and one past an int's range as the top.
