@@ -64,7 +64,9 @@ struct MainGridParts {
 Engine::Image& Backing(const std::string& name, Engine::SceneObject& parent, Engine::Vec2 size, Engine::Vec2 position,
                        float radius);
 
-// The game screen: board area, celebration, the word being spelled, wheel area, hint column and the right column.
-void BuildGameScreen(MainGridParts& s, Engine::SceneObject& screen);
+// The game screen ("game" under `screens`, from its scene file), its parts wired to
+// the views the controllers drive: the board, the celebration, the word being
+// spelled, the wheel, the hint column and the right column.
+Engine::SceneObject& BuildGameScreen(MainGridParts& s, Engine::SceneObject& screens);
 
 }  // namespace Lexiweave::App

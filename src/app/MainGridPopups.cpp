@@ -29,16 +29,6 @@ void OnClick(const SceneObject& root, std::string_view path, std::function<void(
     if (auto* button = SceneLookup::Get<Button>(root, path)) button->onClick.AddListener(std::move(onClick));
 }
 
-// The kit's widgets and the word game's coin.
-SceneBuilder PopupBuilder() {
-    SceneBuilder builder = Builder();
-    builder.SetKind("coin", [](const SceneNode& node, SceneObject* parent, const std::string&) -> SceneObject& {
-        if (!parent) return SceneObject::Create(node.name);
-        return Coin(node.name, *parent, node.size.x, node.at);
-    });
-    return builder;
-}
-
 // The category's progress: a bar in the pack colour that the popup fills.
 void WireCategoryProgress(const SceneObject& root, LevelCompletePopup& popup) {
     SceneObject* bar = SceneLookup::Node(root, "CategoryProgress");
@@ -155,7 +145,7 @@ void BuildBackup(const SceneBuilder& builder, SceneObject& layer, Platform::Popu
 
 void BuildWordPopups(SceneObject& layer, Platform::PopupManager& popups, const WordGameRef& game,
                      std::function<void()> onRestored) {
-    const SceneBuilder builder = PopupBuilder();
+    const SceneBuilder builder = ArtBuilder();
     BuildLevelComplete(builder, layer, popups, game);
     BuildNotEnoughCoins(builder, layer, popups, game);
     BuildRewardGranted(builder, layer, popups);

@@ -275,14 +275,13 @@ void BuildMainGrid(World& world, const SceneOptions& options) {
     s->home = &Builder().BuildFile("scenes/word-home.json", "home", &screensObject);
     s->pack = &Fill("pack", screensObject);
     s->level = &Fill("level", screensObject);
-    s->game = &Fill("game", screensObject);
+    s->game = &BuildGameScreen(*s, screensObject);
 
     BuildTopBar(*s, canvas);
     BuildPopups(*s);
     BuildHome(*s, *s->home);
     BuildPackList(*s, *s->pack);
     BuildLevelList(*s, *s->level);
-    BuildGameScreen(*s, *s->game);
     BuildCoinLayer(*s);
     BuildGameController(*s);
     // The sound service outlives scenes; its switches belong in this scene's save file too,

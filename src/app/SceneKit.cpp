@@ -111,8 +111,10 @@ SceneObject& FileLabel(const SceneNode& node, SceneObject& parent, const std::st
 SceneObject& FileButton(const SceneNode& node, SceneObject& parent, const std::string& text) {
     Button& button = TextButton(node.name, parent, text, node.size, node.at, node.color.value_or(Color::White()),
                                 nullptr, node.fontSize ? node.fontSize : 56);
-    if (node.radius)
-        if (auto* face = button.Owner().GetComponent<Image>()) face->SetCornerRadius(*node.radius);
+    if (auto* face = button.Owner().GetComponent<Image>()) {
+        if (node.shape) face->SetShape(*node.shape);  // a round icon button: "circle"
+        if (node.radius) face->SetCornerRadius(*node.radius);
+    }
     return button.Owner();
 }
 

@@ -65,4 +65,20 @@ Button& RoundButton(const std::string& name, SceneObject& parent, const std::str
     return button;
 }
 
+SceneBuilder ArtBuilder() {
+    SceneBuilder builder = SceneKit::Builder();
+    // The art needs a parent: at a file's root it is an empty object of the node's name.
+    builder.SetKind("coin", [](const SceneNode& node, SceneObject* parent, const std::string&) -> SceneObject& {
+        if (!parent) return SceneObject::Create(node.name);
+        return Coin(node.name, *parent, node.size.x, node.at);
+    });
+    builder.SetKind("hand", [](const SceneNode& node, SceneObject* parent, const std::string&) -> SceneObject& {
+        if (!parent) return SceneObject::Create(node.name);
+        SceneObject& hand = PointingHand(node.name, *parent, node.size.y);
+        hand.Transform().SetAnchoredPosition(node.at);
+        return hand;
+    });
+    return builder;
+}
+
 }  // namespace Lexiweave::App::WordArt

@@ -8,6 +8,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/SceneBuilder.h"
 
 namespace Lexiweave::App::WordArt {
 
@@ -30,5 +31,10 @@ Engine::SceneObject& PointingHand(const std::string& name, Engine::SceneObject& 
 Engine::Button& RoundButton(const std::string& name, Engine::SceneObject& parent, const std::string& symbol,
                             float size, Engine::Vec2 position, Engine::Color color, std::function<void()> onClick,
                             int fontSize = 56);
+
+// The kit's scene-file builder (SceneKit::Builder) with the word game's art as
+// kinds of its own: "coin" (a Coin `size` across) and "hand" (a PointingHand
+// `size` tall).
+Engine::SceneBuilder ArtBuilder();
 
 }  // namespace Lexiweave::App::WordArt

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "app/SceneKit.h"
+#include "app/WordArt.h"
 #include "engine/core/World.h"
 #include "engine/io/ContentFolder.h"
 #include "engine/io/Device.h"
@@ -38,10 +38,7 @@ TEST(SceneFiles, EveryShippedScreenReadsBuildsAndHasItsCaptions) {
     Platform::Captions::Forget();  // each missing caption is logged afresh
     World world;
     UIRuntime ui{world};
-    SceneBuilder builder = Lexiweave::SceneKit::Builder();
-    builder.SetKind("coin", [](const SceneNode& node, SceneObject* parent, const std::string&) -> SceneObject& {
-        return SceneObject::Create(node.name, parent);  // the word game's popups add their coin
-    });
+    SceneBuilder builder = Lexiweave::App::WordArt::ArtBuilder();  // the word game's screens draw its art
     builder.Hold("quiz");
     builder.Hold("canQuit");
     const std::vector<std::string> files = ShippedSceneFiles();

@@ -120,7 +120,8 @@ void SceneBuilder::Place(RectTransform& transform, const SceneNode& node) {
         float& d = axis ? sizeDelta.y : sizeDelta.x;
         float& q = axis ? position.y : position.x;
         if (a == b) {
-            p = a;  // the node's own edge (or centre) sits at its anchor
+            // At an edge the node's own edge sits at its anchor; at a point inside, its centre.
+            p = a == 0 || a == 1 ? a : 0.5f;
             d = size;
             q = at + (a == 0 ? low[axis] : a == 1 ? -high[axis] : 0);
         } else {

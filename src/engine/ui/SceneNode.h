@@ -44,9 +44,10 @@ struct SceneNode {
 
     // Placement, in reference units with y up. Without anchors the node is
     // `size` centred at `at` from its parent's centre. With anchors, an axis
-    // whose two anchors meet keeps `size` and sits `at` from that point,
-    // pulled in by the margin of the edge it is anchored to; an axis whose
-    // anchors differ stretches between them, inset by the margins.
+    // whose two anchors meet keeps `size` and sits `at` from that point (its
+    // own edge at the parent's edge, its centre at a point inside), pulled in
+    // by the margin of the edge it is anchored to; an axis whose anchors
+    // differ stretches between them, inset by the margins.
     Vec2 size{100, 100};
     Vec2 at{};
     std::optional<Vec2> anchorMin, anchorMax;

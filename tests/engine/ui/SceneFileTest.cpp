@@ -169,8 +169,9 @@ protected:
 }  // namespace
 
 // Anchors and margins keep a node to its parent's edges: a node anchored to
-// a point keeps its size, one stretched between anchors takes the margins as
-// insets. The canvas is 1080 × 1920.
+// a point keeps its size (its edge at an edge, its centre at a point inside),
+// one stretched between anchors takes the margins as insets. The canvas is
+// 1080 × 1920.
 TEST_F(SceneBuild, AnchorsAndMarginsPlaceTheNodeAgainstItsParentsEdges) {
     struct Case {
         const char* placement;
@@ -187,6 +188,8 @@ TEST_F(SceneBuild, AnchorsAndMarginsPlaceTheNodeAgainstItsParentsEdges) {
         {R"("anchors": "top-wide", "margins": {"left": 50, "right": 50, "top": 100}, "size": [0, 160])",
          {50, 100, 980, 160}},
         {R"("anchors": [0, 0, 0.5, 0.5], "size": [1, 1])", {0, 960, 540, 960}},
+        // Anchored to a point inside the parent, the node's centre sits `at` from it.
+        {R"("anchors": [0.5, 0.25, 0.5, 0.25], "at": [0, 100], "size": [200, 100])", {440, 1290, 200, 100}},
     };
     for (const Case& c : cases) {
         SceneObject& root = Build(std::string(R"({"name": "Canvas", "kind": "canvas", "children": [{"name": "A", )") +
