@@ -10,6 +10,10 @@
 // DrawListBuilder::Build (every mesh placed for the new size). Nothing is
 // rasterised. Target: 2 ms of main-thread time.
 //
+// Relayout/GameScreenRotation: the same, the screen turned at every frame
+// between a tall phone upright (1080 × 2400) and on its side (2400 × 1080),
+// so that every frame lays out the other orientation's arrangement.
+//
 // Relayout/TreeWalk, the competent baseline: one walk down the same tree
 // that works out every object's rectangle and world matrix from its
 // parent's with the engine's own RectTransform (what any anchored layout
@@ -41,7 +45,8 @@ namespace {
 using namespace Engine;
 
 constexpr float kFrame = 1.0f / 60;
-const Vec2 kShapes[] = {{1080, 1920}, {1080, 2400}, {1920, 1080}};
+const std::vector<Vec2> kShapes{{1080, 1920}, {1080, 2400}, {1920, 1080}};
+const std::vector<Vec2> kTurns{{1080, 2400}, {2400, 1080}};
 
 struct GameScreen {
     BenchSupport::ScratchDataFolder data{"lx-relayout"};
@@ -71,7 +76,7 @@ struct GameScreen {
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
         }
         Steps(120);
-        for (int i = 0; i < 9; ++i) Frame();  // every shape seen, buffers at their size
+        for (int i = 0; i < 9; ++i) Frame(i < 6 ? kShapes : kTurns);  // every shape seen, buffers at their size
         ready = true;
     }
     ~GameScreen() {
@@ -81,9 +86,10 @@ struct GameScreen {
     void Steps(int n) {
         for (int i = 0; i < n; ++i) world.Step(kFrame);
     }
-    void Frame() {
-        shape = (shape + 1) % std::size(kShapes);
-        world.SetScreenSize(kShapes[shape]);
+    // One frame at the next of `shapes`.
+    void Frame(const std::vector<Vec2>& shapes) {
+        shape = (shape + 1) % shapes.size();
+        world.SetScreenSize(shapes[shape]);
         world.Step(kFrame);
         DrawListBuilder::Build(world, list);
     }
@@ -110,13 +116,13 @@ void Walk(const SceneObject& o, const Rect& parentRect, const Matrix2D& parentTo
     for (int i = 0; i < o.ChildCount(); ++i) Walk(o.Child(i), rect, toWorld, out);
 }
 
-// Microseconds of one tree walk, timed over many, for the candidate's label.
-double TreeWalkMicros(const SceneObject& canvas) {
+// Microseconds of one tree walk over `shapes` in turn, timed over many, for the candidate's label.
+double TreeWalkMicros(const SceneObject& canvas, const std::vector<Vec2>& shapes) {
     std::vector<Matrix2D> placed;
     constexpr int kWalks = 2000;
     const auto start = std::chrono::steady_clock::now();
     for (int i = 0; i < kWalks; ++i) {
-        const Vec2 size = kShapes[size_t(i) % std::size(kShapes)];
+        const Vec2 size = shapes[size_t(i) % shapes.size()];
         placed.clear();
         Walk(canvas, {0, 0, size.x, size.y}, Matrix2D::Identity(), placed);
         benchmark::DoNotOptimize(placed.data());
@@ -124,30 +130,41 @@ double TreeWalkMicros(const SceneObject& canvas) {
     return std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count() / kWalks;
 }
 
-void Relayout_GameScreen(benchmark::State& state) {
+// Frames of the game screen over `shapes` in turn, labelled with the tree walk's time over the same shapes.
+void RelayoutFrames(benchmark::State& state, const std::vector<Vec2>& shapes, const char* what) {
     GameScreen& screen = Screen();
     if (!screen.ready) {
         state.SkipWithError("no game screen with a level on it in Main_Grid");
         return;
     }
-    const double walk = TreeWalkMicros(*screen.canvas);
+    const double walk = TreeWalkMicros(*screen.canvas, shapes);
     const auto start = std::chrono::steady_clock::now();
     for (auto _ : state) {
-        screen.Frame();
+        screen.Frame(shapes);
         benchmark::DoNotOptimize(screen.list.vertices.data());
     }
     const double frame = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count() /
                          double(std::max<benchmark::IterationCount>(state.iterations(), 1));
     state.counters["objects"] = double(CountObjects(*screen.canvas));
     state.counters["vertices"] = double(screen.list.vertices.size());
-    char label[200];
-    std::snprintf(label, sizeof label,
-                  "target 2 ms; shapes in turn 1080x1920, 1080x2400, 1920x1080; the tree walk (competent baseline) "
-                  "%.2f us, this %.1fx it",
-                  walk, frame / walk);
+    char label[240];
+    std::snprintf(label, sizeof label, "target 2 ms; %s; the tree walk (competent baseline) %.2f us, this %.1fx it",
+                  what, walk, frame / walk);
     state.SetLabel(label);
 }
+
+void Relayout_GameScreen(benchmark::State& state) {
+    RelayoutFrames(state, kShapes, "shapes in turn 1080x1920, 1080x2400, 1920x1080");
+}
 BENCHMARK(Relayout_GameScreen)->Apply(BenchSupport::FixedIterations)->Name("Relayout/GameScreen")->Unit(benchmark::kMicrosecond);
+
+void Relayout_GameScreenRotation(benchmark::State& state) {
+    RelayoutFrames(state, kTurns, "turned at every frame, 1080x2400 and 2400x1080");
+}
+BENCHMARK(Relayout_GameScreenRotation)
+    ->Apply(BenchSupport::FixedIterations)
+    ->Name("Relayout/GameScreenRotation")
+    ->Unit(benchmark::kMicrosecond);
 
 void Relayout_TreeWalk(benchmark::State& state) {
     GameScreen& screen = Screen();
@@ -158,7 +175,7 @@ void Relayout_TreeWalk(benchmark::State& state) {
     std::vector<Matrix2D> placed;
     size_t shape = 0;
     for (auto _ : state) {
-        shape = (shape + 1) % std::size(kShapes);
+        shape = (shape + 1) % kShapes.size();
         const Vec2 size = kShapes[shape];
         placed.clear();
         Walk(*screen.canvas, {0, 0, size.x, size.y}, Matrix2D::Identity(), placed);
@@ -190,7 +207,7 @@ void Relayout_Floor(benchmark::State& state) {
     std::vector<Placed> placed(static_cast<size_t>(count));
     size_t shape = 0;
     for (auto _ : state) {
-        shape = (shape + 1) % std::size(kShapes);
+        shape = (shape + 1) % kShapes.size();
         const Vec2 size = kShapes[shape];
         for (int i = 0; i < count; ++i) {
             const PlainNode& n = nodes[size_t(i)];

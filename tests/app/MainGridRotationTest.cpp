@@ -1,0 +1,115 @@
+// A phone turned on its side and back in the middle of a level: the screen is
+// laid out again, but the level is the one the player was playing, down to the
+// letters under the finger.
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "MainGridPlaying.h"
+#include "word/field/ExtraWords.h"
+#include "word/field/SelectedLetters.h"
+
+using namespace Engine;
+
+namespace Lexiweave::App {
+namespace {
+
+// What the player has made of the level so far, as the screen and the record show it.
+struct LevelState {
+    std::vector<std::string> foundWords;
+    int coins = 0;
+    std::string board;     // each cell's state and letter, row by row
+    std::string wheel;     // the wheel's letters in their order
+    std::string selected;  // the letters under the finger, on the wheel and spelled above it
+    bool operator==(const LevelState&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const LevelState& s) {
+    out << "found";
+    for (const std::string& w : s.foundWords) out << " " << w;
+    return out << "; coins " << s.coins << "; wheel " << s.wheel << "; selected " << s.selected << "; board "
+               << s.board;
+}
+
+struct MainGridRotation : MainGridPlaying {
+    LevelState State() {
+        LevelState s;
+        GameController* game = GameController::Instance();
+        if (!game || !game->CurrentActiveLevel()) return s;
+        s.foundWords = game->CurrentActiveLevel()->levelSaveData->foundWords;
+        s.coins = game->Coins();
+        auto* grid = world.FindObjectOfType<WordBoardGrid>();
+        for (int r = 0; grid && r < 12; ++r)
+            for (int c = 0; c < 12; ++c)
+                if (WordBoardCell* cell = grid->CellAt(r, c))
+                    s.board += std::to_string(r) + "," + std::to_string(c) + "=" +
+                               std::to_string(int(cell->CurrentState)) + cell->letterText->GetText() + " ";
+        auto* wheel = world.FindObjectOfType<LetterWheel>();
+        for (const auto& letter : wheel->LetterUIs()) s.wheel += letter->letterText->GetText();
+        for (const auto& letter : wheel->SelectedLetterUIs()) s.selected += letter->letterText->GetText();
+        if (auto* spelled = world.FindObjectOfType<SelectedLetters>())
+            s.selected += " / " + spelled->selectedLettersText->GetText();
+        return s;
+    }
+    // The first shipped level with at least three words to find.
+    size_t LevelWithThreeWords() {
+        const std::vector<std::string> files = CatalogueLevelFiles();
+        for (size_t i = 0; i < files.size(); ++i)
+            if (ReadLevel(files[i]).Words().size() >= 3) return i;
+        return files.size();
+    }
+};
+
+TEST_F(MainGridRotation, TurningThePhoneMidLevelKeepsWhatThePlayerHasDone) {
+    const size_t level = LevelWithThreeWords();
+    ASSERT_LT(level, CatalogueLevelFiles().size());
+    SaveCompletedLevels(level);
+    SceneOptions options;
+    options.advertsAvailable = false;
+    Open(options);
+    PlayNextFromHome();
+    ASSERT_TRUE(WaitForDictionary());
+    const std::vector<WordData> words = GameController::Instance()->CurrentActiveLevel()->levelData->Words();
+
+    // A word found, a hint bought, and the finger down on the first two letters of another word.
+    Play(Spell(words[0].Word()));
+    Wait(0.5f);
+    Tap("Canvas/Screens/game/HintButton");
+    Wait(0.5f);
+    std::string drag = Spell(words[1].Word());
+    std::istringstream lines(drag);
+    std::string first, second, rest;
+    std::getline(lines, first);
+    std::getline(lines, second);
+    for (std::string line; std::getline(lines, line);) rest += line + "\n";
+    Play(first + "\n" + second + "\n");
+    Frames(2);
+    const LevelState before = State();
+    ASSERT_EQ(before.foundWords.size(), 1u) << before;
+    ASSERT_NE(before.board.find("=1"), std::string::npos) << "the hint shows a letter: " << before;
+    ASSERT_GE(before.selected.size(), 2u) << before;
+
+    struct Turn {
+        const char* what;
+        Vec2 screen;
+    };
+    for (const Turn& turn : {Turn{"turned on its side", {1920, 1080}}, Turn{"turned back upright", {1080, 1920}}}) {
+        world.SetScreenSize(turn.screen);
+        Frames(2);
+        EXPECT_EQ(State(), before) << turn.what;
+    }
+
+    // Upright again, the finger goes on and the word it spells is found.
+    Play(rest);
+    Wait(0.5f);
+    const LevelState after = State();
+    EXPECT_EQ(after.foundWords.size(), 2u) << after;
+    EXPECT_TRUE(WordShown(words[1])) << after;
+}
+
+}  // namespace
+}  // namespace Lexiweave::App
