@@ -3,6 +3,7 @@
 #include "app/AppServices.h"
 #include "app/BackKey.h"
 #include "app/FitCaption.h"
+#include "app/MainGridScene.h"
 #include "app/SceneKit.h"
 #include "engine/core/World.h"
 #include "engine/io/Device.h"
@@ -61,6 +62,8 @@ void ConnectLeaving(SceneObject& canvas, World& world) {
 
 void BuildHub(World& world) {
     EnsureAppServices(world);
+    // The word game's card is the likeliest tap: its files are read while the hub is built and shows.
+    ReadMainGridAhead();
     SceneBuilder builder = Builder();
     if (world.Scenes().HasScene(kQuizStartScene)) builder.Hold("quiz");
     if (Device::CanQuit()) builder.Hold("canQuit");

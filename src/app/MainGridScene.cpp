@@ -65,6 +65,8 @@ void MainGridParts::Show(const std::string& id) {
 
 namespace {
 
+constexpr const char* kCatalogue = "word/catalogue.json";
+
 // An element of the top bar: the menus fade it in and out, so it carries its
 // own canvas group, invisible at first (the home screen shows none of them).
 SceneObject& TopBarElement(const std::string& name, SceneObject& bar, Vec2 size, Vec2 position) {
@@ -186,7 +188,7 @@ void BuildGameController(MainGridParts& s) {
     object.SetAsLastSibling();
     GameController& game = *object.GetComponent<GameController>();
     game.wordFile = TextAsset("word/dictionary-ro.txt");
-    CatalogueFile::Apply(TextAsset("word/catalogue.json"), game);
+    CatalogueFile::Apply(TextAsset(kCatalogue), game);
     game.wordBoardGrid = s.grid;
     game.wordBoardList = s.list;
     game.letterWheel = s.wheel;
@@ -252,6 +254,11 @@ void BuildCoinLayer(MainGridParts& s) {
 }
 
 }  // namespace
+
+void ReadMainGridAhead() {
+    CatalogueFile::ReadAhead(TextAsset(kCatalogue));
+    GameController::ReadSaveAhead(Platform::SaveManager::FileNameForScene(kMainGridScene));
+}
 
 void BuildMainGrid(World& world, const SceneOptions& options) {
     EnsureAppServices(world);

@@ -16,5 +16,9 @@ inline constexpr const char* kMainGridScene = "Main_Grid";
 inline constexpr int kMainGridBuildIndex = 102;
 
 void BuildMainGrid(Engine::World& world, const SceneOptions& options);
+// Starts reading, on threads of their own, the files the scene's first frame
+// needs (the catalogue, the save): the hub does while it shows, so that the
+// tap on the word game's card finds them read.
+void ReadMainGridAhead();
 
 }  // namespace Lexiweave::App

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/io/DataFolder.h"
+#include "platform/SaveReadAhead.h"
 
 namespace Platform {
 
@@ -16,8 +17,9 @@ std::string SaveManager::FileNameForScene(const std::string& sceneName) {
 
 void SaveManager::Awake() {
     fileName_ = FileNameForScene(Owner().GetWorld().Scenes().ActiveName());
-    // The scene's savers read the file as they wake, after the rest of the scene is built.
-    File().Prefetch();
+    // The scene's savers read the file as they wake, after the rest of the scene is built
+    // (unless it is being read already, ahead of the scene).
+    if (!SaveReadAhead::Waiting(Engine::DataFolder::FullPath(fileName_))) File().Prefetch();
     Owner().GetWorld().Services().Set<SaveRegistry>(this);
     endOfFrame_.owner = this;
     Owner().GetWorld().AddSystem(endOfFrame_);
@@ -81,6 +83,7 @@ Engine::DataFile& SaveManager::File() {
 }
 
 void SaveManager::Forget() {
+    aheadMember_.reset();
     text_.reset();
     members_.clear();
     memberIndex_.clear();
@@ -88,6 +91,15 @@ void SaveManager::Forget() {
 
 bool SaveManager::EnsureLoaded(const std::string* readId, const MemberReader* read) {
     if (loaded_) return false;
+    if (std::optional<SaveReadAhead::Result> ahead = SaveReadAhead::Take(Engine::DataFolder::FullPath(fileName_))) {
+        // Read and checked already: its member for `aheadId_` waits for TakeReadAhead.
+        loaded_ = true;
+        aheadId_ = std::move(ahead->saveId);
+        aheadValue_ = ahead->file.readAt;
+        aheadMember_ = std::move(ahead->member);
+        KeepMembers(std::move(ahead->file));
+        return false;
+    }
     std::optional<std::string> text = File().Load();
     if (!text) {
         // No file yet: a later request looks again. One that cannot be read is
@@ -105,14 +117,29 @@ bool SaveManager::EnsureLoaded(const std::string* readId, const MemberReader* re
         File().Reject(error);
         return false;
     }
-    text_ = std::move(file->text);
     readValue_ = file->readAt;
-    members_.reserve(file->members.size());
-    for (auto& [key, value] : file->members) {
+    KeepMembers(std::move(*file));
+    return readValue_ != nullptr;
+}
+
+void SaveManager::KeepMembers(SavedFile file) {
+    text_ = std::move(file.text);
+    members_.reserve(file.members.size());
+    for (auto& [key, value] : file.members) {
         memberIndex_.emplace(key, members_.size());
         members_.push_back({std::move(key), value, std::nullopt, nullptr});
     }
-    return readValue_ != nullptr;
+}
+
+std::any SaveManager::TakeReadAhead(const std::string& saveId) {
+    EnsureLoaded();
+    std::any member = std::move(aheadMember_);
+    aheadMember_.reset();
+    auto it = memberIndex_.find(saveId);
+    if (!member.has_value() || saveId != aheadId_ || it == memberIndex_.end() ||
+        members_[it->second].value.data() != aheadValue_)
+        return {};
+    return member;
 }
 
 const JsonNode* SaveManager::MemberTree(size_t index) {

@@ -23,6 +23,7 @@
 // its last record kept, and members of the file that no saveable of this
 // run claims are written back unchanged, so nothing saved is dropped.
 
+#include <any>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -45,6 +46,7 @@ public:
     void Release(Saveable& saveable) override;
     std::optional<JsonNode> GetSaveData(const std::string& saveId) override;
     bool ReadSaveData(const std::string& saveId, const MemberReader& read) override;
+    std::any TakeReadAhead(const std::string& saveId) override;
     bool Write() override;
     void RequestWrite() override {
         writeRequested_ = true;
@@ -82,6 +84,8 @@ private:
     // Reads and checks the file once; `readId`'s member, if it is there, goes
     // to `read` in the same pass. Whether `read` was given that member.
     bool EnsureLoaded(const std::string* readId = nullptr, const MemberReader* read = nullptr);
+    // The file's text and members, as read and checked.
+    void KeepMembers(SavedFile file);
     void Forget();
     const JsonNode* MemberTree(size_t index);
     SaveText FileText();
@@ -109,6 +113,10 @@ private:
     std::vector<Member> members_;
     std::unordered_map<std::string, size_t> memberIndex_;
     const char* readValue_ = nullptr;  // where the value handed to EnsureLoaded's reader starts
+    // The file as read ahead of the scene (SaveReadAhead): the member then read, where its value starts, and what was made of it.
+    std::string aheadId_;
+    const char* aheadValue_ = nullptr;
+    std::any aheadMember_;
     bool writeRequested_ = false;
     // No frame ran and nobody asked for a write since the last pause's: the quit after a pause writes nothing more.
     bool handedOverSinceFrame_ = false;

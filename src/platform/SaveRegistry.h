@@ -7,6 +7,7 @@
 // for it (RequestWrite). The file is "save.json" in the scene "Main_Grid" and
 // "<scene name>.json" in any other scene, in the data folder.
 
+#include <any>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -52,6 +53,15 @@ public:
     // took must be dropped, as the file has been moved aside.
     using MemberReader = SavedFile::MemberReader;
     virtual bool ReadSaveData(const std::string& saveId, const MemberReader& read) = 0;
+    // What was made of member `saveId` when the file was read ahead of the
+    // scene (SaveReadAhead), once: empty when it was not, when this
+    // registry's file is not the one read then, or when that value is not
+    // the member's (the key came again later). Ask before ReadSaveData,
+    // which reads the member again otherwise.
+    virtual std::any TakeReadAhead(const std::string& saveId) {
+        (void)saveId;
+        return {};
+    }
     // Writes every registered record now.
     virtual bool Write() = 0;
     // A save point. Progress that must survive a crash changed (a word found,

@@ -1,11 +1,18 @@
 #include "word/game/CatalogueFile.h"
 
+#include <filesystem>
+#include <future>
+#include <mutex>
 #include <optional>
+#include <system_error>
 
 #include "engine/core/Log.h"
+#include "engine/io/ContentFolder.h"
+#include "engine/io/FileRead.h"
 #include "engine/ui/Texture.h"
 #include "platform/JsonReader.h"
 #include "platform/JsonScanner.h"
+#include "word/game/CatalogueLevels.h"
 #include "word/game/GameController.h"
 #include "word/model/LevelData.h"
 
@@ -27,6 +34,7 @@ struct Reading {
     Settings settings;
     std::vector<PackInfo> packs;
     std::vector<std::string> colours;  // each pack's "color" text, checked when the reading is done
+    bool levelsMade = false;           // every category's LevelDatas are made (a catalogue read ahead)
 };
 
 // One pass over the text into packs and settings, with no tree. Missing
@@ -186,6 +194,7 @@ bool ApplyTree(const std::string& text, GameController& controller) {
     if (settings["wordFile"].IsString()) controller.wordFile = Engine::TextAsset(settings["wordFile"].Text());
 
     controller.packInfos.clear();
+    controller.catalogueLevelsMade = false;
     for (Platform::JsonNode packNode : (*root)["packs"].Array()) {
         PackInfo pack;
         pack.packName = packNode["packName"].Text();
@@ -208,21 +217,60 @@ bool ApplyTree(const std::string& text, GameController& controller) {
     return true;
 }
 
-}  // namespace
+// A catalogue read ahead: the file's full path (and the content folder's
+// generation then), and the reading under way on its own thread.
+struct Ahead {
+    std::filesystem::path path;
+    unsigned generation = 0;
+    std::future<std::optional<Reading>> reading;
+};
 
-bool CatalogueFile::Apply(const Engine::TextAsset& catalogue, GameController& controller) {
-    std::optional<std::string> text = catalogue.Read(kMaxBytes);
-    if (!text) {
-        Engine::Log::Error("[CatalogueFile] The catalogue " + catalogue.Path() + " cannot be read");
-        return false;
-    }
-    return ApplyText(*text, controller);
+std::mutex& AheadMutex() {
+    static std::mutex mutex;
+    return mutex;
 }
 
-bool CatalogueFile::ApplyText(const std::string& text, GameController& controller) {
-    Reading reading;
-    if (!CatalogueScan(text, reading).Read()) return ApplyTree(text, controller);
+std::optional<Ahead>& AheadSlot() {
+    static std::optional<Ahead> slot;
+    return slot;
+}
 
+// The whole reading off the main thread, levels made too when that reads no
+// level file; nothing when the file cannot be read or is not JSON (Apply then
+// reads it again and the log says why, from the main thread).
+std::optional<Reading> ReadOffThread(const std::filesystem::path& path) {
+    Engine::FileRead read = Engine::ReadRegularFile(path, CatalogueFile::kMaxBytes);
+    if (!read.Ok()) return std::nullopt;
+    Reading reading;
+    if (!CatalogueScan(read.text, reading).Read()) return std::nullopt;
+    if (CatalogueGivesEveryId(reading.packs)) {
+        MakeCatalogueLevels(reading.packs);
+        reading.levelsMade = true;
+    }
+    return reading;
+}
+
+// What was read ahead of `catalogue`, once; nothing when nothing was, or
+// another file was (that reading waits for its own Apply), or it was read
+// from a content folder since replaced (that reading is dropped).
+std::optional<Reading> TakeAhead(const Engine::TextAsset& catalogue) {
+    std::optional<Ahead> ahead;
+    {
+        std::lock_guard<std::mutex> lock(AheadMutex());
+        std::optional<Ahead>& slot = AheadSlot();
+        if (!slot) return std::nullopt;
+        if (Engine::ContentFolder::RootGeneration() == slot->generation) {
+            const std::optional<std::filesystem::path> full = Engine::ContentFolder::Resolve(catalogue.Path());
+            if (!full || *full != slot->path) return std::nullopt;
+        }
+        ahead.swap(slot);
+    }
+    if (Engine::ContentFolder::RootGeneration() != ahead->generation) return std::nullopt;  // waited for as it goes
+    return ahead->reading.get();
+}
+
+// Hands a finished reading to the controller.
+void ApplyReading(Reading& reading, GameController& controller) {
     const Settings& settings = reading.settings;
     auto setInt = [](const std::optional<int64_t>& value, int& field) {
         if (value) field = int(*value);
@@ -244,7 +292,49 @@ bool CatalogueFile::ApplyText(const std::string& text, GameController& controlle
             Engine::Log::Warning("[CatalogueFile] Pack " + Engine::Log::Echo(pack.packName) + " has an unreadable colour " +
                                  Engine::Log::Echo(colour));
     }
+    // Moved, not copied: the levels made ahead point into their categories.
     controller.packInfos = std::move(reading.packs);
+    controller.catalogueLevelsMade = reading.levelsMade;
+}
+
+}  // namespace
+
+void CatalogueFile::ReadAhead(const Engine::TextAsset& catalogue) {
+#if defined(__EMSCRIPTEN__) || defined(__ANDROID__)
+    (void)catalogue;  // the page fetches content after the first frames; the package is read through SDL there
+#else
+    const std::optional<std::filesystem::path> full = Engine::ContentFolder::Resolve(catalogue.Path());
+    if (!full) return;
+    const unsigned generation = Engine::ContentFolder::RootGeneration();
+    std::lock_guard<std::mutex> lock(AheadMutex());
+    std::optional<Ahead>& slot = AheadSlot();
+    if (slot && slot->path == *full && slot->generation == generation) return;  // already on its way
+    try {
+        Ahead ahead{*full, generation, std::async(std::launch::async, [path = *full] { return ReadOffThread(path); })};
+        slot = std::move(ahead);
+    } catch (const std::system_error&) {
+        // No thread to be had: Apply reads it.
+    }
+#endif
+}
+
+bool CatalogueFile::Apply(const Engine::TextAsset& catalogue, GameController& controller) {
+    if (std::optional<Reading> ahead = TakeAhead(catalogue)) {
+        ApplyReading(*ahead, controller);
+        return true;
+    }
+    std::optional<std::string> text = catalogue.Read(kMaxBytes);
+    if (!text) {
+        Engine::Log::Error("[CatalogueFile] The catalogue " + catalogue.Path() + " cannot be read");
+        return false;
+    }
+    return ApplyText(*text, controller);
+}
+
+bool CatalogueFile::ApplyText(const std::string& text, GameController& controller) {
+    Reading reading;
+    if (!CatalogueScan(text, reading).Read()) return ApplyTree(text, controller);
+    ApplyReading(reading, controller);
     return true;
 }
 

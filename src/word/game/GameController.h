@@ -65,7 +65,8 @@ public:
     Engine::Handle<SelectedLetters> selectedLetters;
     Engine::Handle<ExtraWords> extraWords;
     Engine::Handle<LevelCelebration> celebration;  // played at each completion, before the popup
-    std::string saveFileName = "save";
+    static constexpr const char* kSaveId = "save";
+    std::string saveFileName = kSaveId;
     Engine::TextAsset wordFile;
     // The largest file read as the word list; anything larger is refused with a warning.
     static constexpr std::size_t kMaxWordFileBytes = std::size_t(64) << 20;
@@ -78,6 +79,9 @@ public:
     int numLevelsTillAd = 3;
     bool debugDisableLocking = false;
     std::vector<PackInfo> packInfos;
+    // Set when packInfos come with every category's LevelDatas made and
+    // numbered (a catalogue read ahead); otherwise the controller makes them as it wakes.
+    bool catalogueLevelsMade = false;
 
     // ---- read-only state -------------------------------------------------------
     const std::vector<PackInfo>& PackInfos() const { return packInfos; }
@@ -155,6 +159,19 @@ public:
     bool OlderSaveFile(const std::string& name, Platform::SavedFile& file) const;
     // The controller's saved record, from the scanner at its value.
     void ReadSaveData(Platform::JsonScanner& scan, const std::shared_ptr<const std::string>& text);
+    // What a saved record gives: the level records and the counters.
+    struct SavedProgress {
+        LevelRecords records;
+        int coins = 0, gamePoints = 0, levelsTillAd = 0;
+    };
+    // The same record read into `progress`; touches nothing else, so any thread may.
+    static void ReadProgress(Platform::JsonScanner& scan, const std::shared_ptr<const std::string>& text,
+                             SavedProgress& progress);
+    // Starts reading the data folder's `fileName` ahead of the word game's
+    // scene, this controller's record in it read by ReadProgress, for a
+    // controller of the default save id to take as it wakes (see
+    // Platform::SaveReadAhead). Main thread.
+    static void ReadSaveAhead(const std::string& fileName);
     // A saved record that does not fit the level's board is mended (or begun again) before it meets the board.
     void FitRecordToBoard(LevelData& data, LevelSaveData& record);
 
@@ -208,6 +225,7 @@ private:
     void LoadWordFile();
     void CreateCategoryLevelDatas();
     void StoreLevelSaveData(const std::string& levelId, std::unique_ptr<LevelSaveData> record);
+    void TakeProgress(SavedProgress progress);
     WordBoard* BoardFor(const ActiveLevel& level) const;
     bool HintHasNothingToReveal();
     Engine::Routine ShowLevelCompletePopup(Platform::PopupValues popupInData);

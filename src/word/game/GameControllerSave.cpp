@@ -1,10 +1,14 @@
 // GameController: saved progress and the extra-word dictionary's loading.
 
+#include <any>
 #include <array>
+#include <filesystem>
+#include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/io/ContentFolder.h"
 #include "engine/io/DataFolder.h"
+#include "platform/SaveReadAhead.h"
 #include "word/game/GameController.h"
 #include "word/model/Counters.h"
 #include "word/model/LevelData.h"
@@ -90,6 +94,14 @@ bool GameController::LoadSave() {
         completedIn_.clear();
         gamePoints_ = numLevelsTillAdShows_ = coins_ = 0;
     };
+    if (legacyIsOwn) {
+        // Read while the hub showed, as this would read it.
+        std::any ahead = registry->TakeReadAhead(SaveId());
+        if (auto* progress = std::any_cast<std::shared_ptr<SavedProgress>>(&ahead); progress && *progress) {
+            TakeProgress(std::move(**progress));
+            return true;
+        }
+    }
     if (legacyIsOwn && registry->ReadSaveData(SaveId(), read)) return true;
     forget();
     if (Platform::SavedFile older; OlderSaveFile(legacyName, older)) {
@@ -110,28 +122,53 @@ bool GameController::LoadSave() {
     return false;
 }
 
-void GameController::ReadSaveData(Platform::JsonScanner& scan, const std::shared_ptr<const std::string>& text) {
+void GameController::ReadProgress(Platform::JsonScanner& scan, const std::shared_ptr<const std::string>& text,
+                                  SavedProgress& progress) {
     // As the tree reader's json["…"] would: a missing key or another kind reads as 0 or no levels,
     // a repeated key's last value counts.
-    gamePoints_ = numLevelsTillAdShows_ = coins_ = 0;
-    levelRecords_.Clear();
-    completedIn_.clear();
+    progress.gamePoints = progress.levelsTillAd = progress.coins = 0;
+    progress.records.Clear();
     if (!scan.EnterObject()) return;
     std::string_view key;
     while (scan.NextKey(key)) {
         if (key == "game_points") {
-            gamePoints_ = IntValue(scan);
+            progress.gamePoints = IntValue(scan);
         } else if (key == "num_levels_till_ad_shown") {
-            numLevelsTillAdShows_ = IntValue(scan);
+            progress.levelsTillAd = IntValue(scan);
         } else if (key == "coins") {
-            coins_ = IntValue(scan);
+            progress.coins = IntValue(scan);
         } else if (key == "levels") {
-            levelRecords_.Clear();
-            levelRecords_.Read(scan, text);
+            progress.records.Clear();
+            progress.records.Read(scan, text);
         } else {
             scan.SkipValue();
         }
     }
+}
+
+void GameController::ReadSaveData(Platform::JsonScanner& scan, const std::shared_ptr<const std::string>& text) {
+    SavedProgress progress;
+    ReadProgress(scan, text, progress);
+    TakeProgress(std::move(progress));
+}
+
+void GameController::TakeProgress(SavedProgress progress) {
+    // The records this controller had (none, as it wakes) go on a thread of their own when long.
+    LevelRecords::Release(std::exchange(levelRecords_, std::move(progress.records)));
+    completedIn_.clear();
+    coins_ = progress.coins;
+    gamePoints_ = progress.gamePoints;
+    numLevelsTillAdShows_ = progress.levelsTillAd;
+}
+
+void GameController::ReadSaveAhead(const std::string& fileName) {
+    const std::filesystem::path path = Engine::DataFolder::FullPath(fileName);
+    if (path.empty()) return;
+    Platform::SaveReadAhead::Start(path, kSaveId, [](Platform::JsonScanner& scan, const std::shared_ptr<const std::string>& text) {
+        auto progress = std::make_shared<SavedProgress>();
+        ReadProgress(scan, text, *progress);
+        return std::any(std::move(progress));
+    });
 }
 
 void GameController::LoadWordFile() {
