@@ -13,7 +13,6 @@
 #include "app/SceneKit.h"
 #include "app/WordArt.h"
 #include "engine/core/World.h"
-#include "engine/io/Device.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/CanvasGroup.h"
@@ -90,7 +89,7 @@ void BuildServices(MainGridParts& s) {
     auto& adverts = Fill("Adverts", advertCanvas).AddComponent<Platform::SimulatedAdverts>();
     adverts.availability = s.options.advertsAvailable ? Platform::SimulatedAdverts::Availability::Always
                                                       : Platform::SimulatedAdverts::Availability::Never;
-    adverts.languageCode = Engine::Device::Romanian;  // the word game is Romanian on any device
+    adverts.language = "ro";  // the word game is Romanian on any device
     services.AddComponent<LeaveToHub>();
 }
 

@@ -49,9 +49,10 @@ void EnsureQuizServices(World& world, const QuizSceneOptions& options) {
     EnsureAppServices(world);
     SceneObject& adverts = CanvasRoot("Adverts", 1000);
     adverts.SetActive(false);
-    adverts.AddComponent<Platform::SimulatedAdverts>().availability =
-        options.advertsAvailable ? Platform::SimulatedAdverts::Availability::Always
-                                 : Platform::SimulatedAdverts::Availability::Never;
+    auto& simulated = adverts.AddComponent<Platform::SimulatedAdverts>();
+    simulated.availability = options.advertsAvailable ? Platform::SimulatedAdverts::Availability::Always
+                                                      : Platform::SimulatedAdverts::Availability::Never;
+    simulated.language = Brainfair::QuizLanguage();  // the quiz's, which the player may pick apart from the device's
     adverts.SetActive(true);
     if (!Platform::RatePrompt::Instance()) {
         SceneObject& prompt = SceneObject::Create("RatePrompt");

@@ -5,13 +5,12 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/core/Log.h"
-#include "engine/io/Device.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
 #include "platform/AdvertFrequency.h"
-#include "platform/AdvertTexts.h"
+#include "platform/Captions.h"
 
 namespace Platform {
 
@@ -28,8 +27,9 @@ void SimulatedAdverts::Awake() {
     BuildOverlay();
 }
 
-const AdvertTexts& SimulatedAdverts::Texts() const {
-    return AdvertTextsFor(languageCode >= 0 ? languageCode : Engine::Device::LanguageCode());
+std::string SimulatedAdverts::Caption(std::string_view name, std::initializer_list<std::string> values) const {
+    const std::string key = "hub.advert." + std::string(name);
+    return language.empty() ? Captions::Text(key, values) : Captions::TextIn(language, key, values);
 }
 
 void SimulatedAdverts::OnDestroy() {
@@ -127,7 +127,7 @@ bool SimulatedAdverts::ShowInterstitialAd(const InterstitialPlacement& placement
     if (frequency) frequency->Shown(now);
     showing_ = Showing::Interstitial;
     ++interstitialsShown_;
-    ShowOverlay(Texts().interstitial);
+    ShowOverlay(Caption("interstitial"));
     return true;
 }
 
@@ -142,7 +142,7 @@ bool SimulatedAdverts::ShowRewardAd(Closed onClosed, Granted onGranted) {
     rewardWatched_ = false;
     rewardClosed_ = std::move(onClosed);
     rewardGranted_ = std::move(onGranted);
-    ShowOverlay(Texts().rewarded);
+    ShowOverlay(Caption("rewarded"));
     return true;
 }
 
@@ -151,10 +151,10 @@ void SimulatedAdverts::RefreshCaption() {
     std::string text;
     if (showing_ == Showing::Interstitial) {
         float left = interstitialCloseDelay - overlayElapsed_;
-        text = left > 0 ? Texts().closeIn + std::to_string(int(std::ceil(left))) : Texts().tapToClose;
+        text = left > 0 ? Caption("closeIn", {std::to_string(int(std::ceil(left)))}) : Caption("tapToClose");
     } else if (showing_ == Showing::Rewarded) {
         float left = rewardLength - overlayElapsed_;
-        text = left > 0 ? Texts().rewardIn + std::to_string(int(std::ceil(left))) : Texts().rewardEarned;
+        text = left > 0 ? Caption("rewardIn", {std::to_string(int(std::ceil(left)))}) : Caption("rewardEarned");
     }
     if (countdown_->GetText() != text) countdown_->SetText(text);
 }

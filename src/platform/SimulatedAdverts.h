@@ -11,7 +11,9 @@
 // Timers run on real time: a paused game does not freeze an advert.
 
 #include <cstdint>
+#include <initializer_list>
 #include <string>
+#include <string_view>
 
 #include "engine/core/SceneObject.h"
 #include "platform/AdvertFrequency.h"
@@ -23,8 +25,6 @@ class Text;
 }
 
 namespace Platform {
-
-struct AdvertTexts;
 
 // Its member of the save file ("ads") keeps how many interstitials were shown.
 class SimulatedAdverts : public Engine::Component, public AdvertsService, public Saveable {
@@ -39,8 +39,9 @@ public:
     float rewardReloadDelay = 1;
     // Off, every interstitial request shows one (a network's test device: for checks of the overlay itself).
     bool frequencyRules = true;
-    // The overlay's language (an Engine::Device code); below 0, the device's.
-    int languageCode = -1;
+    // The overlay's language ("ro", "en", "es"): the game's that shows it;
+    // empty, the device's. Its texts are the hub's captions "advert.*".
+    std::string language;
 
     bool ShowInterstitialAd(const InterstitialPlacement& placement) override;
     void ReportMilestone(AdvertMilestone milestone) override;
@@ -69,7 +70,7 @@ private:
     void BuildOverlay();
     void ShowOverlay(const std::string& title);
     void RefreshCaption();
-    const AdvertTexts& Texts() const;
+    std::string Caption(std::string_view name, std::initializer_list<std::string> values = {}) const;
 
     RewardAdState rewardState_ = RewardAdState::None;
     Showing showing_ = Showing::None;

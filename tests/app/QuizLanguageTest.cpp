@@ -9,6 +9,7 @@
 #include "platform/AdvertsService.h"
 #include "platform/RatePromptPopup.h"
 #include "platform/SimulatedAdverts.h"
+#include "quiz/QuizLanguage.h"
 #include "engine/io/TextAsset.h"
 #include "engine/ui/Slider.h"
 #include "support/HttpTestServer.h"
@@ -83,14 +84,19 @@ TEST_F(QuizApp, TheHubFollowsTheDevicesLanguage) {
     }
 }
 
-TEST_F(QuizApp, AdvertsSpeakTheDevicesLanguageAndKeepClearOfTheEdges) {
+TEST_F(QuizApp, AdvertsSpeakTheQuizsLanguageAndKeepClearOfTheEdges) {
     struct Case {
         const char* lang;
+        const char* chosen;  // the quiz's language picked on its menu; none, the device's
         const char* title;
     };
-    for (const Case& c : {Case{"ro", "Reclamă"}, Case{"en", "Advert"}, Case{"es", "Anuncio"}}) {
-        SCOPED_TRACE(c.lang);
-        Launch(c.lang, QuizLevelName(1));
+    for (const Case& c : {Case{"ro", "", "Reclamă"}, Case{"en", "", "Advert"}, Case{"es", "", "Anuncio"},
+                          Case{"en", "es", "Anuncio"}, Case{"ro", "en", "Advert"}, Case{"es", "ro", "Reclamă"}}) {
+        SCOPED_TRACE(std::string(c.lang) + " device, quiz in " + c.chosen);
+        Launch(c.lang, Lexiweave::App::kHubScene);
+        if (*c.chosen) Brainfair::ChooseQuizLanguage(c.chosen);
+        world->Scenes().LoadImmediate(QuizLevelName(1));
+        Step();
         auto* adverts = world->FindObjectOfType<Platform::SimulatedAdverts>();
         adverts->frequencyRules = false;  // shown whatever the player's progress
         ASSERT_TRUE(adverts->ShowInterstitialAd({Platform::InterstitialPlacement::Kind::QuizRoundEnd}));
