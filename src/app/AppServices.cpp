@@ -9,6 +9,7 @@
 #include "engine/backend/web/WebStorage.h"
 #endif
 #include "engine/io/SettingsStore.h"
+#include "platform/RatePromptPopup.h"
 #include "platform/SoundManager.h"
 #include "platform/StoreSavePoints.h"
 
@@ -40,6 +41,12 @@ void EnsureAppServices(Engine::World& world) {
         Engine::SceneObject& notice = Engine::SceneObject::Create("SaveProblemNotice");
         notice.AddComponent<SaveProblemNotice>();
         world.DontDestroyOnLoad(notice);
+    }
+    // Both games ask for a rating after a win, through the one prompt kept across scenes.
+    if (!Platform::RatePrompt::Instance()) {
+        Engine::SceneObject& prompt = Engine::SceneObject::Create("RatePrompt");
+        prompt.AddComponent<Platform::RatePromptPopup>();
+        world.DontDestroyOnLoad(prompt);
     }
 }
 

@@ -17,7 +17,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Texture.h"
 #include "platform/LevelMapProgress.h"
-#include "platform/RatePromptPopup.h"
 #include "platform/SimulatedAdverts.h"
 #include "quiz/BRFLoadLevel.h"
 #include "quiz/BRFSelectButton.h"
@@ -44,7 +43,7 @@ const Language kLanguages[] = {{"ro", "RomanianQuiz"}, {"en", "EnglishQuiz"}, {"
 
 
 // The services a quiz scene uses: the adverts belong to the scene, as in the
-// word game's; the rate prompt is made once and kept.
+// word game's.
 void EnsureQuizServices(World& world, const QuizSceneOptions& options) {
     EnsureAppServices(world);
     SceneObject& adverts = CanvasRoot("Adverts", 1000);
@@ -54,11 +53,6 @@ void EnsureQuizServices(World& world, const QuizSceneOptions& options) {
                                                       : Platform::SimulatedAdverts::Availability::Never;
     simulated.language = Brainfair::QuizLanguage();  // the quiz's, which the player may pick apart from the device's
     adverts.SetActive(true);
-    if (!Platform::RatePrompt::Instance()) {
-        SceneObject& prompt = SceneObject::Create("RatePrompt");
-        prompt.AddComponent<Platform::RatePromptPopup>();
-        world.DontDestroyOnLoad(prompt);
-    }
 }
 
 // A language root that starts hidden (LanguageDecider shows one), on the

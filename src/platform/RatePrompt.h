@@ -4,6 +4,8 @@
 // the prompt shows at most once every few of those and never again once it
 // has been answered; the state is kept across runs. Callers get no result.
 
+#include <string_view>
+
 #include "engine/core/World.h"
 
 namespace Platform {
@@ -12,7 +14,8 @@ class RatePrompt {
 public:
     virtual ~RatePrompt() = default;
     static RatePrompt* Instance() { return Engine::World::CurrentService<RatePrompt>(); }
-    virtual void RequestPrompt() = 0;
+    // `language` ("ro", "en", "es"): the game's that asks; empty, the device's.
+    virtual void RequestPrompt(std::string_view language = {}) = 0;
     // The player has just won; the next request may ask.
     virtual void NoteWin() = 0;
 };

@@ -10,24 +10,10 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "platform/Captions.h"
 
 namespace Platform {
 namespace {
-
-struct Captions {
-    const char* message;
-    const char* rate;
-    const char* later;
-    const char* never;
-};
-
-Captions CaptionsFor(const std::string& language) {
-    if (language == "ro")
-        return {"Îți place jocul? Acordă-i o notă în magazin, ne ajută mult!", "Notează", "Mai târziu", "Niciodată"};
-    if (language == "es")
-        return {"¿Te gusta el juego? Valóralo en la tienda, ¡nos ayuda mucho!", "Valorar", "Más tarde", "Nunca"};
-    return {"Enjoying the game? Please rate it in the store, it helps us a lot!", "Rate", "Later", "Never"};
-}
 
 Engine::Text& AddText(Engine::SceneObject& parent, const char* name, Engine::Vec2 size, Engine::Vec2 at, int fontSize) {
     Engine::SceneObject& o = Engine::SceneObject::Create(name, &parent);
@@ -83,7 +69,7 @@ void RatePromptPopup::Build() {
     panel_ = &panel;
 }
 
-void RatePromptPopup::RequestPrompt() {
+void RatePromptPopup::RequestPrompt(std::string_view language) {
     Engine::SettingsStore& store = Engine::SettingsStore::Instance();
     if (store.GetInt(AnsweredKey, 0) != 0 || IsShowing()) return;
     if (afterWinsOnly && !winNoted_) return;
@@ -91,24 +77,27 @@ void RatePromptPopup::RequestPrompt() {
     const int requests = store.GetInt(RequestsKey, 0) + 1;
     store.SetInt(RequestsKey, requests);
     store.Save();
-    if (requestsPerPrompt > 0 && requests % requestsPerPrompt == 0) Show();
+    if (requestsPerPrompt > 0 && requests % requestsPerPrompt == 0) Show(std::string(language));
 }
 
 bool RatePromptPopup::IsShowing() const { return panel_ && panel_->ActiveSelf(); }
 
-void RatePromptPopup::Show() {
+void RatePromptPopup::Show(const std::string& language) {
     Engine::SceneObject* panel = panel_.Get();
     if (!panel) return;
-    // The language is read when shown, so a change of the device's language shows at the next prompt.
-    const Captions captions = CaptionsFor(Engine::Device::Language());
-    auto setText = [](Engine::SceneObject* o, const char* path, const char* text) {
+    // The captions are read when shown, so a change of language shows at the next prompt.
+    auto caption = [&language](const char* name) {
+        const std::string key = std::string("hub.rate.") + name;
+        return language.empty() ? Captions::Text(key) : Captions::TextIn(language, key);
+    };
+    auto setText = [](Engine::SceneObject* o, const char* path, const std::string& text) {
         if (Engine::SceneObject* child = o ? o->Find(path) : nullptr)
             if (auto* label = child->GetComponent<Engine::Text>()) label->SetText(text);
     };
-    setText(panel, "Box/Message", captions.message);
-    setText(rateButton_.Get(), "Text", captions.rate);
-    setText(laterButton_.Get(), "Text", captions.later);
-    setText(neverButton_.Get(), "Text", captions.never);
+    setText(panel, "Box/Message", caption("message"));
+    setText(rateButton_.Get(), "Text", caption("rate"));
+    setText(laterButton_.Get(), "Text", caption("later"));
+    setText(neverButton_.Get(), "Text", caption("never"));
     panel->SetActive(true);
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The rate-the-app prompt: a small panel over everything, on a canvas of its
-// own, asking the player to rate the game in the store, in the device's
-// language (Romanian, Spanish, otherwise English). It offers "rate" (opens
+// own, asking the player to rate the game in the store, in the language of
+// the game that asks (the hub's captions "rate.*"). It offers "rate" (opens
 // the store page and never asks again), "later" (just closes) and "never"
 // (never asks again). With afterWinsOnly a request counts only when a win
 // was noted (in this run) since the last one, so a player who has won nothing,
@@ -34,7 +34,7 @@ public:
     static constexpr const char* RequestsKey = "RatePromptRequests";
     static constexpr const char* AnsweredKey = "RatePromptAnswered";
 
-    void RequestPrompt() override;
+    void RequestPrompt(std::string_view language = {}) override;
     void NoteWin() override { winNoted_ = true; }
     bool IsShowing() const;
     void Rate();
@@ -54,7 +54,7 @@ protected:
 
 private:
     void Build();
-    void Show();
+    void Show(const std::string& language);
     void Hide();
     void MarkAnswered();
 

@@ -8,11 +8,12 @@
 #include "engine/io/SettingsStore.h"
 #include "platform/LevelMap.h"
 #include "platform/RatePrompt.h"
+#include "quiz/QuizLanguage.h"
 
 namespace Brainfair {
 
 void BRFLoadLevel::Start() {
-    if (Platform::RatePrompt* prompt = Platform::RatePrompt::Instance()) prompt->RequestPrompt();
+    if (Platform::RatePrompt* prompt = Platform::RatePrompt::Instance()) prompt->RequestPrompt(QuizLanguage());
 
     Engine::SettingsStore& store = Engine::SettingsStore::Instance();
     if (store.GetInt("lastlevel", 0) == 0) {

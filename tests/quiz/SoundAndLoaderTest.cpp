@@ -32,7 +32,7 @@ namespace {
 class CountingPrompt : public Platform::RatePrompt {
 public:
     TestSupport::RegisteredService<Platform::RatePrompt> registration{this};
-    void RequestPrompt() override { ++requests; }
+    void RequestPrompt(std::string_view) override { ++requests; }
     void NoteWin() override {}
     int requests = 0;
 };

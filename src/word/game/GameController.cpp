@@ -13,6 +13,7 @@
 
 #include "engine/core/Log.h"
 #include "platform/AdvertsService.h"
+#include "platform/RatePrompt.h"
 #include "platform/ScreenService.h"
 #include "word/field/CoinController.h"
 #include "word/field/ExtraWords.h"
@@ -286,6 +287,8 @@ void GameController::PlayNextLevel(const ActiveLevel& level) {
 }
 
 void GameController::OnLevelCompletePopupClosed(bool cancelled, const Platform::PopupValues& outData) {
+    // The word game is Romanian whatever the device speaks, and so is its prompt.
+    if (Platform::RatePrompt* prompt = Platform::RatePrompt::Instance()) prompt->RequestPrompt("ro");
     if (cancelled || outData.size() != 1) {
         if (Platform::ScreenService* screens = Platform::ScreenService::Instance()) screens->Back();
         return;

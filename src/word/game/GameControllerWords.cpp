@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "platform/AdvertsService.h"
+#include "platform/RatePrompt.h"
 #include "platform/PopupService.h"
 #include "platform/Culture.h"
 #include "platform/SoundService.h"
@@ -129,6 +130,8 @@ void GameController::CompleteLevel(ActiveLevel& level) {
     } else {
         if (Platform::AdvertsService* adverts = Platform::AdvertsService::Instance())
             adverts->ReportMilestone(Platform::AdvertMilestone::WordLevelCompleted);
+        // A level completed for the first time is the word game's win: the moment to ask for a rating.
+        if (Platform::RatePrompt* prompt = Platform::RatePrompt::Instance()) prompt->NoteWin();
         // What the popup counts up by: no more than the points reach.
         gamePoints_ = Counters::Add(gamePoints_, CalculateGamePointsAwardedForLevel(level));
         points = gamePoints_ - pointsBefore;
