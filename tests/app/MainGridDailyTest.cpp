@@ -376,6 +376,54 @@ TEST_F(MainGridDaily, PastMidnightTheEntryStartsTheNewDaysPuzzle) {
     EXPECT_EQ(StreakShown(), "1");
 }
 
+// Today solved and the home screen open as midnight passes: the entry's
+// countdown runs out into the new day's date, unsolved, whose puzzle a tap opens.
+TEST_F(MainGridDaily, MidnightTurnsTheSolvedEntryIntoTheNewDaysPuzzleWhileHomeIsOpen) {
+    OpenScene();
+    EXPECT_EQ(SolveToday(), 10);
+    const std::string date = std::string(kEntry) + "/Date";
+    clock.Set(LocalMidnight(2027, 3, 11) - 2'000);
+    Frames(1);
+    EXPECT_EQ(Get<Text>(date)->GetText(), "URMĂTORUL ÎN 00:00:02");
+    for (int i = 0; i < 12; ++i) {  // three seconds of frames, a quarter of a second each
+        clock.Advance(250);
+        Frames(1);
+    }
+    EXPECT_EQ(Get<Text>(date)->GetText(), "11 MARTIE 2027");
+    EXPECT_FALSE(SolvedShown());
+    EXPECT_TRUE(world.Find(kEntry)->ActiveInHierarchy());
+    Tap(kEntry);
+    Wait(0.6f);
+    ASSERT_EQ(ScreenId(), "game");
+    ASSERT_TRUE(Game().CurrentActiveLevel());
+    EXPECT_EQ(Game().CurrentActiveLevel()->levelData->Id(), "daily-2027-03-11");
+    EXPECT_TRUE(Game().CurrentActiveLevel()->levelSaveData->foundWords.empty());
+}
+
+// The solved board open as midnight passes: its countdown does not run out
+// into nothing; the board becomes the new day's puzzle, to play.
+TEST_F(MainGridDaily, MidnightTurnsTheSolvedBoardIntoTheNewDaysPuzzle) {
+    OpenScene();
+    EXPECT_EQ(SolveToday(), 10);
+    clock.Set(LocalMidnight(2027, 3, 11) - 2'000);
+    Tap(kEntry);
+    Wait(0.6f);
+    ASSERT_EQ(ScreenId(), "game");
+    SceneObject* panel = world.Find(kSolvedPanel);
+    ASSERT_NE(panel, nullptr);
+    EXPECT_TRUE(panel->ActiveInHierarchy());
+    for (int i = 0; i < 12; ++i) {
+        clock.Advance(250);
+        Frames(1);
+    }
+    Wait(0.6f);
+    EXPECT_EQ(ScreenId(), "game");
+    EXPECT_FALSE(panel->ActiveInHierarchy());
+    ASSERT_TRUE(Game().CurrentActiveLevel());
+    EXPECT_EQ(Game().CurrentActiveLevel()->levelData->Id(), "daily-2027-03-11");
+    EXPECT_TRUE(Game().CurrentActiveLevel()->levelSaveData->foundWords.empty());
+}
+
 TEST_F(MainGridDaily, HalfASolvedPuzzleIsThereAfterARestart) {
     OpenWithoutAdverts();
     Tap(kEntry);

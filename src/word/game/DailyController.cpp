@@ -164,7 +164,10 @@ void DailyController::Update() {
     const auto second = static_cast<long long>(std::floor(Engine::Clock::NowMilliseconds() / 1000.0));
     if (second == lastCheckSecond_) return;
     lastCheckSecond_ = second;
+    const long long dayBefore = shownDay_;
     RefreshEntry();
+    // The solved board still open as the day turns gives way to the new day's puzzle.
+    if (shownDay_ != dayBefore && dayBefore != 0 && SolvedBoardPlaying()) Play();
 }
 
 bool DailyController::SolvedToday() const { return streak_.lastDay && *streak_.lastDay == Today().DayNumber(); }
@@ -289,10 +292,14 @@ LevelSaveData& DailyController::SolvedRecord() {
 void DailyController::KeepPanelWithItsBoard() {
     Engine::SceneObject* panel = solvedPanel.Get();
     if (!panel) return;
-    const GameController* game = GameController::Instance();
-    const bool showing = solvedRecord_ && game && game->CurrentActiveLevel() &&
-                         game->CurrentActiveLevel()->levelSaveData == solvedRecord_.get();
+    const bool showing = SolvedBoardPlaying();
     if (panel->ActiveSelf() != showing) panel->SetActive(showing);
+}
+
+bool DailyController::SolvedBoardPlaying() const {
+    const GameController* game = GameController::Instance();
+    return solvedRecord_ && game && game->CurrentActiveLevel() &&
+           game->CurrentActiveLevel()->levelSaveData == solvedRecord_.get();
 }
 
 Engine::Routine DailyController::PayThenGoHome(int from, int to, int runDay, int dayCoins) {

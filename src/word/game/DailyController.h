@@ -113,6 +113,8 @@ private:
     Engine::Routine PayThenGoHome(int from, int to, int runDay, int dayCoins);
     LevelSaveData& SolvedRecord();
     void KeepPanelWithItsBoard();
+    // The game plays the solved day's board (the panel over it).
+    bool SolvedBoardPlaying() const;
 
     Levels::WordList commonWords_;
     bool wordsLoaded_ = false;
