@@ -17,6 +17,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Texture.h"
 #include "platform/LevelMapProgress.h"
+#include "platform/Captions.h"
 #include "platform/SimulatedAdverts.h"
 #include "quiz/BRFLoadLevel.h"
 #include "quiz/BRFSelectButton.h"
@@ -109,7 +110,8 @@ void LanguageButtons(SceneObject& root, const Language& language) {
 
 void BuildStartMenuRoot(SceneObject& root, const Language& language) {
     const QuizCaptions lang = LoadQuizCaptions(language.code);
-    Label("Title", root, "QUIZ", 150, {1000, 200}, {0, 720}, Color::White(), TextAnchor::MiddleCenter, true);
+    Label("Title", root, Platform::Captions::TextIn(language.code, "hub.quizTitle"), 150, {1000, 200}, {0, 720},
+          Color::White(), TextAnchor::MiddleCenter, true);
     Label("Subtitle", root, lang.title, 52, {1000, 80}, {0, 600}, Color{1, 1, 1, 0.85f});
 
     SceneObject& loaderObject = Box("Loader", root, {10, 10});

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "engine/ui/Text.h"
+#include "platform/Captions.h"
 #include "platform/PopupService.h"
 
 namespace Lexiweave {
@@ -22,7 +23,7 @@ public:
     Engine::Handle<Engine::Text> coinsRewardedText;
     Engine::Handle<Engine::SceneObject> coinMarker;  // where the coins start
     Engine::Handle<Engine::Text> runDayText;          // the puzzle of the day's split, under the amount
-    std::string runDayFormat = "ZIUA {0} · {1}";      // the day of the run, its coins
+    std::string runDayFormat = Platform::Caption("word.rewardGranted.runDay");  // the day of the run, its coins
     std::string extraCoinsFormat = " + {0}";          // the extra words' coins, when there are any
     int coinsRewarded = 0;
     int animateFromCoins = 0;
