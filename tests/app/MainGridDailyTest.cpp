@@ -379,7 +379,7 @@ TEST_F(MainGridDaily, PastMidnightTheEntryStartsTheNewDaysPuzzle) {
 // Today solved and the home screen open as midnight passes: the entry's
 // countdown runs out into the new day's date, unsolved, whose puzzle a tap opens.
 TEST_F(MainGridDaily, MidnightTurnsTheSolvedEntryIntoTheNewDaysPuzzleWhileHomeIsOpen) {
-    OpenScene();
+    OpenWithoutAdverts();
     EXPECT_EQ(SolveToday(), 10);
     const std::string date = std::string(kEntry) + "/Date";
     clock.Set(LocalMidnight(2027, 3, 11) - 2'000);
@@ -403,7 +403,7 @@ TEST_F(MainGridDaily, MidnightTurnsTheSolvedEntryIntoTheNewDaysPuzzleWhileHomeIs
 // The solved board open as midnight passes: its countdown does not run out
 // into nothing; the board becomes the new day's puzzle, to play.
 TEST_F(MainGridDaily, MidnightTurnsTheSolvedBoardIntoTheNewDaysPuzzle) {
-    OpenScene();
+    OpenWithoutAdverts();
     EXPECT_EQ(SolveToday(), 10);
     clock.Set(LocalMidnight(2027, 3, 11) - 2'000);
     Tap(kEntry);
