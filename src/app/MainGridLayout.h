@@ -22,7 +22,9 @@ inline const Color kWhite = Color::White();
 inline constexpr Color kSoftWhite{1, 1, 1, 0.82f};
 inline constexpr Color kShade{0.05f, 0.06f, 0.13f, 0.42f};  // dark backing under white text
 
-// The top bar: back button on the left, captions in the middle, coins on the right.
+// The top bar: back button on the left, captions in the middle, coins on the right. Where the
+// screen is wider than the reference the bar reaches across it, its ends as far from the
+// edges as here.
 namespace TopBar {
 inline constexpr float kY = 880;  // centre line of the bar
 inline constexpr Vec2 kSize{1080, 160};

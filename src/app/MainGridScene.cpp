@@ -93,15 +93,25 @@ void BuildServices(MainGridParts& s) {
     services.AddComponent<LeaveToHub>();
 }
 
+// Keeps `o`, placed at `at` from the centre of the reference bar, as far from
+// the bar's end (left when `end` is 0, right when 1) as it is there.
+void KeepToBarEnd(SceneObject& o, float end, Vec2 at) {
+    o.Transform().SetAnchors({end, 0.5f}, {end, 0.5f});
+    o.Transform().SetAnchoredPosition({at.x + (0.5f - end) * TopBar::kSize.x, at.y});
+}
+
 void BuildTopBar(MainGridParts& s, SceneObject& canvas) {
     using namespace TopBar;
-    // The bar keeps its distance from the top edge of the screen's safe area.
+    // The bar reaches across the top of the screen's safe area, however wide,
+    // the back button at its left end and the coins at its right.
     SceneObject& bar = Box("TopBar", canvas, kSize);
-    bar.Transform().SetAnchors({0.5f, 1}, {0.5f, 1});
+    bar.Transform().SetAnchors({0, 1}, {1, 1});
+    bar.Transform().SetSizeDelta({0, kSize.y});
     bar.Transform().SetAnchoredPosition({0, kY - Game::kReferenceHeight / 2});
     bar.AddComponent<SafeArea>();
 
     SceneObject& back = TopBarElement("BackButton", bar, kBackSize, kBackAt);
+    KeepToBarEnd(back, 0, kBackAt);
     RoundButton("Button", back, kBackSymbol, kBackButton, {}, kShade, [&s] { if (s.screens) s.screens->Back(); },
                 kBackFont);
     s.backButton = &back;
@@ -118,6 +128,7 @@ void BuildTopBar(MainGridParts& s, SceneObject& canvas) {
 
     // The coin counter is always there: coins are earned on every screen.
     SceneObject& counter = Box("Coins", bar, kCoinsSize, kCoinsAt);
+    KeepToBarEnd(counter, 1, kCoinsAt);
     Backing("Backing", counter, kCoinsSize, {}, kCoinsRadius);
     s.coinIcon = &Coin("CoinIcon", counter, kCoinIcon, kCoinIconAt);
     s.coinsText = &Label("Text", counter, "0", kCoinsText.font, kCoinsText.size, kCoinsText.at, kWhite,

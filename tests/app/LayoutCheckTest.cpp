@@ -78,13 +78,21 @@ TEST(LayoutCheck, FindsControlsAndTextsOffScreenOverlappingOrTooSmall) {
 
 class GameScreenShapes : public QuizPlay::QuizApp {};
 
-// The word game's screen on the phones players have: painted to every edge,
-// every control and text on screen, apart and large enough.
-TEST_F(GameScreenShapes, TheWordGameScreenPassesTheChecksOnEveryPortraitPhone) {
-    for (Vec2 screen : {Vec2{360, 800}, Vec2{412, 915}, Vec2{375, 667}, Vec2{1080, 1920}}) {
-        const std::string where = std::to_string(int(screen.x)) + "x" + std::to_string(int(screen.y));
+// The word game's screen on the phones players have and on a tablet: painted
+// to every edge, every control and text on screen, apart and large enough,
+// the rewarded advert's offer included.
+TEST_F(GameScreenShapes, TheWordGameScreenPassesTheChecksOnEveryScreen) {
+    struct Case {
+        Vec2 screen;
+        bool adverts;
+    };
+    for (const Case& c : {Case{{360, 800}, false}, Case{{412, 915}, true}, Case{{375, 667}, false},
+                          Case{{1080, 1920}, true}, Case{{768, 1024}, true}}) {
+        const Vec2 screen = c.screen;
+        const std::string where = std::to_string(int(screen.x)) + "x" + std::to_string(int(screen.y)) +
+                                  (c.adverts ? " with adverts" : "");
         Lexiweave::App::SceneOptions options;
-        options.advertsAvailable = false;  // the first level's advert would cover the screen
+        options.advertsAvailable = c.adverts;  // a new player's first level shows no interstitial
         Launch("ro", "Main_Grid", options);
         world->SetScreenSize(screen);
         Step();

@@ -16,9 +16,9 @@ namespace Lexiweave {
 namespace {
 
 // The video mark: a dark disc with a play triangle over the button's top right corner.
-constexpr float kMarkSize = 54;
+constexpr float kMarkSize = 66;
 constexpr float kMarkInset = 12;  // its centre this far inside the corner, so it overlaps the edge
-constexpr int kMarkFont = 26;
+constexpr int kMarkFont = 36;  // as small as a text may be: 12 CSS px on a 360-px phone
 
 }  // namespace
 
