@@ -70,4 +70,24 @@ TEST_F(MainGridResize, TheBoardsCellsFitItsAreaWhateverTheScreensShape) {
     EXPECT_FLOAT_EQ(grid->GridCellSize(), reference) << "the cells' size at the reference shape comes back";
 }
 
+// On a screen wider than the 9:16 reference (a tablet held upright) the top
+// bar reaches across it: the back button and the coins keep to its ends, as
+// far from the edges as on a phone.
+TEST_F(MainGridResize, TheTopBarKeepsToTheEndsOfAWideScreen) {
+    Lexiweave::App::SceneOptions options;
+    options.advertsAvailable = false;
+    Launch("ro", "Main_Grid", options);
+    Press(world->Find("Canvas/Screens/home/PlayButton"));
+    StepSeconds(2);
+    const Vec2 screen{1536, 2048};
+    world->SetScreenSize(screen);
+    Step(2);
+    const float scale = screen.y / 1920;  // pixels per reference unit
+    SceneObject* back = world->Find("Canvas/TopBar/BackButton");
+    SceneObject* coins = world->Find("Canvas/TopBar/Coins");
+    ASSERT_TRUE(back && coins);
+    EXPECT_NEAR(OnScreen(*back).x, 20 * scale, 1) << "the back button's distance from the left edge";
+    EXPECT_NEAR(screen.x - OnScreen(*coins).XMax(), 35 * scale, 1) << "the coins' distance from the right edge";
+}
+
 }  // namespace
