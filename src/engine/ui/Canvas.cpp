@@ -7,23 +7,30 @@
 
 namespace Engine {
 
+Vec2 Canvas::Reference() const {
+    const bool turned = turnInLandscape && OrientationOf(Owner().GetWorld().ScreenSize()) == Orientation::Landscape &&
+                        referenceResolution.x < referenceResolution.y;
+    return turned ? Vec2{referenceResolution.y, referenceResolution.x} : referenceResolution;
+}
+
 float Canvas::ScaleFactor() const {
     Vec2 screen = Owner().GetWorld().ScreenSize();
-    if (referenceResolution.x <= 0 || referenceResolution.y <= 0) return 1;
-    return std::min(screen.x / referenceResolution.x, screen.y / referenceResolution.y);
+    const Vec2 reference = Reference();
+    if (reference.x <= 0 || reference.y <= 0) return 1;
+    return std::min(screen.x / reference.x, screen.y / reference.y);
 }
 
 Vec2 Canvas::CanvasSize() const {
     const Vec2 screen = Owner().GetWorld().ScreenSize();
-    if (screenMatch == ScreenMatch::Fit || screen.x <= 0 || screen.y <= 0 || referenceResolution.x <= 0 ||
-        referenceResolution.y <= 0)
-        return referenceResolution;
+    const Vec2 reference = Reference();
+    if (screenMatch == ScreenMatch::Fit || screen.x <= 0 || screen.y <= 0 || reference.x <= 0 || reference.y <= 0)
+        return reference;
     // The axis the reference fills keeps its length exactly, and the other is
     // worked out from whole numbers, so a screen of the reference's shape gives
     // the reference itself, with no rounding.
-    if (screen.x * referenceResolution.y <= screen.y * referenceResolution.x)
-        return {referenceResolution.x, std::max(referenceResolution.y, screen.y * referenceResolution.x / screen.x)};
-    return {std::max(referenceResolution.x, screen.x * referenceResolution.y / screen.y), referenceResolution.y};
+    if (screen.x * reference.y <= screen.y * reference.x)
+        return {reference.x, std::max(reference.y, screen.y * reference.x / screen.x)};
+    return {std::max(reference.x, screen.x * reference.y / screen.y), reference.y};
 }
 
 void Canvas::UpdatePlacement() {

@@ -1,18 +1,27 @@
 #pragma once
-// Root of a UI tree. Scales the portrait reference resolution (1080 × 1920
-// by default) uniformly to the largest size that fits the screen, centred,
-// and by default grows its rectangle along the other axis to the screen's
-// edges: a taller phone gets a taller canvas (1080 × 2400 at 9:20), a wider
-// window a wider one, so backgrounds stretched over it reach every edge and
-// whatever is centred stays centred. At the reference's own shape the canvas
-// is exactly the reference. Canvases draw in ascending sort order; within
-// one canvas the tree draws in hierarchy order (later on top).
+// Root of a UI tree. Scales the reference resolution (1080 × 1920 by
+// default; turned to 1920 × 1080 when the screen is wider than tall)
+// uniformly to the largest size that fits the screen, centred, and by
+// default grows its rectangle along the other axis to the screen's edges: a
+// taller phone gets a taller canvas (1080 × 2400 at 9:20), a wider window a
+// wider one, so backgrounds stretched over it reach every edge and whatever
+// is centred stays centred. At the reference's own shape the canvas is
+// exactly the reference; a phone held either way has 1080 units across its
+// short side, so a control keeps its size in the hand when the phone turns.
+// Canvases draw in ascending sort order; within one canvas the tree draws in
+// hierarchy order (later on top).
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/RectTransform.h"
 
 namespace Engine {
+
+// How the screen is held: landscape when it is wider than tall (a square is portrait).
+enum class Orientation { Portrait, Landscape };
+inline Orientation OrientationOf(Vec2 screen) {
+    return screen.x > screen.y ? Orientation::Landscape : Orientation::Portrait;
+}
 
 // A screen-space camera: maps world points to screen pixels. The UI keeps
 // world space equal to screen space, so a camera only offsets and scales.
@@ -30,13 +39,17 @@ public:
 
     RenderMode renderMode = RenderMode::ScreenSpaceOverlay;
     Camera* worldCamera = nullptr;  // ScreenSpaceCamera only
-    Vec2 referenceResolution{1080, 1920};
+    Vec2 referenceResolution{1080, 1920};  // the portrait reference
+    // The reference turns (its sides swap) on a screen wider than tall.
+    bool turnInLandscape = true;
     // Expand: the canvas takes the screen's shape, the reference area inside it.
     // Fit: the canvas is the reference area alone, with bars beside it.
     enum class ScreenMatch { Expand, Fit };
     ScreenMatch screenMatch = ScreenMatch::Expand;
     int sortingOrder = 0;
 
+    // The reference for the current screen.
+    Vec2 Reference() const;
     // Screen pixels per canvas unit.
     float ScaleFactor() const;
     // The root canvas's size in canvas units for the current screen.

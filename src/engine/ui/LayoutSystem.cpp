@@ -6,6 +6,7 @@
 #include "engine/core/World.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/LayoutController.h"
+#include "engine/ui/OrientedLayout.h"
 #include "engine/ui/SafeArea.h"
 
 namespace Engine {
@@ -22,6 +23,11 @@ void LayoutSystem::PlaceRootCanvases() {
     world_.GetRootObjects(roots_);
     for (SceneObject* root : roots_)
         if (auto* canvas = root->GetComponent<Canvas>()) canvas->UpdatePlacement();
+    // A resize across the square turns the screens; a copy of the list, as
+    // turning may show objects whose own screens join it.
+    const Orientation orientation = OrientationOf(placedForScreen_);
+    turning_ = world_.ComponentList<OrientedLayout>();
+    for (OrientedLayout* layout : turning_) layout->Apply(orientation);
     for (SafeArea* area : world_.ComponentList<SafeArea>()) area->UpdatePlacement();
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The layout pass (run by UIRuntime after the frame's updates and
-// animations): places root canvases and safe areas for the screen when its
-// size or safe-area insets change,
+// animations): places root canvases, turns screens that have a layout for
+// each orientation (OrientedLayout) and places safe areas for the screen when
+// its size or safe-area insets change,
 // then, only when the world was marked layout-dirty, runs every enabled
 // layout controller of the world once per axis. Changes the pass makes
 // itself do not ask for another pass, so a steady scene does no layout work.
@@ -17,6 +18,7 @@ namespace Engine {
 class World;
 class LayoutController;
 class SceneObject;
+class OrientedLayout;
 
 class LayoutSystem {
 public:
@@ -41,6 +43,7 @@ private:
     EdgeInsets placedForInsets_;
     std::vector<Entry> entries_;
     std::vector<SceneObject*> roots_;
+    std::vector<OrientedLayout*> turning_;
     uint64_t passCount_ = 0;
 };
 

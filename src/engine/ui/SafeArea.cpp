@@ -34,9 +34,15 @@ void SafeArea::UpdatePlacement() {
     auto shift = [&](Vec2 anchor) {
         return Vec2{low.x * (1 - anchor.x) - high.x * anchor.x, low.y * (1 - anchor.y) - high.y * anchor.y};
     };
-    const Vec2 newMin = shift(t.AnchorMin()), newMax = shift(t.AnchorMax());
+    MoveEdges(shift(t.AnchorMin()), shift(t.AnchorMax()));
+}
+
+void SafeArea::Lift() { MoveEdges({}, {}); }
+
+void SafeArea::MoveEdges(Vec2 newMin, Vec2 newMax) {
     const Vec2 dMin = newMin - appliedMin_, dMax = newMax - appliedMax_;
     if (dMin == Vec2{} && dMax == Vec2{}) return;
+    RectTransform& t = Transform();
     const Vec2 pivot = t.Pivot();
     t.SetSizeDelta(t.SizeDelta() + (dMax - dMin));
     t.SetAnchoredPosition(t.AnchoredPosition() + Vec2{dMin.x + (dMax.x - dMin.x) * pivot.x,

@@ -27,12 +27,18 @@ public:
 
     // Moves the object's edges for the current insets and canvas scale.
     void UpdatePlacement();
+    // Moves them back to where they would be with no insets (to read or set
+    // the object's own placement; UpdatePlacement insets it again).
+    void Lift();
 
 protected:
     void OnEnable() override;
     void OnDisable() override { listed_.Leave(); }
 
 private:
+    // Moves the corners to be `newMin` and `newMax` from their own places.
+    void MoveEdges(Vec2 newMin, Vec2 newMax);
+
     ComponentListEntry<SafeArea> listed_;
     // How far the object's lower-left and upper-right corners are moved now.
     Vec2 appliedMin_{}, appliedMax_{};

@@ -6,6 +6,8 @@
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutElement.h"
+#include "engine/ui/OrientedLayout.h"
+#include "engine/ui/Placement.h"
 #include "engine/ui/SceneFile.h"
 #include "engine/ui/Texture.h"
 #include "engine/ui/VerticalLayoutGroup.h"
@@ -41,7 +43,7 @@ SceneObject& MakeCanvas(const SceneNode& node, SceneObject* parent, const std::s
     return o;
 }
 
-void AddLayoutGroup(SceneObject& o, const SceneLayout& layout) {
+LayoutGroup& AddLayoutGroup(SceneObject& o, const SceneLayout& layout) {
     if (layout.type == SceneLayout::Type::Grid) {
         auto& grid = o.AddComponent<GridLayoutGroup>();
         grid.SetCellSize(layout.cell);
@@ -53,7 +55,7 @@ void AddLayoutGroup(SceneObject& o, const SceneLayout& layout) {
                            : layout.rows  ? Constraint::FixedRowCount
                                           : Constraint::Flexible);
         if (layout.columns || layout.rows) grid.SetConstraintCount(layout.columns ? layout.columns : layout.rows);
-        return;
+        return grid;
     }
     HorizontalOrVerticalLayoutGroup& group = layout.type == SceneLayout::Type::Row
                                                  ? static_cast<HorizontalOrVerticalLayoutGroup&>(o.AddComponent<HorizontalLayoutGroup>())
@@ -63,6 +65,25 @@ void AddLayoutGroup(SceneObject& o, const SceneLayout& layout) {
     group.SetChildAlignment(layout.align);
     group.SetChildControlSize(layout.controlWidth, layout.controlHeight);
     group.SetChildForceExpand(layout.expandWidth, layout.expandHeight);
+    return group;
+}
+
+// Hands the node's landscape to the screen's OrientedLayout; `portraitGroup`
+// is the group the portrait layout gave the object.
+void DescribeLandscape(SceneObject& o, const SceneNode& node, LayoutGroup* portraitGroup, SceneObject& root) {
+    const SceneLandscape& l = *node.landscape;
+    OrientedLayout& turns = OrientedLayout::On(root);
+    turns.Place(o, Orientation::Landscape,
+                l.anchorMin && l.anchorMax ? Placement::Anchored(*l.anchorMin, *l.anchorMax, l.margins, l.size, l.at)
+                                           : Placement::Centered(l.size, l.at));
+    if (l.active != node.active) turns.Show(o, Orientation::Landscape, l.active);
+    if (l.layout == node.layout) return;
+    LayoutGroup* landscapeGroup = nullptr;
+    if (l.layout) {
+        landscapeGroup = &AddLayoutGroup(o, *l.layout);
+        landscapeGroup->SetEnabled(false);  // until the screen turns
+    }
+    turns.UseGroups(o, portraitGroup, landscapeGroup);
 }
 
 void AddLayoutElement(SceneObject& o, const SceneLayoutElement& element) {
@@ -108,28 +129,7 @@ const SceneBuilder::Maker& SceneBuilder::MakerOf(const SceneNode& node) const {
 
 void SceneBuilder::Place(RectTransform& transform, const SceneNode& node) {
     if (!node.anchorMin || !node.anchorMax) return transform.SetCentered(node.size, node.at);
-    const Vec2 min = *node.anchorMin, max = *node.anchorMax;
-    Vec2 pivot{0.5f, 0.5f}, sizeDelta{}, position{};
-    // Per axis: the low edge's margin (left, bottom) and the high edge's (right, top).
-    const float low[2] = {node.margins.left, node.margins.bottom};
-    const float high[2] = {node.margins.right, node.margins.top};
-    for (int axis = 0; axis < 2; ++axis) {
-        const float a = axis ? min.y : min.x, b = axis ? max.y : max.x;
-        const float at = axis ? node.at.y : node.at.x, size = axis ? node.size.y : node.size.x;
-        float& p = axis ? pivot.y : pivot.x;
-        float& d = axis ? sizeDelta.y : sizeDelta.x;
-        float& q = axis ? position.y : position.x;
-        if (a == b) {
-            // At an edge the node's own edge sits at its anchor; at a point inside, its centre.
-            p = a == 0 || a == 1 ? a : 0.5f;
-            d = size;
-            q = at + (a == 0 ? low[axis] : a == 1 ? -high[axis] : 0);
-        } else {
-            d = -(low[axis] + high[axis]);
-            q = at + (low[axis] - high[axis]) / 2;
-        }
-    }
-    transform.SetPlacement(min, max, pivot, position, sizeDelta);
+    Placement::Anchored(*node.anchorMin, *node.anchorMax, node.margins, node.size, node.at).ApplyTo(transform);
 }
 
 std::string SceneBuilder::TextOf(const SceneNode& node) const {
@@ -139,38 +139,43 @@ std::string SceneBuilder::TextOf(const SceneNode& node) const {
     return node.caption;
 }
 
-SceneObject& SceneBuilder::BuildNode(const SceneNode& node, SceneObject* parent) const {
+SceneObject& SceneBuilder::BuildNode(const SceneNode& node, SceneObject* parent, SceneObject* root) const {
     SceneObject& o = MakerOf(node)(node, parent, TextOf(node));
+    if (!root) root = &o;
     if (node.anchorMin) Place(o.Transform(), node);
     if (node.raycast)
         if (Graphic* graphic = o.GetComponent<Graphic>()) graphic->SetRaycastTarget(*node.raycast);
-    if (node.layout) AddLayoutGroup(o, *node.layout);
+    LayoutGroup* group = node.layout ? &AddLayoutGroup(o, *node.layout) : nullptr;
     if (node.element) AddLayoutElement(o, *node.element);
     // Built hidden: its children wake when it is first shown.
     if (!node.active) o.SetActive(false);
-    BuildChildren(node, o);
+    if (node.landscape) DescribeLandscape(o, node, group, *root);
+    BuildChildren(node, o, *root);
     return o;
 }
 
-void SceneBuilder::BuildChildren(const SceneNode& node, SceneObject& into) const {
+void SceneBuilder::BuildChildren(const SceneNode& node, SceneObject& into, SceneObject& root) const {
     for (const SceneNode& child : node.children) {
         if (!child.when.empty() && !Holds(child.when)) continue;
-        if (child.kind == "part") BuildPart(child, into);
-        else BuildNode(child, &into);
+        if (child.kind == "part") BuildPart(child, into, root);
+        else BuildNode(child, &into, &root);
     }
 }
 
-void SceneBuilder::BuildPart(const SceneNode& node, SceneObject& parent) const {
+void SceneBuilder::BuildPart(const SceneNode& node, SceneObject& parent, SceneObject& root) const {
     SceneObject* part = parent.Find(node.name);
     if (!part) {
         Log::Warning("scene: \"" + Log::Echo(parent.Name()) + "\" makes no part \"" + Log::Echo(node.name) + "\"");
         return;
     }
     Place(part->Transform(), node);
-    BuildChildren(node, *part);
+    if (node.landscape) DescribeLandscape(*part, node, nullptr, root);
+    BuildChildren(node, *part, root);
 }
 
-SceneObject& SceneBuilder::Build(const SceneNode& root, SceneObject* parent) const { return BuildNode(root, parent); }
+SceneObject& SceneBuilder::Build(const SceneNode& root, SceneObject* parent) const {
+    return BuildNode(root, parent, nullptr);
+}
 
 SceneObject& SceneBuilder::BuildFile(const std::string& path, const std::string& fallbackName,
                                      SceneObject* parent) const {

@@ -4,8 +4,9 @@
 // Each node's kind names a maker, which creates the node's object under its
 // parent with its looks (a shape, a label, a button …); the builder then
 // places it by its anchors and margins, gives it its layout group and layout
-// element, sets it inactive if the node says so, and builds its children in
-// order. A child of kind "part" is not made: it names a child the parent's
+// element, sets it inactive if the node says so, hands what it changes in
+// landscape to the OrientedLayout on the built root, and builds its children
+// in order. A child of kind "part" is not made: it names a child the parent's
 // kind made itself (a button's "Caption"), which it places anew.
 //
 // The engine's own kinds are "box" (a bare rectangle), "image" (a picture or
@@ -56,9 +57,11 @@ public:
     static void Place(RectTransform& transform, const SceneNode& node);
 
 private:
-    SceneObject& BuildNode(const SceneNode& node, SceneObject* parent) const;
-    void BuildChildren(const SceneNode& node, SceneObject& into) const;
-    void BuildPart(const SceneNode& node, SceneObject& parent) const;
+    // `root` is the object Build makes first (null while making it): the
+    // screen's OrientedLayout, for nodes with a landscape, goes on it.
+    SceneObject& BuildNode(const SceneNode& node, SceneObject* parent, SceneObject* root) const;
+    void BuildChildren(const SceneNode& node, SceneObject& into, SceneObject& root) const;
+    void BuildPart(const SceneNode& node, SceneObject& parent, SceneObject& root) const;
     std::string TextOf(const SceneNode& node) const;
 
     const Maker& MakerOf(const SceneNode& node) const;

@@ -101,6 +101,20 @@ constexpr std::array<Key<SceneNode>, 8> kPlacementKeys{{
      }},
 }};
 
+// What a node may change when the screen is wider than tall ("layout" is
+// read by NodeReader::Landscape, onto the portrait layout).
+constexpr std::array<Key<SceneLandscape>, 5> kLandscapeKeys{{
+    {"active", [](const Json& v, SceneLandscape& l, std::string& p) { return Take(Flag(v, p), [&](bool f) { l.active = f; }); }},
+    {"size", [](const Json& v, SceneLandscape& l, std::string& p) { return Take(Pair(v, kUnits, p), [&](Vec2 s) { l.size = s; }); }},
+    {"at", [](const Json& v, SceneLandscape& l, std::string& p) { return Take(Pair(v, kUnits, p), [&](Vec2 a) { l.at = a; }); }},
+    {"anchors", [](const Json& v, SceneLandscape& l, std::string& p) {
+         return Take(Anchors(v, p), [&](std::pair<Vec2, Vec2> a) { l.anchorMin = a.first, l.anchorMax = a.second; });
+     }},
+    {"margins", [](const Json& v, SceneLandscape& l, std::string& p) {
+         return Take(Insets(v, kUnits, p), [&](RectOffset o) { l.margins = o; });
+     }},
+}};
+
 // Looks and texts.
 constexpr std::array<Key<SceneNode>, 14> kLookKeys{{
     {"color", [](const Json& v, SceneNode& n, std::string& p) { return Take(ColorValue(v, p), [&](Color c) { n.color = c; }); }},
@@ -141,6 +155,7 @@ private:
     void Members(const Json& json, const std::array<Key<Target>, N>& keys, Target& target, const std::string& path);
     bool NodeMember(const std::string& key, const Json& value, SceneNode& node, const std::string& path);
     void Children(const Json& json, SceneNode& node, const std::string& path, int depth);
+    void Landscape(const Json& json, SceneNode& node, const std::string& path);
     void Name(SceneNode& node, const std::string& path);
 
     std::string where_;
@@ -165,6 +180,7 @@ bool NodeReader::NodeMember(const std::string& key, const Json& value, SceneNode
         Members(value, kLayoutKeys, *node.layout, path + ".layout");
         return true;
     }
+    if (key == "landscape") return true;  // read last, over the portrait values
     if (key == "element") {
         node.element.emplace();
         Members(value, kElementKeys, *node.element, path + ".element");
@@ -176,6 +192,29 @@ bool NodeReader::NodeMember(const std::string& key, const Json& value, SceneNode
     std::string problem;
     if (k->set && !k->set(value, node, problem)) Problem(path + "." + key, problem);
     return true;
+}
+
+void NodeReader::Landscape(const Json& json, SceneNode& node, const std::string& path) {
+    const std::string where = path + ".landscape";
+    if (!json.is_object()) return Problem(where, "is not an object");
+    SceneLandscape& l = node.landscape.emplace(
+        SceneLandscape{node.size, node.at, node.anchorMin, node.anchorMax, node.margins, node.active, node.layout});
+    for (const auto& [key, value] : json.items()) {
+        if (key == "layout") {
+            // Over the portrait layout: {"columns": 4} changes the columns alone.
+            if (!value.is_object()) {
+                Problem(where + ".layout", "is not an object");
+                continue;
+            }
+            if (!l.layout) l.layout.emplace();
+            Members(value, kLayoutKeys, *l.layout, where + ".layout");
+            continue;
+        }
+        const Key<SceneLandscape>* k = FindKey(kLandscapeKeys, key);
+        std::string problem;
+        if (!k) Problem(where + "." + key, "is not a key landscape changes");
+        else if (!k->set(value, l, problem)) Problem(where + "." + key, problem);
+    }
 }
 
 void NodeReader::Name(SceneNode& node, const std::string& path) {
@@ -218,6 +257,7 @@ std::optional<SceneNode> NodeReader::Node(const Json& json, const std::string& p
     for (const auto& [key, value] : json.items())
         if (!NodeMember(key, value, node, path)) Problem(path + "." + key, "is not a key this format knows");
     Name(node, path);
+    if (auto landscape = json.find("landscape"); landscape != json.end()) Landscape(*landscape, node, path);
     Children(json, node, path, depth);
     return node;
 }

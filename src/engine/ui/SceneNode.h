@@ -26,6 +26,7 @@ struct SceneLayout {
     Vec2 cell{100, 100};  // grid
     int columns = 0;      // grid: a fixed count of columns, or else of rows, or else as many as fit
     int rows = 0;
+    bool operator==(const SceneLayout&) const = default;
 };
 
 // What a node asks of the group it sits in (−1: the node's own size).
@@ -34,6 +35,18 @@ struct SceneLayoutElement {
     Vec2 preferred{-1, -1};
     Vec2 flexible{-1, -1};
     bool ignore = false;
+};
+
+// How a node is when the screen is wider than tall: its placement, whether
+// it shows and how it lays out its children, each as in portrait unless the
+// file's "landscape" says otherwise.
+struct SceneLandscape {
+    Vec2 size{100, 100};
+    Vec2 at{};
+    std::optional<Vec2> anchorMin, anchorMax;
+    RectOffset margins;
+    bool active = true;
+    std::optional<SceneLayout> layout;
 };
 
 struct SceneNode {
@@ -70,6 +83,7 @@ struct SceneNode {
 
     std::optional<SceneLayout> layout;
     std::optional<SceneLayoutElement> element;
+    std::optional<SceneLandscape> landscape;
     std::vector<SceneNode> children;
 };
 

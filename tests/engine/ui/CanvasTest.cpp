@@ -38,6 +38,8 @@ protected:
 // The canvas takes the screen's shape: the reference area fits inside at the
 // largest scale, and the other axis grows to the edges, so a background
 // stretched over the canvas covers the screen and a centred box stays centred.
+// A screen wider than tall turns the reference (1920 × 1080), so a phone held
+// sideways keeps 1080 units across its short side.
 TEST_F(CanvasTest, TakesTheScreensShapeAroundTheReferenceArea) {
     struct Case {
         Vec2 screen;
@@ -51,7 +53,10 @@ TEST_F(CanvasTest, TakesTheScreensShapeAroundTheReferenceArea) {
         {{360, 800}, {1080, 2400}, 1 / 3.f},
         {{412, 915}, {1080, 915 * 1080 / 412.f}, 412 / 1080.f},
         {{768, 1024}, {1440, 1920}, 0.5333333f},  // wider than the reference: it grows sideways
-        {{1280, 800}, {3072, 1920}, 800 / 1920.f},
+        {{1080, 1080}, {1920, 1920}, 1080 / 1920.f},  // a square is portrait
+        {{1920, 1080}, {1920, 1080}, 1},          // landscape: the reference turned
+        {{915, 412}, {915 * 1080 / 412.f, 1080}, 412 / 1080.f},
+        {{1280, 800}, {1920, 1200}, 1280 / 1920.f},
     };
     for (const Case& c : cases) {
         const std::string where = std::to_string(int(c.screen.x)) + "x" + std::to_string(int(c.screen.y));

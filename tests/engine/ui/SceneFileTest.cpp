@@ -79,6 +79,9 @@ TEST(SceneFile, ABadValueIsLeftOutAndTheRestKept) {
         {"\"colour\": \"#FFFFFF\"", "A.colour is not a key this format knows"},
         {"\"children\": {}", "A.children is not a list"},
         {"\"children\": [3]", "A/[0] is not an object"},
+        {"\"landscape\": 3", "A.landscape is not an object"},
+        {"\"landscape\": {\"caption\": \"x\"}", "A.landscape.caption is not a key landscape changes"},
+        {"\"landscape\": {\"layout\": {\"type\": \"ring\"}}", "A.landscape.layout.type is not row, column or grid"},
     };
     for (const Case& c : cases) {
         TestSupport::LogCapture log;

@@ -12,8 +12,9 @@ SdlWindow::~SdlWindow() { Close(); }
 
 bool SdlWindow::Open(const Settings& settings, std::string& error) {
     Close();
-    // A phone keeps the game upright; desktops ignore this.
-    SDL_SetHint(SDL_HINT_ORIENTATIONS, "Portrait PortraitUpsideDown");
+    // A phone may be held either way: every screen lays itself out for both
+    // (desktops ignore this).
+    SDL_SetHint(SDL_HINT_ORIENTATIONS, "LandscapeLeft LandscapeRight Portrait PortraitUpsideDown");
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
 #if defined(__EMSCRIPTEN__)
     // The renderer draws flat triangles in order: the page's canvas needs no
