@@ -151,7 +151,7 @@ int RunWindowless(const Options& o, Engine::World& world, const std::string& sce
     if (replay && o.frames == 0) limit = std::max(limit, replay->LastFrame() + 2);
     const int looped = GuardFrameLoop(world, [&] {
         for (int frame = 0; (limit == 0 || frame < limit) && !gInterrupted && !world.QuitRequested(); ++frame) {
-            if (replay) replay->Feed(frame, world.GetInput(), world.ScreenSize());
+            if (replay) replay->Feed(frame, world.GetInput(), world.ScreenSize(), &world);
             // These frames outrun real time: a download in flight is waited for (up to its limit).
             Engine::WebRequest::WaitForHeldRequests();
             world.Step(dt);
@@ -245,7 +245,7 @@ struct WindowedRun {
         SyncScreen();
         if (Engine::SdlSession::PumpEvents(*input, *renderer)) redraw.Forget();
         if (input->QuitRequested() || world.QuitRequested()) return Next::Stop;
-        if (game->replay) game->replay->Feed(frame, world.GetInput(), world.ScreenSize());
+        if (game->replay) game->replay->Feed(frame, world.GetInput(), world.ScreenSize(), &world);
 
         double now = Engine::SdlSession::Seconds();
         float dt = std::min(float(now - last), kMaxFrameSeconds);

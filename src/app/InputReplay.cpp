@@ -7,6 +7,9 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/World.h"
+#include "engine/ui/Canvas.h"
 #include "engine/io/FileRead.h"
 
 namespace Lexiweave::App {
@@ -100,8 +103,10 @@ std::optional<InputReplay> InputReplay::Parse(std::string_view text, std::string
             e.key = *key;
             e.keyDown = words[3] == "down";
         } else if (verb == "down" || verb == "move" || verb == "up") {
-            if (words.size() != 4) return fail("a pointer event reads FRAME down|move|up X Y");
-            if (!ParseCoordinate(words[2], e.position.x) || !ParseCoordinate(words[3], e.position.y))
+            float number = 0;
+            if (words.size() == 3 && !ParseCoordinate(words[2], number)) e.node = std::string(words[2]);
+            else if (words.size() != 4) return fail("a pointer event reads FRAME down|move|up X Y or FRAME down|move|up PATH");
+            else if (!ParseCoordinate(words[2], e.position.x) || !ParseCoordinate(words[3], e.position.y))
                 return fail(std::string("'").append(Echo(std::string(words[2]) + " " + std::string(words[3])))
                                 .append("' is not a position X Y"));
             e.pointer = verb == "down"   ? Engine::PointerEvent::Kind::Down
@@ -130,14 +135,51 @@ std::optional<InputReplay> InputReplay::Load(const std::string& path, std::strin
     return replay;
 }
 
-Engine::Vec2 InputReplay::ReferenceToScreen(Engine::Vec2 reference, Engine::Vec2 screenSize) {
-    // The same fit as the canvas: uniform scale, centred, so letterboxing shifts the origin.
-    float scale = std::min(screenSize.x / kReferenceResolution.x, screenSize.y / kReferenceResolution.y);
-    Engine::Vec2 offset = (screenSize - kReferenceResolution * scale) / 2;
-    return {offset.x + reference.x * scale, offset.y + (kReferenceResolution.y - reference.y) * scale};
+namespace {
+
+// The reference area for a screen, and where it sits on it: the same fit as
+// the canvas (turned on a screen wider than tall, uniform scale, centred, so
+// letterboxing shifts the origin).
+struct ReferenceFit {
+    Engine::Vec2 area;
+    float scale;
+    Engine::Vec2 offset;
+};
+
+ReferenceFit FitFor(Engine::Vec2 screenSize) {
+    const Engine::Vec2 upright = InputReplay::kReferenceResolution;
+    const Engine::Vec2 area = Engine::OrientationOf(screenSize) == Engine::Orientation::Landscape
+                                  ? Engine::Vec2{upright.y, upright.x}
+                                  : upright;
+    const float scale = std::min(screenSize.x / area.x, screenSize.y / area.y);
+    return {area, scale, (screenSize - area * scale) / 2};
 }
 
-void InputReplay::Feed(int frame, Engine::Input& input, Engine::Vec2 screenSize) const {
+}  // namespace
+
+Engine::Vec2 InputReplay::ReferenceToScreen(Engine::Vec2 reference, Engine::Vec2 screenSize) {
+    const ReferenceFit fit = FitFor(screenSize);
+    return {fit.offset.x + reference.x * fit.scale, fit.offset.y + (fit.area.y - reference.y) * fit.scale};
+}
+
+Engine::Vec2 InputReplay::ScreenToReference(Engine::Vec2 screen, Engine::Vec2 screenSize) {
+    const ReferenceFit fit = FitFor(screenSize);
+    return {(screen.x - fit.offset.x) / fit.scale, fit.area.y - (screen.y - fit.offset.y) / fit.scale};
+}
+
+namespace {
+
+// The screen point at the centre of the node at `path`, if it is on show.
+std::optional<Engine::Vec2> CentreOf(const Engine::World* world, const std::string& path) {
+    const Engine::SceneObject* node = world ? world->Find(path) : nullptr;
+    if (!node || !node->ActiveInHierarchy()) return std::nullopt;
+    const Engine::RectTransform& t = node->Transform();
+    return t.LocalToWorld().Apply(t.GetRect().Center());
+}
+
+}  // namespace
+
+void InputReplay::Feed(int frame, Engine::Input& input, Engine::Vec2 screenSize, const Engine::World* world) const {
     auto first = std::lower_bound(events_.begin(), events_.end(), frame,
                                   [](const ReplayEvent& e, int f) { return e.frame < f; });
     for (auto it = first; it != events_.end() && it->frame == frame; ++it) {
@@ -147,7 +189,15 @@ void InputReplay::Feed(int frame, Engine::Input& input, Engine::Vec2 screenSize)
             Engine::PointerEvent p;
             p.kind = it->pointer;
             p.pointerId = 0;  // the mouse: one pointer, as a player with one finger
-            p.position = ReferenceToScreen(it->position, screenSize);
+            if (it->node.empty()) {
+                p.position = ReferenceToScreen(it->position, screenSize);
+            } else if (std::optional<Engine::Vec2> centre = CentreOf(world, it->node)) {
+                p.position = *centre;
+            } else {
+                Engine::Log::Warning("replay: frame " + std::to_string(frame) + ": no node " + Echo(it->node) +
+                                     " on show; its event is left out");
+                continue;
+            }
             input.PushPointer(p);
         }
     }

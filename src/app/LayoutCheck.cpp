@@ -103,10 +103,19 @@ void Collect(World& world, std::vector<Item>& items, std::vector<std::string>& p
                                    Figure(kMinFont));
             return;
         }
-        if (!IsControlFace(graphic)) return;
+        const bool control = IsControlFace(graphic);
+        if (!control && !graphic.RaycastTarget()) return;
         const Rect r = graphic.Transform().GetRect();
         const Box face = Through(g.localToWorld, r.x, r.y, r.XMax(), r.YMax());
-        if (face.x0 <= 0 && face.y0 <= 0 && face.x1 >= screen.x && face.y1 >= screen.y) return;  // a backdrop
+        // A backdrop (a popup's veil) takes every touch behind it: what it
+        // covers is out of reach, and overlaps nothing drawn over it.
+        // Its own screen's check has seen it.
+        if (face.x0 <= 0 && face.y0 <= 0 && face.x1 >= screen.x && face.y1 >= screen.y) {
+            items.clear();
+            problems.clear();
+            return;
+        }
+        if (!control) return;
         items.push_back({&graphic.Owner(), face, false, graphic.Owner().Path()});
         const float side = std::min(face.Width(), face.Height()) / std::max(scale, 1e-6f);
         if (side + 0.5f < kMinControl)

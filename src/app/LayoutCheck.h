@@ -7,7 +7,9 @@
 // 36 reference units: 12 CSS px there). Texts are measured by the glyphs they
 // draw, controls by their face; a text inside a control, or a control inside
 // another, is part of it, and a control covering the whole screen (a veil
-// that takes the touches behind a popup) is a backdrop, not a control.
+// that takes the touches behind a popup) is a backdrop, not a control: what
+// it covers is the screen below, checked on its own, and overlaps nothing
+// drawn over it.
 //
 // `./play --check-layout` runs these on the last frame of a windowless run.
 

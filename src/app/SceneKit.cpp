@@ -66,15 +66,16 @@ Button& TextButton(const std::string& name, SceneObject& parent, const std::stri
 }
 
 Toggle& Switch(const std::string& name, SceneObject& parent, const std::string& caption, Vec2 position, Color onColor) {
-    SceneObject& row = Box(name, parent, {640, 110}, position);
+    // The track is a fingertip tall (132 units: 44 CSS px on a 360-px phone).
+    SceneObject& row = Box(name, parent, {640, 132}, position);
     Label("Caption", row, caption, 48, {400, 100}, {-120, 0}, Color::White(), TextAnchor::MiddleLeft, true);
-    Image& track = Shape("Track", row, {170, 84}, {225, 0}, Color::White(), Image::Shape::RoundedRectangle, 42);
-    Image& knob = Shape("Knob", track.Owner(), {68, 68}, {0, 0}, Color::White(), Image::Shape::Circle);
+    Image& track = Shape("Track", row, {220, 132}, {210, 0}, Color::White(), Image::Shape::RoundedRectangle, 66);
+    Image& knob = Shape("Knob", track.Owner(), {108, 108}, {0, 0}, Color::White(), Image::Shape::Circle);
     knob.SetRaycastTarget(false);
     Toggle& toggle = track.Owner().AddComponent<Toggle>();
     toggle.handle = &knob.Owner();
-    toggle.handleOffPosition = {-43, 0};
-    toggle.handleOnPosition = {43, 0};
+    toggle.handleOffPosition = {-44, 0};
+    toggle.handleOnPosition = {44, 0};
     toggle.background = &track;
     toggle.onColor = onColor;
     toggle.offColor = Color{0.55f, 0.57f, 0.62f, 1};

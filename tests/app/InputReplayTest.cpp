@@ -12,6 +12,7 @@
 #include "engine/io/DataFolder.h"
 #include "engine/io/SettingsStore.h"
 #include "support/FifoWatchdog.h"
+#include "support/LogCapture.h"
 #include "support/TempDir.h"
 
 namespace Lexiweave::App {
@@ -30,11 +31,14 @@ TEST(InputReplay, ReadsPointerAndKeyEventsInFrameOrder) {
         "12 up 540 1300\n"
         "3 key back down\n"
         "  4\tkey back up\r\n"
-        "20 move 10.5 -4\n",
+        "20 move 10.5 -4\n"
+        "21 down Canvas/Screens/home/PlayButton\n",
         error);
     ASSERT_TRUE(replay) << error;
     const auto& e = replay->Events();
-    ASSERT_EQ(e.size(), 5u);
+    ASSERT_EQ(e.size(), 6u);
+    EXPECT_EQ(e[5].node, "Canvas/Screens/home/PlayButton");
+    EXPECT_TRUE(e[4].node.empty());
     // Sorted by frame; the two events of frame 12 keep their file order.
     EXPECT_EQ(e[0].frame, 3);
     EXPECT_TRUE(e[0].isKey);
@@ -47,7 +51,7 @@ TEST(InputReplay, ReadsPointerAndKeyEventsInFrameOrder) {
     EXPECT_EQ(e[2].position, (Vec2{540, 1300}));
     EXPECT_EQ(e[4].pointer, PointerEvent::Kind::Move);
     EXPECT_EQ(e[4].position, (Vec2{10.5f, -4}));
-    EXPECT_EQ(replay->LastFrame(), 20);
+    EXPECT_EQ(replay->LastFrame(), 21);
 }
 
 TEST(InputReplay, AnEmptyFileHasNoEvents) {
@@ -96,11 +100,15 @@ TEST(InputReplay, ReferencePointsLandWhereTheCanvasDrawsThem) {
         {{1080, 1920}, {540, 1500}, {540, 420}},
         // Half size: everything halves.
         {{540, 960}, {1080, 1920}, {540, 0}},
-        // A wider screen: letterboxed left and right (scale 0.5, 270 px each side).
-        {{1080, 960}, {0, 0}, {270, 960}},
-        {{1080, 960}, {1080, 1920}, {810, 0}},
+        // A wider screen still upright: letterboxed left and right (scale 0.5, 270 px each side).
+        {{1080, 1080}, {0, 0}, {236.25f, 1080}},  // scale 0.5625
+        {{1080, 1080}, {1080, 1920}, {843.75f, 0}},
         // A taller screen: bands above and below (scale 1, 120 px each).
         {{1080, 2160}, {540, 0}, {540, 2040}},
+        // Wider than tall: the reference turns to 1920 x 1080, as the canvas does.
+        {{1920, 1080}, {1920, 0}, {1920, 1080}},
+        {{1080, 960}, {0, 0}, {0, 783.75f}},  // scale 0.5625: bands of 176.25 px above and below
+        {{2400, 1080}, {960, 540}, {1200, 540}},
     };
     for (const Case& c : cases) {
         Vec2 p = InputReplay::ReferenceToScreen(c.reference, c.screen);
@@ -178,24 +186,56 @@ TEST(InputReplay, AnErrorEchoesAtMost200CharactersOfTheLine) {
     }
 }
 
+// Opening the first level from the word game's home screen leaves its record
+// in the save file: by a point of the reference, upright and sideways (where
+// the play button sits elsewhere), or by the button's name on any shape.
 TEST(InputReplay, ARunPlaysTheFileIntoTheSceneAndEndsAfterItsLastEvent) {
-    // Opening the first level from the word game's home screen leaves its record in the save file.
+    constexpr const char* kPlay = "Canvas/Screens/home/PlayButton";
+    const struct {
+        const char* size;
+        std::string events;
+    } cases[] = {
+        {"540x960", "# the play button\n5 down 540 1130\n6 up 540 1130\n"},
+        {"915x412", "5 down 1430 290\n6 up 1430 290\n"},
+        {"915x412", std::string("5 down ") + kPlay + "\n6 up " + kPlay + "\n"},
+        {"360x800", std::string("5 down ") + kPlay + "\n6 up " + kPlay + "\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.size) + ": " + c.events);
+        TestSupport::TempDir dir;
+        std::string replay = dir.Write("open-level.txt", c.events);
+        std::string data = (dir.Path() / "data").string();
+        std::string parseError;
+        auto options = Options::Parse({"--headless", "--scene", "Main_Grid", "--ads", "never", "--size", c.size,
+                                       "--data-dir", data, "--replay", replay},
+                                      parseError);
+        ASSERT_TRUE(options) << parseError;
+        std::ostringstream out, err;
+        EXPECT_EQ(App::Run(*options, out, err), 0) << err.str();
+        Engine::DataFolder::SetRoot({});
+        Engine::SettingsStore::ResetInstance();
+        std::ifstream save(dir.Path() / "data" / "save.json");
+        std::stringstream text;
+        text << save.rdbuf();
+        EXPECT_NE(text.str().find("\"lvl-001\""), std::string::npos) << text.str();
+    }
+}
+
+// A named node that is not on show is said on stderr, and the run goes on.
+TEST(InputReplay, ATapOnANodeNotShownIsLoggedAndLeftOut) {
     TestSupport::TempDir dir;
-    std::string replay = dir.Write("open-level.txt", "# the play button\n5 down 540 1130\n6 up 540 1130\n");
-    std::string data = (dir.Path() / "data").string();
+    std::string replay = dir.Write("taps.txt", "2 down Canvas/Nothing\n3 up Canvas/Nothing\n");
     std::string parseError;
-    auto options = Options::Parse({"--headless", "--scene", "Main_Grid", "--ads", "never", "--size", "540x960",
-                                   "--data-dir", data, "--replay", replay},
+    auto options = Options::Parse({"--headless", "--scene", "Main_Grid", "--ads", "never", "--data-dir",
+                                   (dir.Path() / "data").string(), "--replay", replay},
                                   parseError);
     ASSERT_TRUE(options) << parseError;
     std::ostringstream out, err;
+    TestSupport::LogCapture log;
     EXPECT_EQ(App::Run(*options, out, err), 0) << err.str();
     Engine::DataFolder::SetRoot({});
     Engine::SettingsStore::ResetInstance();
-    std::ifstream save(dir.Path() / "data" / "save.json");
-    std::stringstream text;
-    text << save.rdbuf();
-    EXPECT_NE(text.str().find("\"lvl-001\""), std::string::npos) << text.str();
+    EXPECT_TRUE(log.Contains("replay: frame 2: no node Canvas/Nothing on show"));
 }
 
 }  // namespace

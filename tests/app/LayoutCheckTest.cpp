@@ -76,6 +76,32 @@ TEST(LayoutCheck, FindsControlsAndTextsOffScreenOverlappingOrTooSmall) {
     EXPECT_EQ(problems.size(), std::size(expected)) << all;
 }
 
+// A popup's veil takes every touch behind it: what lies under it is out of
+// the player's reach, the screen below (checked without the popup), and
+// overlaps nothing, while the popup's own controls are checked.
+TEST(LayoutCheck, WhatAVeilCoversOverlapsNothingAbove) {
+    World world;
+    UIRuntime ui{world};
+    world.SetScreenSize({360, 640});
+    SceneObject& canvas = Kit::CanvasRoot("Canvas");
+    Kit::TextButton("Play", canvas, "PLAY", {600, 160}, {0, 0}, Color::White(), nullptr, 56);
+    Kit::Label("Small", canvas, "fine print", 24, {400, 60}, {0, -300});
+    SceneObject& veil = SceneObject::Create("Veil", &canvas);  // a plain picture that takes touches
+    veil.Transform().SetCentered({3000, 4000});
+    veil.AddComponent<Graphic>().SetColor(Color{0, 0, 0, 0.5f});
+    Kit::TextButton("Close", canvas, "CLOSE", {400, 160}, {0, 40}, Color::White(), nullptr, 56);
+    Kit::TextButton("Again", canvas, "AGAIN", {400, 160}, {0, -40}, Color::White(), nullptr, 56);
+    world.Step(1 / 60.f);
+    DrawList list;
+    DrawListBuilder::Build(world, list);
+
+    const std::string all = Joined(Problems(world));
+    EXPECT_EQ(all.find("Canvas/Play"), std::string::npos) << all;
+    EXPECT_EQ(all.find("PLAY"), std::string::npos) << all;
+    EXPECT_EQ(all.find("fine print"), std::string::npos) << all;
+    EXPECT_NE(all.find("control Canvas/Close overlaps control Canvas/Again"), std::string::npos) << all;
+}
+
 class GameScreenShapes : public QuizPlay::QuizApp {};
 
 // The word game's screen on the phones players have and on a tablet: painted

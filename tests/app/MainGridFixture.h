@@ -100,11 +100,7 @@ struct MainGridFixture : ::testing::Test {
         Engine::SceneObject* o = world.Find(path);
         EXPECT_NE(o, nullptr) << path;
         if (!o) return {};
-        Engine::Vec2 screen = o->Transform().WorldPosition();
-        Engine::Vec2 size = world.ScreenSize();
-        float scale = std::min(size.x / 1080, size.y / 1920);
-        Engine::Vec2 offset = (size - Engine::Vec2{1080, 1920} * scale) / 2;
-        return {(screen.x - offset.x) / scale, 1920 - (screen.y - offset.y) / scale};
+        return InputReplay::ScreenToReference(o->Transform().WorldPosition(), world.ScreenSize());
     }
     void Tap(const std::string& path) {
         Engine::Vec2 p = ReferencePoint(path);
