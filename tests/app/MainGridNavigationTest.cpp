@@ -27,11 +27,7 @@ struct MainGridNavigation : MainGridFixture {
     }
     // Taps the centre of `o` (paths are ambiguous where siblings share a name).
     void TapObject(Engine::SceneObject& o) {
-        Engine::Vec2 screen = o.Transform().WorldPosition();
-        Engine::Vec2 size = world.ScreenSize();
-        float scale = std::min(size.x / 1080, size.y / 1920);
-        Engine::Vec2 offset = (size - Engine::Vec2{1080, 1920} * scale) / 2;
-        Engine::Vec2 p{(screen.x - offset.x) / scale, 1920 - (screen.y - offset.y) / scale};
+        Engine::Vec2 p = InputReplay::ScreenToReference(o.Transform().WorldPosition(), world.ScreenSize());
         std::string at = std::to_string(p.x) + " " + std::to_string(p.y);
         Play("0 down " + at + "\n1 up " + at + "\n");
         Frames(1);

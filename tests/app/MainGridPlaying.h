@@ -84,12 +84,7 @@ struct MainGridPlaying : MainGridFixture {
         }
         return lines;
     }
-    Engine::Vec2 ToReference(Engine::Vec2 screen) const {
-        Engine::Vec2 size = world.ScreenSize();
-        float scale = std::min(size.x / 1080, size.y / 1920);
-        Engine::Vec2 offset = (size - Engine::Vec2{1080, 1920} * scale) / 2;
-        return {(screen.x - offset.x) / scale, 1920 - (screen.y - offset.y) / scale};
-    }
+    Engine::Vec2 ToReference(Engine::Vec2 screen) const { return InputReplay::ScreenToReference(screen, world.ScreenSize()); }
     bool WordShown(const WordData& word) {
         auto* grid = world.FindObjectOfType<WordBoardGrid>();
         if (!grid) return false;
