@@ -1,6 +1,7 @@
 #include "app/MainGridExtras.h"
 
-#include "app/MainGridLayout.h"
+#include <algorithm>
+
 #include "app/PackListPager.h"
 #include "app/SceneKit.h"
 #include "app/WordArt.h"
@@ -26,7 +27,6 @@ using namespace WordArt;
 
 namespace {
 const Color kDailyTeal{0.07f, 0.55f, 0.58f, 1};  // the entry's face in the home screen's scene file
-const Color kSoftWhite{1, 1, 1, 0.85f};
 }  // namespace
 
 void BuildDailyEntry(SceneObject& home, SceneObject& game, Handle<Text> topBarLevelText) {
@@ -108,48 +108,33 @@ void BuildWordStatistics(Engine::World& world) {
 }
 
 void BuildPackPager(SceneObject& packScreen) {
-    // The screen itself catches a swipe anywhere on it, behind the entries.
-    Image& catcher = packScreen.AddComponent<Image>();
-    catcher.SetColor({1, 1, 1, 0});
+    // The screen's own picture, clear, catches a swipe anywhere on it, behind the entries.
     PackListPager& pager = packScreen.AddComponent<PackListPager>();
-    // Under the list, whose last entry ends at -904.
-    pager.dotsText = &Label("PageDots", packScreen, "", 30, {600, 44}, {0, -932}, kSoftWhite,
-                            TextAnchor::MiddleCenter, false);
+    pager.dotsText = SceneLookup::Get<Text>(packScreen, "PageDots");
 }
-
-namespace {
-// One row of cells laid out as the list's rows, drawn fully transparent and letting touches through.
-SceneObject& EdgeRow(const std::string& name, SceneObject& screen, float width, float y) {
-    using namespace MainGridLayout::LevelList;
-    SceneObject& row = Box(name, screen, {width, WordTemplates::kLevelEntrySize.y}, {0, y});
-    auto& grid = row.AddComponent<GridLayoutGroup>();
-    grid.cellSize = WordTemplates::kLevelEntrySize;
-    grid.spacing = {kGap, kGap};
-    grid.constraint = GridLayoutGroup::Constraint::FixedColumnCount;
-    grid.constraintCount = kColumns;
-    grid.childAlignment = TextAnchor::UpperLeft;
-    CanvasGroup& group = row.AddComponent<CanvasGroup>();
-    group.alpha = 0;
-    group.blocksRaycasts = false;
-    return row;
-}
-}  // namespace
 
 void BuildLevelWindow(SceneObject& levelScreen, SceneObject& levelList) {
-    using namespace MainGridLayout::LevelList;
-    // The screen itself catches a drag anywhere on it, behind the entries.
-    Image& catcher = levelScreen.AddComponent<Image>();
-    catcher.SetColor({1, 1, 1, 0});
+    // The screen's own picture, clear, catches a drag anywhere on it, behind the entries.
     LevelListWindow& window = levelScreen.AddComponent<LevelListWindow>();
-    const Vec2 size = levelList.Transform().SizeDelta();
-    const float pitch = WordTemplates::kLevelEntrySize.y + kGap;
-    const float rowOffset = size.y / 2 + kGap + WordTemplates::kLevelEntrySize.y / 2;
     window.list = &levelList;
-    window.above = &EdgeRow("LevelRowAbove", levelScreen, size.x, kY + rowOffset);
-    window.below = &EdgeRow("LevelRowBelow", levelScreen, size.x, kY - rowOffset);
-    window.columns = kColumns;
-    window.rows = kRows;
-    window.rowPitch = pitch;
+    // The rows either side of the list's are drawn fully transparent and let touches through.
+    auto edgeRow = [&levelScreen](const char* name) -> SceneObject* {
+        SceneObject* row = levelScreen.Find(name);
+        if (!row) return nullptr;
+        CanvasGroup& group = row->AddComponent<CanvasGroup>();
+        group.alpha = 0;
+        group.blocksRaycasts = false;
+        return row;
+    };
+    window.above = edgeRow("LevelRowAbove");
+    window.below = edgeRow("LevelRowBelow");
+    // The window's rows are the list's grid: as many columns, as many rows as its box holds.
+    if (const auto* grid = levelList.GetComponent<GridLayoutGroup>()) {
+        const Vec2 cell = grid->cellSize, gap = grid->spacing;
+        window.columns = std::max(1, grid->constraintCount);
+        window.rowPitch = cell.y + gap.y;
+        window.rows = std::max(1, int((levelList.Transform().SizeDelta().y + gap.y) / window.rowPitch + 0.5f));
+    }
 }
 
 }  // namespace Lexiweave::App

@@ -48,22 +48,6 @@ inline constexpr Vec2 kCoinIconAt{-87, 0};
 inline constexpr Caption kCoinsText{50, {170, 90}, {35, 0}};
 }  // namespace TopBar
 
-// The pack list: three packs of four categories fit below the top bar without scrolling.
-namespace PackList {
-inline constexpr int kPacksPerPage = 3;
-inline constexpr float kPackHeight = 540;
-inline constexpr float kGap = 24;
-inline constexpr float kY = -70;
-}  // namespace PackList
-
-// The level list: five by five, a category of 25 levels in one screen; longer ones scroll.
-namespace LevelList {
-inline constexpr int kColumns = 5;
-inline constexpr int kRows = 5;
-inline constexpr float kGap = 22;
-inline constexpr float kY = -40;
-}  // namespace LevelList
-
 // The game screen: where its parts sit is content/scenes/word-game.json; here is
 // what its code sets on them. Everything from the word being spelled down keeps
 // its distance from the bottom edge, plus a quarter of any height the screen has

@@ -1,5 +1,6 @@
 #include "app/MainGridScene.h"
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -155,32 +156,22 @@ void BuildHome(MainGridParts& s, SceneObject& screen) {
         settings->onClick.AddListener([&s] { if (s.popups) s.popups->Show(kSettingsPopup); });
 }
 
-void BuildPackList(MainGridParts& s, SceneObject& screen) {
-    using namespace PackList;
-    const float height = kPacksPerPage * kPackHeight + (kPacksPerPage - 1) * kGap;
-    SceneObject& list = Box("PackList", screen, {WordTemplates::kPackEntrySize.x, height}, {0, kY});
-    auto& grid = list.AddComponent<GridLayoutGroup>();
-    grid.cellSize = WordTemplates::kPackEntrySize;
-    grid.spacing = {0, kGap};
-    grid.constraint = GridLayoutGroup::Constraint::FixedColumnCount;
-    grid.constraintCount = 1;
-    grid.childAlignment = TextAnchor::UpperCenter;
-    s.packList = &list;
+// The lists come from their scene files; the menus fill them with entries.
+void BuildPackList(MainGridParts& s, SceneObject& screen) { s.packList = screen.Find("PackList"); }
+
+// A page of the pack list is as many packs as the list's grid holds, one at least.
+int PacksPerPage(const SceneObject* list) {
+    const auto* grid = list ? list->GetComponent<GridLayoutGroup>() : nullptr;
+    if (!grid) return 1;
+    const Vec2 size = list->Transform().SizeDelta(), pitch = grid->cellSize + grid->spacing;
+    const int columns = std::max(1, int((size.x + grid->spacing.x) / pitch.x + 0.01f));
+    const int rows = std::max(1, int((size.y + grid->spacing.y) / pitch.y + 0.01f));
+    return columns * rows;
 }
 
 void BuildLevelList(MainGridParts& s, SceneObject& screen) {
-    using namespace LevelList;
-    const float side = kColumns * WordTemplates::kLevelEntrySize.x + (kColumns - 1) * kGap;
-    static_assert(kColumns == kRows, "the list's box is square");
-    SceneObject& list = Box("LevelList", screen, {side, side}, {0, kY});
-    auto& grid = list.AddComponent<GridLayoutGroup>();
-    grid.cellSize = WordTemplates::kLevelEntrySize;
-    grid.spacing = {kGap, kGap};
-    grid.constraint = GridLayoutGroup::Constraint::FixedColumnCount;
-    grid.constraintCount = kColumns;
-    grid.childAlignment = TextAnchor::UpperCenter;
-    s.levelList = &list;
-    BuildLevelWindow(screen, list);
+    s.levelList = screen.Find("LevelList");
+    if (s.levelList) BuildLevelWindow(screen, *s.levelList);
 }
 
 // The controller sets itself up when it wakes: it is made switched off, so
@@ -219,7 +210,7 @@ void BuildUIController(MainGridParts& s, SceneObject& canvas) {
     ui.backgroundImage = s.background;
     ui.mainBackgroundSprite = ImageResources::Load("word/backgrounds/main.png");
     ui.packItemTemplate = WordTemplates::PackEntry;
-    ui.packsPerPage = PackList::kPacksPerPage;
+    ui.packsPerPage = PacksPerPage(s.packList.Get());
     ui.categoryItemUI = WordTemplates::CategoryEntry;
     ui.packListContainer = s.packList;
     ui.levelItemTemplate = WordTemplates::LevelEntry;
@@ -290,8 +281,8 @@ void BuildMainGrid(World& world, const SceneOptions& options) {
     auto& screens = screensObject.AddComponent<Platform::ScreenManager>();
     s->screens = &screens;
     s->home = &Builder().BuildFile("scenes/word-home.json", "home", &screensObject);
-    s->pack = &Fill("pack", screensObject);
-    s->level = &Fill("level", screensObject);
+    s->pack = &Builder().BuildFile("scenes/word-pack-list.json", "pack", &screensObject);
+    s->level = &Builder().BuildFile("scenes/word-level-list.json", "level", &screensObject);
     s->game = &BuildGameScreen(*s, screensObject);
 
     BuildTopBar(*s, canvas);

@@ -58,6 +58,30 @@ SceneObject& PointingHand(const std::string& name, SceneObject& parent, float si
     return hand;
 }
 
+SceneObject& Padlock(const std::string& name, SceneObject& parent, float size, Vec2 position, Color color) {
+    SceneObject& lock = Box(name, parent, {size, size}, position);
+    Image& shackle = Shape("Shackle", lock, {size * 0.56f, size * 0.62f}, {0, size * 0.18f}, color, Image::Shape::Ring);
+    shackle.SetRingThickness(size * 0.1f);
+    shackle.SetRaycastTarget(false);
+    Shape("Body", lock, {size * 0.8f, size * 0.56f}, {0, -size * 0.16f}, color, Image::Shape::RoundedRectangle,
+          size * 0.1f)
+        .SetRaycastTarget(false);
+    return lock;
+}
+
+SceneObject& Tick(const std::string& name, SceneObject& parent, float size, Vec2 position, Color color) {
+    SceneObject& tick = Box(name, parent, {size, size}, position);
+    Image& shortBar = Shape("Short", tick, {size * 0.42f, size * 0.16f}, {-size * 0.2f, -size * 0.06f}, color,
+                            Image::Shape::RoundedRectangle, size * 0.08f);
+    shortBar.Transform().SetLocalRotationZ(-45);
+    shortBar.SetRaycastTarget(false);
+    Image& longBar = Shape("Long", tick, {size * 0.78f, size * 0.16f}, {size * 0.12f, size * 0.02f}, color,
+                           Image::Shape::RoundedRectangle, size * 0.08f);
+    longBar.Transform().SetLocalRotationZ(45);
+    longBar.SetRaycastTarget(false);
+    return tick;
+}
+
 Button& RoundButton(const std::string& name, SceneObject& parent, const std::string& symbol, float size,
                     Vec2 position, Color color, std::function<void()> onClick, int fontSize) {
     Button& button = TextButton(name, parent, symbol, {size, size}, position, color, std::move(onClick), fontSize);
@@ -77,6 +101,14 @@ SceneBuilder ArtBuilder() {
         SceneObject& hand = PointingHand(node.name, *parent, node.size.y);
         hand.Transform().SetAnchoredPosition(node.at);
         return hand;
+    });
+    builder.SetKind("padlock", [](const SceneNode& node, SceneObject* parent, const std::string&) -> SceneObject& {
+        if (!parent) return SceneObject::Create(node.name);
+        return Padlock(node.name, *parent, node.size.x, node.at, node.color.value_or(Color::White()));
+    });
+    builder.SetKind("tick", [](const SceneNode& node, SceneObject* parent, const std::string&) -> SceneObject& {
+        if (!parent) return SceneObject::Create(node.name);
+        return Tick(node.name, *parent, node.size.x, node.at, node.color.value_or(Color::White()));
     });
     return builder;
 }

@@ -1,6 +1,6 @@
 #pragma once
 // The word game's drawn art, made from our shapes: coins, round icon
-// buttons, letter tiles. Shared by the scene and its pooled templates so a
+// buttons, letter tiles, padlocks and ticks. Shared by the scene and its pooled templates so a
 // coin looks the same on the counter, in a popup and in flight.
 
 #include <functional>
@@ -27,14 +27,21 @@ Engine::SceneObject& Coin(const std::string& name, Engine::SceneObject& parent, 
 // touch. It carries a CanvasGroup for fading and catches no touches.
 Engine::SceneObject& PointingHand(const std::string& name, Engine::SceneObject& parent, float size);
 
+// A padlock `size` across: a ring for the shackle over a rounded body.
+Engine::SceneObject& Padlock(const std::string& name, Engine::SceneObject& parent, float size, Engine::Vec2 position,
+                             Engine::Color color);
+// A tick `size` across, from two rounded bars.
+Engine::SceneObject& Tick(const std::string& name, Engine::SceneObject& parent, float size, Engine::Vec2 position,
+                          Engine::Color color);
+
 // A round button with a symbol or short caption on it.
 Engine::Button& RoundButton(const std::string& name, Engine::SceneObject& parent, const std::string& symbol,
                             float size, Engine::Vec2 position, Engine::Color color, std::function<void()> onClick,
                             int fontSize = 56);
 
 // The kit's scene-file builder (SceneKit::Builder) with the word game's art as
-// kinds of its own: "coin" (a Coin `size` across) and "hand" (a PointingHand
-// `size` tall).
+// kinds of its own: "coin" (a Coin `size` across), "hand" (a PointingHand
+// `size` tall), "padlock" and "tick" (`size` across, in the node's colour).
 Engine::SceneBuilder ArtBuilder();
 
 }  // namespace Lexiweave::App::WordArt

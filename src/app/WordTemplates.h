@@ -1,7 +1,9 @@
 #pragma once
 // Builders of the word game's pooled objects: each makes one fresh member
 // under the parent it is given (the pools call them), complete with the
-// component the pool hands out and that component's parts wired up.
+// component the pool hands out and that component's parts wired up. The list
+// entries are drawn by their scene files (content/scenes/word-pack-entry.json,
+// word-category-card.json and word-level-tile.json), found by their names here.
 
 #include "engine/core/SceneObject.h"
 
@@ -19,9 +21,6 @@ Engine::SceneObject& CategoryEntry(Engine::SceneObject& parent);
 // and the highlight that pulses on the next level to play.
 Engine::SceneObject& LevelEntry(Engine::SceneObject& parent);
 
-inline constexpr Engine::Vec2 kPackEntrySize{1000, 540};
-inline constexpr Engine::Vec2 kCategoryEntrySize{485, 190};
-inline constexpr Engine::Vec2 kLevelEntrySize{180, 180};
 inline constexpr const char* kCurrentLevelAnimationId = "current_level";
 
 }  // namespace Lexiweave::App::WordTemplates

@@ -129,7 +129,7 @@ TEST_F(MainGridContrast, LevelTileCaptionsStayClearOfTheTilesCorners) {
     auto* text = name->GetComponent<Text>();
     ASSERT_NE(text, nullptr);
     const int authored = text->FontSize();
-    const float limit = WordTemplates::kLevelEntrySize.x - 2 * 12;
+    const float limit = name->Parent()->Transform().SizeDelta().x - 2 * 12;
     for (const char* caption : {"NIVEL 1", "NIVEL 25", "NIVEL 999", "NIVEL 1000"}) {
         text->SetText(caption);
         Wait(0.05f);

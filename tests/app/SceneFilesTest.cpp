@@ -8,6 +8,7 @@
 #include "engine/core/World.h"
 #include "engine/io/ContentFolder.h"
 #include "engine/io/Device.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/SceneFile.h"
 #include "engine/ui/UIRuntime.h"
 #include "platform/Captions.h"
@@ -47,7 +48,12 @@ TEST(SceneFiles, EveryShippedScreenReadsBuildsAndHasItsCaptions) {
         TestSupport::LogCapture log;
         std::optional<SceneNode> root = SceneFile::Read(file);
         ASSERT_TRUE(root.has_value()) << file;
-        world.DestroyImmediate(builder.Build(*root, nullptr));
+        // A screen is a root or sits in a canvas; a list entry sits in its list.
+        SceneObject& canvas = SceneObject::Create("Canvas");
+        canvas.AddComponent<Canvas>();
+        SceneObject& built = builder.Build(*root, root->kind == "canvas" ? nullptr : &canvas);
+        if (&built != &canvas && !built.Parent()) world.DestroyImmediate(built);
+        world.DestroyImmediate(canvas);
         std::vector<std::string> keys;
         CaptionKeys(*root, keys);
         for (const char* language : {"ro", "en", "es"}) {
