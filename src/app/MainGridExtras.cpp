@@ -111,6 +111,7 @@ void BuildPackPager(SceneObject& packScreen) {
     // The screen's own picture, clear, catches a swipe anywhere on it, behind the entries.
     PackListPager& pager = packScreen.AddComponent<PackListPager>();
     pager.dotsText = SceneLookup::Get<Text>(packScreen, "PageDots");
+    pager.list = SceneLookup::Node(packScreen, "PackList");
 }
 
 void BuildLevelWindow(SceneObject& levelScreen, SceneObject& levelList) {

@@ -1,6 +1,5 @@
 #include "app/MainGridScene.h"
 
-#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -11,6 +10,7 @@
 #include "app/MainGridLayout.h"
 #include "app/MainGridParts.h"
 #include "app/MainGridPopups.h"
+#include "app/PackListPager.h"
 #include "app/SceneKit.h"
 #include "app/WordArt.h"
 #include "engine/core/World.h"
@@ -159,16 +159,6 @@ void BuildHome(MainGridParts& s, SceneObject& screen) {
 // The lists come from their scene files; the menus fill them with entries.
 void BuildPackList(MainGridParts& s, SceneObject& screen) { s.packList = screen.Find("PackList"); }
 
-// A page of the pack list is as many packs as the list's grid holds, one at least.
-int PacksPerPage(const SceneObject* list) {
-    const auto* grid = list ? list->GetComponent<GridLayoutGroup>() : nullptr;
-    if (!grid) return 1;
-    const Vec2 size = list->Transform().SizeDelta(), pitch = grid->cellSize + grid->spacing;
-    const int columns = std::max(1, int((size.x + grid->spacing.x) / pitch.x + 0.01f));
-    const int rows = std::max(1, int((size.y + grid->spacing.y) / pitch.y + 0.01f));
-    return columns * rows;
-}
-
 void BuildLevelList(MainGridParts& s, SceneObject& screen) {
     s.levelList = screen.Find("LevelList");
     if (s.levelList) BuildLevelWindow(screen, *s.levelList);
@@ -210,7 +200,7 @@ void BuildUIController(MainGridParts& s, SceneObject& canvas) {
     ui.backgroundImage = s.background;
     ui.mainBackgroundSprite = ImageResources::Load("word/backgrounds/main.png");
     ui.packItemTemplate = WordTemplates::PackEntry;
-    ui.packsPerPage = PacksPerPage(s.packList.Get());
+    ui.packsPerPage = s.packList ? PackListPager::PageSize(*s.packList) : 1;
     ui.categoryItemUI = WordTemplates::CategoryEntry;
     ui.packListContainer = s.packList;
     ui.levelItemTemplate = WordTemplates::LevelEntry;

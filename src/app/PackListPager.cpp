@@ -5,6 +5,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
+#include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/PointerEventData.h"
 #include "platform/ScreenService.h"
 #include "engine/ui/Image.h"
@@ -45,7 +46,44 @@ void PackListPager::OnDestroy() {
 }
 
 // The menus may refill the list, and move its page, whenever they update.
-void PackListPager::Update() { ShowDots(); }
+void PackListPager::Update() {
+    FitPage();
+    ShowDots();
+}
+
+PackListPager::Fit PackListPager::RowsIn(float height, float cellHeight, float gap) {
+    Fit fit;
+    if (cellHeight <= 0) return fit;
+    // A hair of tolerance: a box made to hold exactly three rows holds three.
+    fit.rows = std::max(1, int((height + gap) / (cellHeight + gap) + 0.001f));
+    fit.room = std::max(0.f, height - float(fit.rows) * cellHeight - float(fit.rows - 1) * gap) / float(fit.rows + 1);
+    return fit;
+}
+
+int PackListPager::PageSize(const Engine::SceneObject& list) {
+    const auto* grid = list.GetComponent<Engine::GridLayoutGroup>();
+    if (!grid) return 1;
+    return std::max(1, grid->constraintCount) * RowsIn(list.Transform().Height(), grid->cellSize.y, grid->spacing.y).rows;
+}
+
+void PackListPager::FitPage() {
+    Engine::SceneObject* box = list.Get();
+    auto* grid = box ? box->GetComponent<Engine::GridLayoutGroup>() : nullptr;
+    if (!grid) return;
+    const Engine::Vec2 size = box->Transform().Size();
+    const int columns = std::max(1, grid->constraintCount);
+    if (size == fittedSize_ && columns == fittedColumns_) return;
+    fittedSize_ = size;
+    fittedColumns_ = columns;
+    if (gap_.x < 0) gap_ = grid->spacing;
+    const Fit fit = RowsIn(size.y, grid->cellSize.y, gap_.y);
+    Engine::RectOffset padding = grid->padding;
+    padding.top = fit.room;
+    grid->SetPadding(padding);
+    grid->SetSpacing({gap_.x, gap_.y + fit.room});
+    if (UIController* menus = UIController::Instance()) menus->SetPacksPerPage(columns * fit.rows);
+    dotsPage_ = -1;  // the pages may have changed
+}
 
 void PackListPager::ShowDots() {
     Engine::Text* dots = dotsText.Get();

@@ -106,19 +106,22 @@ SceneObject& LevelEntry(SceneObject& parent) {
     if (auto* card = o.GetComponent<Image>()) level.coloredGraphics.push_back(card);
     // Locked: the card dims and a padlock replaces the preview; the caption stays on top of it.
     level.lockedIndicator = SceneLookup::Node(o, "Locked");
-    // Clear of the tile's rounded corners; four-digit numbers come down in size to fit.
+    // The level's number alone, clear of the tile's rounded corners (the top bar names the category);
+    // a longer number comes down in size to fit.
+    level.levelText.clear();
     level.displayNameText = SceneLookup::Get<Text>(o, "Name");
     if (level.displayNameText) level.displayNameText->Owner().AddComponent<FitCaption>();
     // The miniature wheel: the level's letters round a darker disc.
     if (SceneObject* box = SceneLookup::Node(o, "Preview")) {
         LevelPreviewText& preview = box->AddComponent<LevelPreviewText>();
-        preview.SetFontSize(30);
+        preview.SetFontSize(36);
         preview.SetBold(true);
         preview.SetColor(kWhite);
-        preview.SetRadius(42);
+        preview.SetRadius(40);
         level.levelPreview = &preview;
     }
-    level.letterPreviewSettings = {{3, 34, 32, 14}, {4, 38, 30, 14}, {5, 40, 28, 14}, {6, 42, 26, 14}, {7, 44, 23, 14}};
+    // Letters of 36 units on a circle that grows with their number.
+    level.letterPreviewSettings = {{3, 28, 36, 20}, {4, 32, 36, 20}, {5, 38, 36, 20}, {6, 42, 36, 20}, {7, 44, 36, 20}};
     // Completed: a tick badge on the top-right corner.
     level.completedIndicator = SceneLookup::Node(o, "Completed");
 

@@ -113,8 +113,8 @@ TEST_F(MainGridContrast, PackCategoryAndLevelTextsKeepAAContrastLockedOrNot) {
     ExpectReadable("Canvas/Screens/level/LevelList", 25);
 }
 
-// A level tile's caption keeps clear of the tile's rounded corners, four-digit
-// numbers of the large catalogue included: its drawn width stays within the
+// A level tile's number keeps clear of the tile's rounded corners, the five-digit
+// numbers of a large catalogue included: its drawn width stays within the
 // tile less 12 units a side, and a short caption keeps its authored size.
 TEST_F(MainGridContrast, LevelTileCaptionsStayClearOfTheTilesCorners) {
     SceneOptions options;
@@ -130,7 +130,7 @@ TEST_F(MainGridContrast, LevelTileCaptionsStayClearOfTheTilesCorners) {
     ASSERT_NE(text, nullptr);
     const int authored = text->FontSize();
     const float limit = name->Parent()->Transform().SizeDelta().x - 2 * 12;
-    for (const char* caption : {"NIVEL 1", "NIVEL 25", "NIVEL 999", "NIVEL 1000"}) {
+    for (const char* caption : {"1", "25", "999", "1000", "10000"}) {
         text->SetText(caption);
         Wait(0.05f);
         const float scale = text->GetCanvas() ? text->GetCanvas()->ScaleFactor() : 1;
@@ -139,7 +139,7 @@ TEST_F(MainGridContrast, LevelTileCaptionsStayClearOfTheTilesCorners) {
         ASSERT_TRUE(font);
         const float width = font->MeasureWidth(caption) * float(text->FontSize()) / float(raster);
         EXPECT_LE(width, limit) << caption;
-        if (std::string(caption).size() <= 8) {
+        if (std::string(caption).size() <= 4) {
             EXPECT_EQ(text->FontSize(), authored) << caption;
         }
     }

@@ -38,8 +38,10 @@ void LevelItemUI::Setup(LevelData& levelData, Engine::Color packColor, bool isLo
     LevelPreviewText* preview = levelPreview.Get();
     if (preview) preview->Owner().SetActive(!isLocked);
     if (Engine::Button* button = UIButton()) button->SetInteractable(!isLocked);
-    if (Engine::Text* caption = displayNameText.Get())
-        caption->SetText(levelText + " " + std::to_string(levelData.GameLevelNumber));
+    if (Engine::Text* caption = displayNameText.Get()) {
+        const std::string number = std::to_string(levelData.GameLevelNumber);
+        caption->SetText(levelText.empty() ? number : levelText + " " + number);
+    }
     if (preview && !isLocked) {  // a locked entry hides its letters: its file is not read for them
         const std::string& letters = levelData.Letters();
         preview->SetText(letters);

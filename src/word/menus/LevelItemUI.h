@@ -1,6 +1,7 @@
 #pragma once
-// A level entry of the level list: "NIVEL n", a lock, and a small circular
-// preview of the level's letters laid out by the number of letters. The
+// A level entry of the level list: "NIVEL n" (n alone when levelText is
+// empty), a lock, and a small circular preview of the level's letters laid
+// out by the number of letters. The
 // level to play next plays its highlight animations (those whose id is
 // currentLevelAnimationId); any other entry has them stopped and its scale
 // reset, so a reused entry never keeps a highlight frozen half-way.

@@ -95,6 +95,15 @@ void UIController::SetPackPage(int page) {
     UpdatePackListItems();
 }
 
+void UIController::SetPacksPerPage(int count) {
+    count = std::max(1, count);
+    if (count == packsPerPage) return;
+    const int first = packsPerPage > 0 ? packPage_ * packsPerPage : 0;
+    packsPerPage = count;
+    packPage_ = first / count;
+    UpdatePackListItems();
+}
+
 void UIController::UpdatePackListItems() {
     packItemUIPool_.ReturnAllObjectsToPool();
     categoryItemUIPool_.ReturnAllObjectsToPool();

@@ -80,6 +80,8 @@ public:
     int PackPageCount() const;
     // Shows a page of the pack list (kept in bounds), filling the list again when it changes.
     void SetPackPage(int page);
+    // Pages of `count` packs from now on: the page shown becomes the one holding its first pack.
+    void SetPacksPerPage(int count);
     // The page holding the pack of the level to play next.
     int NextPackPage() const;
     void UpdateLevelListItems();
