@@ -1,7 +1,5 @@
 #include "app/MainGridExtras.h"
 
-#include <algorithm>
-
 #include "app/PackListPager.h"
 #include "app/SceneKit.h"
 #include "app/WordArt.h"
@@ -9,7 +7,6 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
-#include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/SceneLookup.h"
 #include "engine/ui/Text.h"
@@ -130,12 +127,7 @@ void BuildLevelWindow(SceneObject& levelScreen, SceneObject& levelList) {
     window.above = edgeRow("LevelRowAbove");
     window.below = edgeRow("LevelRowBelow");
     // The window's rows are the list's grid: as many columns, as many rows as its box holds.
-    if (const auto* grid = levelList.GetComponent<GridLayoutGroup>()) {
-        const Vec2 cell = grid->cellSize, gap = grid->spacing;
-        window.columns = std::max(1, grid->constraintCount);
-        window.rowPitch = cell.y + gap.y;
-        window.rows = std::max(1, int((levelList.Transform().SizeDelta().y + gap.y) / window.rowPitch + 0.5f));
-    }
+    window.FollowGrid();
 }
 
 }  // namespace Lexiweave::App

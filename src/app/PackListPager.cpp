@@ -60,27 +60,41 @@ PackListPager::Fit PackListPager::RowsIn(float height, float cellHeight, float g
     return fit;
 }
 
+int PackListPager::ColumnsIn(float width, float cellWidth, float gap) {
+    return cellWidth > 0 ? std::max(1, int((width + gap) / (cellWidth + gap) + 0.001f)) : 1;
+}
+
 int PackListPager::PageSize(const Engine::SceneObject& list) {
-    const auto* grid = list.GetComponent<Engine::GridLayoutGroup>();
+    const auto* grid = Engine::GridLayoutGroup::EnabledOn(list);
     if (!grid) return 1;
-    return std::max(1, grid->constraintCount) * RowsIn(list.Transform().Height(), grid->cellSize.y, grid->spacing.y).rows;
+    const Engine::Vec2 size = list.Transform().Size();
+    return ColumnsIn(size.x, grid->cellSize.x, grid->spacing.x) * RowsIn(size.y, grid->cellSize.y, grid->spacing.y).rows;
+}
+
+Engine::Vec2 PackListPager::AuthoredGap(const Engine::GridLayoutGroup& grid) {
+    for (const auto& [known, gap] : gaps_)
+        if (known == &grid) return gap;
+    gaps_.emplace_back(&grid, grid.spacing);
+    return grid.spacing;
 }
 
 void PackListPager::FitPage() {
     Engine::SceneObject* box = list.Get();
-    auto* grid = box ? box->GetComponent<Engine::GridLayoutGroup>() : nullptr;
+    Engine::GridLayoutGroup* grid = box ? Engine::GridLayoutGroup::EnabledOn(*box) : nullptr;
     if (!grid) return;
     const Engine::Vec2 size = box->Transform().Size();
-    const int columns = std::max(1, grid->constraintCount);
-    if (size == fittedSize_ && columns == fittedColumns_) return;
+    if (size == fittedSize_ && grid == fittedGrid_) return;
     fittedSize_ = size;
-    fittedColumns_ = columns;
-    if (gap_.x < 0) gap_ = grid->spacing;
-    const Fit fit = RowsIn(size.y, grid->cellSize.y, gap_.y);
+    fittedGrid_ = grid;
+    const Engine::Vec2 gap = AuthoredGap(*grid);
+    const int columns = ColumnsIn(size.x, grid->cellSize.x, gap.x);
+    const Fit fit = RowsIn(size.y, grid->cellSize.y, gap.y);
+    grid->SetConstraint(Engine::GridLayoutGroup::Constraint::FixedColumnCount);
+    grid->SetConstraintCount(columns);
     Engine::RectOffset padding = grid->padding;
     padding.top = fit.room;
     grid->SetPadding(padding);
-    grid->SetSpacing({gap_.x, gap_.y + fit.room});
+    grid->SetSpacing({gap.x, gap.y + fit.room});
     if (UIController* menus = UIController::Instance()) menus->SetPacksPerPage(columns * fit.rows);
     dotsPage_ = -1;  // the pages may have changed
 }

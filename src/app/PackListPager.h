@@ -5,17 +5,20 @@
 // for the one before) turns the page; showing the screen turns to the page of
 // the pack being played.
 //
-// A page is as many packs as the list's box holds in its grid's columns and
-// rows of cells: three in a column on a 9:16 phone, four from about 9:22, and
+// A page is as many packs as the list's box holds in columns and rows of its
+// grid's cells: three in a column on a 9:16 phone, four from about 9:22, and
 // as the screen's shape changes (a turn, a window resized) the page follows.
 // The rows of a page are spread over the box's height, as much room above,
 // between and below them, so that a tall phone's height is shared out
 // rather than left under the list.
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/ui/EventHandlers.h"
+#include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Text.h"
 
 namespace Lexiweave::App {
@@ -40,6 +43,8 @@ public:
         float room = 0;
     };
     static Fit RowsIn(float height, float cellHeight, float gap);
+    // The columns a box of `width` holds.
+    static int ColumnsIn(float width, float cellWidth, float gap);
     // The packs of a page of `list` (laid out by a grid) as its box is now.
     static int PageSize(const Engine::SceneObject& list);
 
@@ -58,9 +63,12 @@ private:
     void FitPage();
 
     int dotsPage_ = -1, dotsPages_ = -1;  // what the dots show
+    // The spacing `grid` was authored with, before FitPage spread its rows.
+    Engine::Vec2 AuthoredGap(const Engine::GridLayoutGroup& grid);
+
     Engine::Vec2 fittedSize_{-1, -1};
-    int fittedColumns_ = 0;
-    Engine::Vec2 gap_{-1, -1};  // the grid's spacing as authored
+    const Engine::GridLayoutGroup* fittedGrid_ = nullptr;
+    std::vector<std::pair<const Engine::GridLayoutGroup*, Engine::Vec2>> gaps_;  // one for each way the screen is held
     unsigned listener_ = 0;
     bool listening_ = false;
 };

@@ -2,10 +2,20 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "engine/core/SceneObject.h"
 
 namespace Engine {
+
+GridLayoutGroup* GridLayoutGroup::EnabledOn(const SceneObject& object) {
+    std::vector<GridLayoutGroup*> grids;
+    object.GetComponents(grids);
+    for (GridLayoutGroup* grid : grids)
+        if (grid->Enabled()) return grid;
+    return nullptr;
+}
+
 namespace {
 float At(Vec2 v, int axis) { return axis == 0 ? v.x : v.y; }
 int CeilDiv(int a, int b) { return (a + b - 1) / b; }

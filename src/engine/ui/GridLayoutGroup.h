@@ -35,6 +35,10 @@ public:
     void CalculateLayoutInput(int axis) override;
     void SetLayout(int axis) override;
 
+    // The grid that lays out `object`'s children now: its enabled one (an
+    // object may hold one for each way the screen is held), or null.
+    static GridLayoutGroup* EnabledOn(const SceneObject& object);
+
 private:
     int ConstraintCount() const { return constraintCount < 1 ? 1 : constraintCount; }
     // Cells that fit along an axis in the container's current size.

@@ -6,6 +6,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/Button.h"
 #include "word/menus/ClickableListItem.h"
@@ -98,7 +99,27 @@ void LevelListWindow::OnEndDrag(const Engine::PointerEventData&) {
     flingRows_ = 0;
 }
 
+void LevelListWindow::FollowGrid() {
+    Engine::SceneObject* box = list.Get();
+    const Engine::GridLayoutGroup* grid = box ? Engine::GridLayoutGroup::EnabledOn(*box) : nullptr;
+    if (!grid || grid->constraint != Engine::GridLayoutGroup::Constraint::FixedColumnCount) return;
+    const int newColumns = std::max(1, grid->constraintCount);
+    const float pitch = grid->cellSize.y + grid->spacing.y;
+    if (pitch <= 0) return;
+    // A hair of tolerance: a box made to hold exactly five rows holds five.
+    const int newRows = std::max(1, int((box->Transform().Height() + grid->spacing.y) / pitch + 0.001f));
+    if (newColumns == columns && newRows == rows && pitch == rowPitch) return;
+    // The first level in view stays in view.
+    const std::size_t firstLevel = InView().begin;
+    columns = newColumns;
+    rows = newRows;
+    rowPitch = pitch;
+    first_ = std::clamp(int(firstLevel / std::size_t(columns)), 0, LastFirstRow());
+    if (onScrolled) onScrolled();
+}
+
 void LevelListWindow::Update() {
+    FollowGrid();
     FollowSelection();
     OfferFirstSelection();
     if (!dragging_ && speed_ != 0) Fling(Owner().GetWorld().Time().unscaledDeltaTime);

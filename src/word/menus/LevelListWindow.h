@@ -56,6 +56,10 @@ public:
     void ScrollTo(int row);
     // Scrolls as little as needed to bring a level's row into view.
     void ShowLevel(std::size_t index);
+    // Takes the columns of the list's grid, and as many rows as the list's box
+    // holds (the screen may have turned), keeping the first level in view;
+    // onScrolled when they changed. Every frame the list shows.
+    void FollowGrid();
     // The press being released has scrolled the list.
     bool PressScrolled() const { return scrolled_; }
 
