@@ -26,9 +26,11 @@ void CategoryItemUI::Setup(const PackInfo& packInfo, const CategoryInfo& categor
 
 void CategoryItemUI::ShowProgress(int completed, size_t levels) {
     Engine::Text* progress = progressText.Get();
-    if (!progress) return;
-    std::string text = levels ? std::to_string(completed) + "/" + std::to_string(levels) : "";
-    if (progress->GetText() != text) progress->SetText(text);
+    // A page refilled shows mostly the same counts again: nothing to write then.
+    if (!progress || (completed == shownCompleted_ && levels == shownLevels_)) return;
+    shownCompleted_ = completed;
+    shownLevels_ = levels;
+    progress->SetText(levels ? std::to_string(completed) + "/" + std::to_string(levels) : "");
 }
 
 }  // namespace Lexiweave

@@ -34,6 +34,10 @@ public:
     void Setup(const PackInfo& packInfo, const CategoryInfo& categoryInfo, bool isCategoryLocked, bool isCategoryCompleted);
     // "completed/levels"; nothing for a category without levels.
     void ShowProgress(int completed, size_t levels);
+
+private:
+    int shownCompleted_ = -1;  // what the progress text shows
+    size_t shownLevels_ = 0;
 };
 
 }  // namespace Lexiweave
