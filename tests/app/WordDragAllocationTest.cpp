@@ -9,19 +9,30 @@
 #include <vector>
 
 #include "MainGridPlaying.h"
+#include "engine/core/Clock.h"
 #include "engine/ui/DrawList.h"
 #include "platform/ScreenService.h"
 #include "support/AllocationCounter.h"
 #include "word/field/LetterWheel.h"
 #include "word/field/UILine.h"
 #include "word/game/GameController.h"
+#include "word/levelgen/CalendarDate.h"
 
 using namespace Engine;
 
 namespace Lexiweave::App {
 namespace {
 
+// Noon of a day, far from any midnight in the time zones players live in.
+double Noon(int year, int month, int day) {
+    return double(Levels::CalendarDate{year, month, day}.DayNumber()) * 86'400'000.0 + 12 * 3'600'000.0;
+}
+
 struct WordDragAllocation : MainGridPlaying, ::testing::WithParamInterface<bool> {
+    // The wall clock is the test's: it ticks over a second in the middle of
+    // the counted gesture, as it does in play (the home screen's daily entry
+    // looks at the calendar once a second).
+    ManualClock clock{Noon(2027, 3, 10)};
     LetterWheel* wheel = nullptr;
     UILine* line = nullptr;
     std::vector<Vec2> letters;  // screen positions
@@ -59,6 +70,7 @@ struct WordDragAllocation : MainGridPlaying, ::testing::WithParamInterface<bool>
             for (int k = 1; k <= 6; ++k) {
                 Push(PointerEvent::Kind::Move, letters[i] + (letters[i + 1] - letters[i]) * (float(k) / 6));
                 if (counter && i == 0 && k == 1) counter->Reset();
+                if (counter && i == 0 && k == 3) clock.Advance(1000);
             }
         Vec2 out = letters.back() + (letters.back() - wheel->Transform().WorldPosition()) * 0.6f;
         for (int k = 1; k <= 6; ++k) Push(PointerEvent::Kind::Move, letters.back() + (out - letters.back()) * (float(k) / 6));

@@ -159,15 +159,23 @@ void DailyController::OnDestroy() {
 void DailyController::Update() {
     KeepPanelWithItsBoard();
     // The entry follows the calendar: past midnight it names the new day, and
-    // a solved day's countdown ticks. Both are looked at once a second of the
-    // clock (at once when it jumps).
+    // a solved day's countdown ticks where it shows. Both are looked at once a
+    // second of the clock (at once when it jumps); a second that changes
+    // neither touches no text, so play on the game screen makes no garbage.
     const auto second = static_cast<long long>(std::floor(Engine::Clock::NowMilliseconds() / 1000.0));
     if (second == lastCheckSecond_) return;
     lastCheckSecond_ = second;
     const long long dayBefore = shownDay_;
+    if (Today().DayNumber() == dayBefore && !(SolvedToday() && CountdownOnShow())) return;
     RefreshEntry();
     // The solved board still open as the day turns gives way to the new day's puzzle.
     if (shownDay_ != dayBefore && dayBefore != 0 && SolvedBoardPlaying()) Play();
+}
+
+bool DailyController::CountdownOnShow() const {
+    const Engine::Text* entry = dateText.Get();
+    const Engine::Text* board = solvedCountdownText.Get();
+    return (entry && entry->Owner().ActiveInHierarchy()) || (board && board->Owner().ActiveInHierarchy());
 }
 
 bool DailyController::SolvedToday() const { return streak_.lastDay && *streak_.lastDay == Today().DayNumber(); }

@@ -87,6 +87,8 @@ public:
     // play once the day is solved.
     void Play();
     void RefreshEntry();
+    // A solved day's countdown is on the screen: on the home entry or the solved board.
+    bool CountdownOnShow() const;
     bool SolvedToday() const;
     // "URMĂTORUL ÎN 01:02:03": the time left at `now` until the next local midnight.
     std::string NextPuzzleCaption(double now) const;
