@@ -7,8 +7,11 @@
 // first frame, then does what the tap on the word game's card does (the
 // scene "Main_Grid" asked for) and runs until the word game's first frame and
 // its draw list are made. `…/Tap` is the tap to that frame, the frame the
-// player waits on (target at 100,000 levels: 50 ms); `…/Game` is from just
-// before the fork to that frame. The floor is a fresh process reading the
+// player waits on (target at 100,000 levels: 50 ms), with the tap right
+// after the hub's first frame; `…/TapAfterGlance` is the same tap half a
+// second of hub frames later, as a player looks at the hub before tapping
+// (the hub reads the word game's files on threads while it shows); `…/Game`
+// is from just before the fork to the word game's frame of the first kind. The floor is a fresh process reading the
 // catalogue and the save with POSIX reads (from its start, and from just
 // before its fork); the baseline a fresh process that parses both into
 // nlohmann::json trees, as a plain loader would. Runs take turns; the
@@ -32,6 +35,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <thread>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
@@ -90,7 +94,10 @@ std::string Env(const char* name) {
 }
 
 // The game child: the hub's first frame, the tap, the word game's first frame.
-// Prints: process start, hub frame done, word game's frame done (ns), every level completed (0/1), peak KB.
+// With LX_COLD_GLANCE=1 the hub runs for half a second of 60 Hz frames
+// before the tap, as a player's look at it does; otherwise the tap comes
+// right after the hub's first frame.
+// Prints: process start, tap (ns), word game's frame done (ns), every level completed (0/1), peak KB.
 int RunGame() {
     Engine::Log::SetQuiet(true);
     Engine::ContentFolder::SetRoot(Env("LX_COLD_CONTENT"));
@@ -105,6 +112,14 @@ int RunGame() {
     world.Scenes().LoadImmediate("Hub");
     world.Step(kFrame);
     Engine::DrawListBuilder::Build(world, list);
+    if (Env("LX_COLD_GLANCE") == "1") {
+        const auto start = std::chrono::steady_clock::now();
+        for (int frame = 1; frame <= 30; ++frame) {
+            std::this_thread::sleep_until(start + std::chrono::microseconds(16667 * frame));
+            world.Step(kFrame);
+            Engine::DrawListBuilder::Build(world, list);
+        }
+    }
     const long long hub = NowNanoseconds();
     const long faults = MinorFaults();
     world.Scenes().Load("Main_Grid");  // what the word game's card does when tapped
@@ -156,8 +171,8 @@ struct ChildRun {
     long faults = 0;  // page faults of the tap (game), of the whole process (readers)
 };
 
-// This program again as a child in `mode`, over `content` and `data`.
-ChildRun RunChild(const char* mode, const fs::path& content, const fs::path& data) {
+// This program again as a child in `mode`, over `content` and `data` (the game child glancing at the hub when `glance`).
+ChildRun RunChild(const char* mode, const fs::path& content, const fs::path& data, bool glance = false) {
     ChildRun run;
     int fds[2];
     if (pipe(fds) != 0) return run;
@@ -171,6 +186,7 @@ ChildRun RunChild(const char* mode, const fs::path& content, const fs::path& dat
         setenv("LX_COLD_ENTRY", mode, 1);
         setenv("LX_COLD_CONTENT", content.c_str(), 1);
         setenv("LX_COLD_DATA", data.c_str(), 1);
+        setenv("LX_COLD_GLANCE", glance ? "1" : "0", 1);
         execl("/proc/self/exe", "cold_entry_bench", static_cast<char*>(nullptr));
         std::_Exit(127);
     }
@@ -237,7 +253,7 @@ const Bench::BigCatalogue& Catalogue(int levels) {
 
 // Medians of the children's runs, taking turns.
 struct EntryFigures {
-    std::vector<double> tap, game, floorReads, floorSinceFork, baselineSinceFork;
+    std::vector<double> tap, tapAfterGlance, game, floorReads, floorSinceFork, baselineSinceFork;
     long floorPeak = -1, tapFaults = 0, floorFaults = 0;
     bool failed = false, allCompleted = true;
 };
@@ -257,12 +273,16 @@ void ColdEntry(benchmark::State& state, int levels) {
         ChildRun game = RunChild("game", catalogue.content, data);
         std::error_code ec;
         fs::remove_all(data, ec);
+        data = FreshData(save);
+        ChildRun glanced = RunChild("game", catalogue.content, data, true);
+        fs::remove_all(data, ec);
         ChildRun floor = RunChild("floor", catalogue.content, catalogue.data);
         ChildRun baseline = RunChild("baseline", catalogue.content, catalogue.data);
-        f.failed = f.failed || !game.ok || !floor.ok || !baseline.ok;
-        if (!game.ok || !floor.ok || !baseline.ok) break;
-        f.allCompleted = f.allCompleted && game.flag == 1;
+        f.failed = f.failed || !game.ok || !glanced.ok || !floor.ok || !baseline.ok;
+        if (f.failed) break;
+        f.allCompleted = f.allCompleted && game.flag == 1 && glanced.flag == 1;
         f.tap.push_back(double(game.end - game.mid) * 1e-9);
+        f.tapAfterGlance.push_back(double(glanced.end - glanced.mid) * 1e-9);
         f.game.push_back(double(game.end - game.forked) * 1e-9);
         f.floorReads.push_back(double(floor.end - floor.start) * 1e-9);
         f.floorSinceFork.push_back(double(floor.end - floor.forked) * 1e-9);
@@ -294,6 +314,11 @@ void ColdEntry(benchmark::State& state, int levels) {
                    "the tap on the word game's card to its first frame in a fresh process, beside the floor's reads" +
                        runs + faults + (judged ? " (target 50 ms)" : ""),
                    judged ? (tap <= 0.050 ? "met" : "MISSED") : ""});
+    const double glance = Median(f.tapAfterGlance);
+    Bench::AddRow({group + "/TapAfterGlance", Ms(glance), Ms(reads), Ratio(glance, reads),
+                   "the same tap half a second after the hub's first frame (the hub's frames running), as a player "
+                   "looks before tapping; beside the floor's reads" + runs,
+                   ""});
 }
 
 BENCHMARK_CAPTURE(ColdEntry, 300, 300)->Name("ColdEntryRuns/300")->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(9);
