@@ -178,13 +178,13 @@ void LevelRecords::ReadEntries(Platform::JsonScanner& scan, std::shared_ptr<cons
 #if !defined(__EMSCRIPTEN__)
 namespace {
 
-// Where the parts of a list from `from` on start: up to four parts of a
+// Where the parts of a list from `from` on start: up to eight parts of a
 // megabyte or more (one a core), each after the first cut where the text
 // reads `},{"id":`. None when the list is too short to be worth the threads.
 std::vector<size_t> PartStarts(const std::string& text, size_t from) {
     constexpr size_t kPartBytes = size_t(1) << 20;
     const size_t hardware = std::max(1u, std::thread::hardware_concurrency());
-    const size_t parts = std::min<size_t>({4, hardware, (text.size() - from) / kPartBytes});
+    const size_t parts = std::min<size_t>({8, hardware, (text.size() - from) / kPartBytes});
     if (parts < 2) return {};
     static constexpr std::string_view kCut = "},{\"id\":";
     std::vector<size_t> starts = {from};
