@@ -47,6 +47,7 @@ std::optional<Reading>& Slot() {
     return slot;
 }
 
+#if !defined(__EMSCRIPTEN__)
 std::optional<SaveReadAhead::Result> ReadAndCheck(const std::filesystem::path& path, const std::string& saveId,
                                                   const SaveReadAhead::Reader& read) {
     Engine::FileRead file = Engine::ReadRegularFile(path, Engine::kMaxDataFileBytes);
@@ -64,6 +65,8 @@ std::optional<SaveReadAhead::Result> ReadAndCheck(const std::filesystem::path& p
     if (!result.file.readAt) result.member.reset();
     return result;
 }
+
+#endif
 
 }  // namespace
 

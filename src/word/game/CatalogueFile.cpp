@@ -235,6 +235,7 @@ std::optional<Ahead>& AheadSlot() {
     return slot;
 }
 
+#if !defined(__EMSCRIPTEN__) && !defined(__ANDROID__)
 // The whole reading off the main thread, levels made too when that reads no
 // level file; nothing when the file cannot be read or is not JSON (Apply then
 // reads it again and the log says why, from the main thread).
@@ -249,6 +250,7 @@ std::optional<Reading> ReadOffThread(const std::filesystem::path& path) {
     }
     return reading;
 }
+#endif
 
 // What was read ahead of `catalogue`, once; nothing when nothing was, or
 // another file was (that reading waits for its own Apply), or it was read
