@@ -4,7 +4,9 @@
 // checked on the first request for a member, in one pass (see SavedFile),
 // and kept in memory as its text; a member's tree is made when it is first
 // asked for, and a member read through ReadSaveData (the word game's, by
-// far the largest) is read in that same pass. It is written, atomically,
+// far the largest) is read in that same pass; a file read and checked ahead
+// of the scene (SaveReadAhead) is taken instead, when it is still the same
+// file, with what was made of its member then. It is written, atomically,
 // whenever the app pauses (from the end of its first frame on, or earlier
 // once a save point was asked for) and when the manager goes away, and at the end of
 // any frame in which a saveable asked for a write (a save point, see
