@@ -104,16 +104,17 @@ TEST(LayoutCheck, WhatAVeilCoversOverlapsNothingAbove) {
 
 class GameScreenShapes : public QuizPlay::QuizApp {};
 
-// The word game's screen on the phones players have and on a tablet: painted
-// to every edge, every control and text on screen, apart and large enough,
-// the rewarded advert's offer included.
-TEST_F(GameScreenShapes, TheWordGameScreenPassesTheChecksOnEveryScreen) {
+// The word game's screen on the phones players have, held either way, and on
+// tablets and windows: painted to every edge, every control and text on
+// screen, apart and large enough, the rewarded advert's offer included.
+TEST_F(GameScreenShapes, TheWordGameScreenPassesTheChecksOnEveryScreenEitherWayUp) {
     struct Case {
         Vec2 screen;
         bool adverts;
     };
     for (const Case& c : {Case{{360, 800}, false}, Case{{412, 915}, true}, Case{{375, 667}, false},
-                          Case{{1080, 1920}, true}, Case{{768, 1024}, true}}) {
+                          Case{{1080, 1920}, true}, Case{{915, 412}, true}, Case{{800, 360}, false},
+                          Case{{1280, 800}, true}, Case{{768, 1024}, true}}) {
         const Vec2 screen = c.screen;
         const std::string where = std::to_string(int(screen.x)) + "x" + std::to_string(int(screen.y)) +
                                   (c.adverts ? " with adverts" : "");
