@@ -111,5 +111,24 @@ TEST_F(MainGridRotation, TurningThePhoneMidLevelKeepsWhatThePlayerHasDone) {
     EXPECT_TRUE(WordShown(words[1])) << after;
 }
 
+// A level opened with the phone on its side has its board sized for the side
+// view, as big as the same level turned sideways once open.
+TEST_F(MainGridRotation, ALevelOpenedSidewaysHasItsBoardSizedForTheSideView) {
+    SceneOptions options;
+    options.advertsAvailable = false;
+    world.SetScreenSize({1920, 1080});
+    Open(options);
+    PlayNextFromHome();
+    auto* grid = world.FindObjectOfType<WordBoardGrid>();
+    ASSERT_NE(grid, nullptr);
+    const float opened = grid->GridCellSize();
+
+    world.SetScreenSize({1080, 1920});
+    Frames(2);
+    world.SetScreenSize({1920, 1080});
+    Frames(2);
+    EXPECT_FLOAT_EQ(opened, grid->GridCellSize());
+}
+
 }  // namespace
 }  // namespace Lexiweave::App

@@ -37,6 +37,9 @@ public:
 
 protected:
     void OnRectTransformDimensionsChange() override;
+    // A board set up while hidden may have changed shape since (the screen
+    // turned before it showed): its cells are fitted again as it shows.
+    void OnEnable() override { OnRectTransformDimensionsChange(); }
 
 private:
     void SetupGridLayout(LevelData& levelData);
