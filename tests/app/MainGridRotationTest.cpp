@@ -130,5 +130,49 @@ TEST_F(MainGridRotation, ALevelOpenedSidewaysHasItsBoardSizedForTheSideView) {
     EXPECT_FLOAT_EQ(opened, grid->GridCellSize());
 }
 
+// An object's rectangle on the screen, in pixels with y up.
+Rect OnScreen(const SceneObject& o) {
+    const Rect r = o.Transform().GetRect();
+    const Matrix2D m = o.Transform().LocalToWorld();
+    const Vec2 a = m.Apply({r.x, r.y}), b = m.Apply({r.XMax(), r.YMax()});
+    return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+}
+
+// Held sideways on a phone with a notch at one end and a gesture bar along
+// the bottom, the board sits beside the wheel, and everything the player
+// touches or reads keeps clear of both.
+TEST_F(MainGridRotation, HeldSidewaysTheBoardIsBesideTheWheelClearOfTheSafeAreas) {
+    const Vec2 screen{2400, 1080};
+    const EdgeInsets insets{132, 0, 40, 63};
+    world.SetScreenSize(screen);
+    world.SetSafeAreaInsets(insets);
+    SceneOptions options;
+    options.advertsAvailable = true;
+    Open(options);
+    PlayNextFromHome();
+    Wait(2);  // the rewarded advert loads, and its offer shows
+    const Rect safe{insets.left, insets.bottom, screen.x - insets.left - insets.right,
+                    screen.y - insets.top - insets.bottom};
+    const std::string game = "Canvas/Screens/game/";
+    for (const std::string& path : {game + "BoardArea", game + "SelectedLetters", game + "LetterWheel", game + "HintButton",
+                                   game + "MultiHintButton", game + "TargetHintButton", game + "TargetHintButton/Price",
+                                   game + "ExtraWords", game + "ExtraWords/Tag", game + "RewardAdButton",
+                                   game + "ShuffleButton", std::string("Canvas/TopBar/BackButton"),
+                                   std::string("Canvas/TopBar/Coins")}) {
+        SceneObject* o = world.Find(path);
+        ASSERT_NE(o, nullptr) << path;
+        const Rect r = OnScreen(*o);
+        EXPECT_TRUE(r.x >= safe.x - 0.5f && r.XMax() <= safe.XMax() + 0.5f && r.y >= safe.y - 0.5f &&
+                    r.YMax() <= safe.YMax() + 0.5f)
+            << path << " at " << r.x << ", " << r.y << " (" << r.width << " x " << r.height << ")";
+    }
+    const Rect board = OnScreen(*world.Find(game + "BoardArea"));
+    const Rect hints = OnScreen(*world.Find(game + "HintButton/Price"));
+    const Rect wheel = OnScreen(*world.Find(game + "LetterWheel"));
+    EXPECT_LT(board.XMax(), hints.x) << "the board leaves room for the hint buttons";
+    EXPECT_LT(hints.XMax(), wheel.x) << "the hint buttons are beside the wheel";
+    EXPECT_LT(board.y, wheel.YMax()) << "the board and the wheel share the height";
+}
+
 }  // namespace
 }  // namespace Lexiweave::App
