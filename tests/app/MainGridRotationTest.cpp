@@ -130,6 +130,40 @@ TEST_F(MainGridRotation, ALevelOpenedSidewaysHasItsBoardSizedForTheSideView) {
     EXPECT_FLOAT_EQ(opened, grid->GridCellSize());
 }
 
+// What the screen shows or hides as the level goes on stays so when the phone
+// turns: the veil of a cell being picked for the target hint, and the advert's
+// offer, shown while an advert is there to watch and hidden while none is.
+struct MainGridTurnShows : MainGridRotation, ::testing::WithParamInterface<bool> {};
+
+TEST_P(MainGridTurnShows, TurningKeepsWhatTheLevelShowsAndHides) {
+    const bool adverts = GetParam();
+    SceneOptions options;
+    options.advertsAvailable = adverts;
+    Open(options);
+    PlayNextFromHome();
+    Wait(2);  // a rewarded advert loads, and its offer shows
+    SceneObject* game = world.Find("Canvas/Screens/game");
+    ASSERT_NE(game, nullptr);
+    SceneObject* offer = game->Find("RewardAdButton");  // found hidden too
+    ASSERT_NE(offer, nullptr);
+    ASSERT_EQ(offer->ActiveSelf(), adverts);
+    Tap("Canvas/Screens/game/TargetHintButton");
+    SceneObject* veil = game->Find("HintSelectOverlay");
+    ASSERT_TRUE(veil && veil->ActiveSelf()) << "the player picks a cell";
+
+    for (Vec2 screen : {Vec2{1920, 1080}, Vec2{1080, 1920}}) {
+        world.SetScreenSize(screen);
+        Frames(2);
+        EXPECT_TRUE(veil->ActiveSelf()) << screen.x << "x" << screen.y << ": the pick goes on";
+        EXPECT_EQ(offer->ActiveSelf(), adverts) << screen.x << "x" << screen.y << ": the offer as it was";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Adverts, MainGridTurnShows, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return std::string(info.param ? "WithAnAdvert" : "WithoutAdverts");
+                         });
+
 // An object's rectangle on the screen, in pixels with y up.
 Rect OnScreen(const SceneObject& o) {
     const Rect r = o.Transform().GetRect();

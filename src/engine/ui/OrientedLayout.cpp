@@ -46,6 +46,7 @@ void OrientedLayout::Place(SceneObject& object, Orientation orientation, const P
 void OrientedLayout::Show(SceneObject& object, Orientation orientation, bool active) {
     Entry& entry = EntryOf(object);
     entry.looks[size_t(orientation)].active = active;
+    entry.shows = true;
     Changed(entry);
 }
 
@@ -71,7 +72,7 @@ void OrientedLayout::Put(Entry& entry, Orientation orientation) {
         if (LayoutGroup* off = other.group.Get(); off && off != look.group.Get()) off->SetEnabled(false);
         if (LayoutGroup* on = look.group.Get()) on->SetEnabled(true);
     }
-    if (object->ActiveSelf() != look.active) object->SetActive(look.active);
+    if (entry.shows && object->ActiveSelf() != look.active) object->SetActive(look.active);
 }
 
 void OrientedLayout::Apply(Orientation orientation) {

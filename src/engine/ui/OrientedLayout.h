@@ -46,7 +46,9 @@ public:
 
     // In `orientation`, `object` sits at `placement`.
     void Place(SceneObject& object, Orientation orientation, const Placement& placement);
-    // In `orientation`, `object` shows or is hidden.
+    // In `orientation`, `object` shows or is hidden. An object never named
+    // here keeps showing or hidden as the game has it when the screen turns
+    // (a veil, an offer the game shows when it has one).
     void Show(SceneObject& object, Orientation orientation, bool active);
     // `object` lays its children out by `portrait` held upright and by
     // `landscape` held sideways (either may be null: no group then).
@@ -71,6 +73,7 @@ private:
         Handle<SceneObject> object;
         std::array<Look, 2> looks;  // by Orientation
         bool groups = false;        // the looks name the object's groups
+        bool shows = false;         // the looks say whether it shows; else that is the game's to say
     };
     Entry& EntryOf(SceneObject& object);
     void Changed(Entry& entry);
