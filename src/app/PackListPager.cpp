@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "engine/core/SceneObject.h"
-#include "engine/core/World.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/PointerEventData.h"
 #include "platform/ScreenService.h"
@@ -115,8 +115,9 @@ void PackListPager::OnBeginDrag(const Engine::PointerEventData&) {}
 void PackListPager::OnDrag(const Engine::PointerEventData&) {}
 
 void PackListPager::OnEndDrag(const Engine::PointerEventData& e) {
-    const Engine::Vec2 screen = Owner().GetWorld().ScreenSize();
-    const float scale = std::min(screen.x / 1080, screen.y / 1920);
+    // Reference units, whichever way the screen is held.
+    const Engine::Canvas* canvas = Owner().GetComponentInParent<Engine::Canvas>();
+    const float scale = std::max(1e-3f, canvas ? canvas->ScaleFactor() : 1);
     const Engine::Vec2 moved{(e.position.x - e.pressPosition.x) / scale, (e.position.y - e.pressPosition.y) / scale};
     const int page = Page();
     // Screen y runs up: a finger moving up or left asks for the next page.

@@ -5,6 +5,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/PointerEventData.h"
@@ -64,8 +65,9 @@ void LevelListWindow::ShowLevel(std::size_t index) {
 }
 
 float LevelListWindow::RowsMoved(const Engine::PointerEventData& e) const {
-    const Engine::Vec2 screen = Owner().GetWorld().ScreenSize();
-    const float scale = std::max(1e-3f, std::min(screen.x / 1080, screen.y / 1920));
+    // Reference units, whichever way the screen is held.
+    const Engine::Canvas* canvas = Owner().GetComponentInParent<Engine::Canvas>();
+    const float scale = std::max(1e-3f, canvas ? canvas->ScaleFactor() : 1);
     // Screen y runs up: a finger moving up brings later rows into view.
     return (e.position.y - e.pressPosition.y) / scale / std::max(1.0f, rowPitch);
 }
