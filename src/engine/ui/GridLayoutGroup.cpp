@@ -2,17 +2,15 @@
 
 #include <algorithm>
 #include <cmath>
-#include <vector>
 
 #include "engine/core/SceneObject.h"
 
 namespace Engine {
 
 GridLayoutGroup* GridLayoutGroup::EnabledOn(const SceneObject& object) {
-    std::vector<GridLayoutGroup*> grids;
-    object.GetComponents(grids);
-    for (GridLayoutGroup* grid : grids)
-        if (grid->Enabled()) return grid;
+    // Asked every frame a list shows: no list of components is made for it.
+    for (int i = 0; i < object.ComponentCount(); ++i)
+        if (auto* grid = dynamic_cast<GridLayoutGroup*>(&object.ComponentAt(i)); grid && grid->Enabled()) return grid;
     return nullptr;
 }
 
