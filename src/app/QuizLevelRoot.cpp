@@ -1,6 +1,8 @@
 #include "app/QuizLevelRoot.h"
 
+#include <functional>
 #include <string>
+#include <string_view>
 
 #include "app/QuizCaptions.h"
 #include "app/QuizLayout.h"
@@ -15,6 +17,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/SceneLookup.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "quiz/BRFGameController.h"
@@ -46,69 +49,54 @@ BRFGameController& BuildRound(SceneObject& root, const QuizCaptions& text, const
     return c;
 }
 
-void BuildHud(BRFGameController& c, SceneObject& root) {
-    using namespace QuizLayout;
-    c.roundEnd.leveltitle = &Label("LevelTitle", root, "", kHudFont, kLevelTitle.size, kLevelTitle.at, Color::White(),
-                          TextAnchor::MiddleCenter, true);
-    Label("Heart", root, "♥", kHeartFont, kHeart.size, kHeart.at, Hex(kHeartColor));
-    c.seatRow.numhearts = &Label("Hearts", root, "", kHudFont, kHearts.size, kHearts.at, Color::White(), TextAnchor::MiddleLeft, true);
+// What the button `path` below `root` does; a scene file that lost it is
+// logged by the lookup and costs that button alone.
+void OnClick(SceneObject& root, std::string_view path, std::function<void()> onClick) {
+    if (auto* button = SceneLookup::Get<Button>(root, path)) button->onClick.AddListener(std::move(onClick));
+}
+
+void ConnectHud(BRFGameController& c, SceneObject& root) {
+    c.roundEnd.leveltitle = SceneLookup::Get<Text>(root, "LevelTitle");
+    c.seatRow.numhearts = SceneLookup::Get<Text>(root, "Hearts");
 }
 
 // The question, its picture (pressed to see it larger), the time-up line,
 // the bonus above it and the timer.
-void BuildQuestion(BRFGameController& c, SceneObject& root) {
-    using namespace QuizLayout;
-    Image& face = Shape("Question", root, kQuestion.size, kQuestion.at, Color{1, 1, 1, 0.12f}, Image::Shape::RoundedRectangle,
-                        kQuestionCorner);
-    SceneObject& question = face.Owner();
-    Button& button = question.AddComponent<Button>();
-    button.targetGraphic = &face;
-    button.onClick.AddListener([&c] { c.ShowLargerImage(); });
-    question.AddComponent<Animation>().clip = Pulse("question-default", 0.5f, 1.04f);
-    Label("Text", question, "", kQuestionFont, kQuestionText.size, kQuestionText.at, Color::White()).SetWrap(true);
-    Image& picture = Box("Image", question, kQuestionPicture.size, kQuestionPicture.at).AddComponent<Image>();
-    picture.SetPreserveAspect(true);
-    picture.SetRaycastTarget(false);
-    Box("Video", question, kQuestionPicture.size, kQuestionPicture.at);
-    c.display.questionObject = &question;
-    c.display.timeUpLabel = &Label("TimeUp", root, "", kTimeUpFont, kTimeUp.size, kTimeUp.at, Hex(kTimeUpColor),
-                           TextAnchor::MiddleCenter, true);
-
-    Image& bonus = Shape("Bonus", root, kBonus.size, kBonus.at, Hex(kBonusColor), Image::Shape::RoundedRectangle, kBonus.size.y / 2);
-    bonus.Owner().AddComponent<Animation>().clip = Pulse("bonus", 0.3f, 1.25f);
-    Label("Text", bonus.Owner(), "", kBonusFont, kBonusText.size, kBonusText.at, Color::White(), TextAnchor::MiddleCenter, true);
-    c.display.bonusObject = &bonus.Owner();
-
-    Image& timer = Shape("TimerIcon", root, kTimer.size, kTimer.at, Color{0, 0, 0, 0.35f}, Image::Shape::Circle);
-    timer.Owner().AddComponent<Animation>().clip = Pulse("time-up", 0.4f, 1.3f);
-    Image& circle = Shape("Circle", timer.Owner(), kTimer.size, {}, Hex(kTimerColor), Image::Shape::Ring);
-    circle.SetRingThickness(kTimerRing);
-    circle.SetType(Image::Type::Filled);
-    Label("Text", timer.Owner(), "", kHudFont, kTimerText.size, kTimerText.at, Color::White(), TextAnchor::MiddleCenter, true);
+void ConnectQuestion(BRFGameController& c, SceneObject& root) {
+    if (SceneObject* question = SceneLookup::Node(root, "Question")) {
+        OnClick(root, "Question", [&c] { c.ShowLargerImage(); });
+        question->AddComponent<Animation>().clip = Pulse("question-default", 0.5f, 1.04f);
+        if (auto* picture = SceneLookup::Get<Image>(*question, "Image")) picture->SetPreserveAspect(true);
+        c.display.questionObject = question;
+    }
+    c.display.timeUpLabel = SceneLookup::Get<Text>(root, "TimeUp");
+    if (SceneObject* bonus = SceneLookup::Node(root, "Bonus")) {
+        bonus->AddComponent<Animation>().clip = Pulse("bonus", 0.3f, 1.25f);
+        c.display.bonusObject = bonus;
+    }
+    if (SceneObject* timer = SceneLookup::Node(root, "TimerIcon"))
+        timer->AddComponent<Animation>().clip = Pulse("time-up", 0.4f, 1.3f);
+    if (auto* circle = SceneLookup::Get<Image>(root, "TimerIcon/Circle")) circle->SetType(Image::Type::Filled);
 }
 
-void BuildAnswers(BRFGameController& c, SceneObject& root) {
+void ConnectAnswers(BRFGameController& c, SceneObject& root) {
     using namespace QuizLayout;
     for (int i = 0; i < kAnswerCount; ++i) {
-        Button& answer = PanelButton("Answer" + std::to_string(i), root, "", kAnswerSize, {0, kAnswerTop - kAnswerStep * float(i)},
-                                     kAnswerColor, [&c, i] { c.ChooseAnswer(i); }, kAnswerFont);
-        answer.Owner().AddComponent<CanvasGroup>();
-        answer.Owner().AddComponent<Animation>();
-        answer.Owner().Find("Text")->Transform().SetCentered(kAnswerTextSize, {});
-        // A wrong answer is crossed out as well as turned red.
-        Label("Mark", answer.Owner(), "✕", kWrongMarkFont, kWrongMark.size, kWrongMark.at, Color::White(),
-              TextAnchor::MiddleCenter, true)
-            .Owner()
-            .SetActive(false);
-        c.display.answerObjects.push_back(&answer.Owner());
+        SceneObject* answer = SceneLookup::Node(root, "Answer" + std::to_string(i));
+        if (!answer) continue;
+        if (auto* button = answer->GetComponent<Button>()) button->onClick.AddListener([&c, i] { c.ChooseAnswer(i); });
+        answer->AddComponent<CanvasGroup>();
+        answer->AddComponent<Animation>();
+        c.display.answerObjects.push_back(answer);
     }
 }
 
 void BuildSeats(BRFGameController& c, SceneObject& root, const QuizCaptions& text) {
     using namespace QuizLayout;
-    SceneObject& row = Box("PlayersObject", root, kSeatRow.size, kSeatRow.at);
+    SceneObject* row = SceneLookup::Node(root, "PlayersObject");
+    if (!row) return;
     for (int i = 0; i < kSeatCount; ++i) {
-        SceneObject& seat = Box("Seat" + std::to_string(i), row, kSeatSize, {kSeatStep * float(i) + kSeatStep / 2, 0});
+        SceneObject& seat = Box("Seat" + std::to_string(i), *row, kSeatSize, {kSeatStep * float(i) + kSeatStep / 2, 0});
         Brainfair::Types::Player p;
         Image& light = Shape("Light", seat, kSeatSize, {}, kSeatColors[i].WithAlpha(0.3f), Image::Shape::RoundedRectangle,
                              kSeatLightCorner);
@@ -125,8 +113,7 @@ void BuildSeats(BRFGameController& c, SceneObject& root, const QuizCaptions& tex
         p.livesText = &Label("Lives", seat, "", kSeatHeartsFont, kSeatHearts.size, kSeatHearts.at, Hex(kHeartColor));
         c.players.push_back(p);
     }
-    c.seatRow.turnLabel = &Label("TurnText", root, "", kTurnFont, kTurn.size, kTurn.at, Color::White(),
-                                 TextAnchor::MiddleCenter, true);
+    c.seatRow.turnLabel = SceneLookup::Get<Text>(root, "TurnText");
 }
 
 void AuthorClipsAndSounds(BRFGameController& c) {
@@ -145,23 +132,18 @@ void AuthorClipsAndSounds(BRFGameController& c) {
     c.roundEnd.soundVictory = Tone("quiz-victory", {{0, 523, 523, 0.15f, 0.5f, 3}, {0.15f, 659, 659, 0.15f, 0.5f, 3}, {0.3f, 784, 784, 0.5f, 0.5f, 3}}, 0.9f);
 }
 
-void BuildLargerImagePanel(BRFGameController& c, SceneObject& root) {
-    using namespace QuizLayout;
-    SceneObject& larger = Panel("LargerImage", root, "");
-    Image& picture = Box("Image", larger, kLargePicture.size, kLargePicture.at).AddComponent<Image>();
-    picture.SetPreserveAspect(true);
-    picture.SetRaycastTarget(false);
-    Box("Video", larger, kLargeVideo.size, kLargeVideo.at);
-    PanelButton("Close", larger, "✕", kCloseButton.size, kCloseButton.at, Color{1, 1, 1, 0.2f}, [&larger] { larger.SetActive(false); },
-                kCloseFont);
-    c.display.largerImageCanvas = &larger;
+void ConnectLargerImagePanel(BRFGameController& c, SceneObject& root) {
+    SceneObject* larger = SceneLookup::Node(root, "LargerImage");
+    if (!larger) return;
+    if (auto* picture = SceneLookup::Get<Image>(*larger, "Image")) picture->SetPreserveAspect(true);
+    OnClick(*larger, "Close", [larger] { larger->SetActive(false); });
+    c.display.largerImageCanvas = larger;
 }
 
 // The three stars of a result panel: dim slots, each with the gold star the
 // round lights in it.
-void BuildResultStars(SceneObject& panel) {
+void BuildResultStars(SceneObject& row) {
     using namespace QuizLayout;
-    SceneObject& row = Box("Stars", panel, {3 * kResultStarStep, kResultStar.y}, {0, kResultStarsY});
     for (int i = 0; i < 3; ++i) {
         SceneObject& slot = Box("Star" + std::to_string(i), row, kResultStar, {kResultStarStep * float(i - 1), 0});
         auto& dim = slot.AddComponent<StarGraphic>();
@@ -178,9 +160,8 @@ void BuildResultStars(SceneObject& panel) {
 }
 
 // The victory bursts into confetti as its panel shows.
-void BuildCelebration(BRFGameController& c, SceneObject& panel) {
+void BuildCelebration(BRFGameController& c, SceneObject& burst) {
     using namespace QuizLayout;
-    SceneObject& burst = Box("Celebration", panel, kBurstSize, {0, kBurstY});
     auto& celebration = burst.AddComponent<LevelCelebration>();
     Image& ring = Shape("Ring", burst, kBurstSize, {}, Color::White(), Image::Shape::Ring);
     ring.SetRingThickness(12);
@@ -200,9 +181,8 @@ void BuildCelebration(BRFGameController& c, SceneObject& panel) {
 }
 
 // Every seat's line on a result panel, best first.
-void BuildResultsTable(SceneObject& panel) {
+void BuildResultsTable(SceneObject& table) {
     using namespace QuizLayout;
-    SceneObject& table = Box("Players", Box("ScoreTexts", panel, kResultsTable.size, kResultsTable.at), kResultsTable.size);
     for (int i = 0; i < kSeatCount; ++i) {
         SceneObject& line = Box("Row" + std::to_string(i), table, kResultRow, {0, kResultRowTop - kResultRowStep * float(i)});
         Text& name = line.AddComponent<Text>();
@@ -213,101 +193,89 @@ void BuildResultsTable(SceneObject& panel) {
     }
 }
 
-void BuildGameOverPanel(BRFGameController& c, SceneObject& root, const QuizCaptions& text) {
-    using namespace QuizLayout;
-    SceneObject& panel = Panel("GameOver", root, text.gameOver);
-    Label("TextScore", panel, "", kScoreFont, kVictoryScore.size, kVictoryScore.at, Color::White(), TextAnchor::MiddleCenter, true);
-    Label("TextHighScore", panel, "", kHighScoreFont, kVictoryHighScore.size, kVictoryHighScore.at, Hex(kBonusColor));
-    BuildResultsTable(panel);
-    BuildResultStars(panel);
-    Button& retry = PanelButton("Restart", panel, text.restart, kWideButton, {0, kGameOverRestartY}, Hex(kGreen), [&c] { c.Restart(); });
-    PanelButton("Menu", panel, text.menu, kWideButton, {0, kGameOverMenuY}, Hex(kSlate), [&c] { c.MainMenu(); });
-    panel.AddComponent<Brainfair::BRFSelectButton>().selectedButton = &retry.Owner();
-    c.roundEnd.gameOverCanvas = &panel;
+// A result panel's stars and table of scores, and the button its keys select first.
+void BuildResultPanel(SceneObject& panel, std::string_view selected) {
+    if (SceneObject* table = SceneLookup::Node(panel, "ScoreTexts/Players")) BuildResultsTable(*table);
+    if (SceneObject* stars = SceneLookup::Node(panel, "Stars")) BuildResultStars(*stars);
+    panel.AddComponent<Brainfair::BRFSelectButton>().selectedButton = SceneLookup::Node(panel, selected);
 }
 
-void BuildVictoryPanel(BRFGameController& c, SceneObject& root, const QuizCaptions& text) {
-    using namespace QuizLayout;
-    SceneObject& panel = Panel("Victory", root, text.victory);
-    Label("TextScore", panel, "", kScoreFont, kVictoryScore.size, kVictoryScore.at, Color::White(), TextAnchor::MiddleCenter, true);
-    Label("TextHighScore", panel, "", kHighScoreFont, kVictoryHighScore.size, kVictoryHighScore.at, Hex(kBonusColor));
-    Label("TextResult", panel, "", kResultFont, kVictoryResult.size, kVictoryResult.at, Color::White()).SetWrap(true);
-    BuildResultsTable(panel);
-    BuildResultStars(panel);
-    BuildCelebration(c, panel);
-    Button& next = PanelButton("Next", panel, text.next, kVictoryNext.size, kVictoryNext.at, Hex(kGreen), [&c] { c.LoadNextLevel(); });
-    PanelButton("Restart", panel, text.restart, kVictoryRestart.size, kVictoryRestart.at, Hex("#2F6FD0"), [&c] { c.Restart(); });
-    PanelButton("Menu", panel, text.menu, kVictoryMenu.size, kVictoryMenu.at, Hex(kSlate), [&c] { c.MainMenu(); });
-    panel.AddComponent<Brainfair::BRFSelectButton>().selectedButton = &next.Owner();
-    c.roundEnd.victoryCanvas = &panel;
+void ConnectGameOverPanel(BRFGameController& c, SceneObject& root) {
+    SceneObject* panel = SceneLookup::Node(root, "GameOver");
+    if (!panel) return;
+    BuildResultPanel(*panel, "Restart");
+    OnClick(*panel, "Restart", [&c] { c.Restart(); });
+    OnClick(*panel, "Menu", [&c] { c.MainMenu(); });
+    c.roundEnd.gameOverCanvas = panel;
 }
 
-SceneObject& BuildLoadErrorPanel(BRFGameController& c, SceneObject& root, const QuizCaptions& text) {
-    using namespace QuizLayout;
-    SceneObject& panel = Panel("XmlError", root, "");
-    Label("Text", panel, "", kErrorFont, kErrorText.size, kErrorText.at, Hex(kTimeUpColor)).SetWrap(true);
-    Button& retry = PanelButton("Retry", panel, text.retry, kWideButton, {0, kErrorRetryY}, Hex(kGreen), [&c] { c.RetryLoad(); });
-    PanelButton("Menu", panel, text.menu, kWideButton, {0, kErrorMenuY}, Hex(kSlate), [&c] { c.MainMenu(); });
-    panel.AddComponent<Brainfair::BRFSelectButton>().selectedButton = &retry.Owner();
-    c.source.xmlLoadErrorCanvas = &panel;
-    return panel;
+void ConnectVictoryPanel(BRFGameController& c, SceneObject& root) {
+    SceneObject* panel = SceneLookup::Node(root, "Victory");
+    if (!panel) return;
+    BuildResultPanel(*panel, "Next");
+    if (SceneObject* burst = SceneLookup::Node(*panel, "Celebration")) BuildCelebration(c, *burst);
+    OnClick(*panel, "Next", [&c] { c.LoadNextLevel(); });
+    OnClick(*panel, "Restart", [&c] { c.Restart(); });
+    OnClick(*panel, "Menu", [&c] { c.MainMenu(); });
+    c.roundEnd.victoryCanvas = panel;
+}
+
+void ConnectLoadErrorPanel(BRFGameController& c, SceneObject& root) {
+    SceneObject* panel = SceneLookup::Node(root, "XmlError");
+    if (!panel) return;
+    OnClick(*panel, "Retry", [&c] { c.RetryLoad(); });
+    OnClick(*panel, "Menu", [&c] { c.MainMenu(); });
+    panel->AddComponent<Brainfair::BRFSelectButton>().selectedButton = SceneLookup::Node(*panel, "Retry");
+    c.source.xmlLoadErrorCanvas = panel;
 }
 
 // Pause: a small button, and a panel with resume and the menu; the keys drive it as well.
-void BuildPause(BRFGameController& c, SceneObject& root, const QuizCaptions& text) {
-    using namespace QuizLayout;
-    SceneObject& panel = Panel("PausePanel", root, text.paused);
-    auto& pause = panel.AddComponent<Brainfair::BRFPause>();
+void ConnectPause(BRFGameController& c, SceneObject& root) {
+    SceneObject* panel = SceneLookup::Node(root, "PausePanel");
+    if (!panel) return;
+    auto& pause = panel->AddComponent<Brainfair::BRFPause>();
     pause.pauseOnStart = false;
     auto& keys = c.Owner().AddComponent<Brainfair::BRFRoundKeys>();
     keys.controller = &c;
     keys.pause = &pause;
-    keys.pausePanel = &panel;
-    Button& resume = PanelButton("Resume", panel, text.resume, kWideButton, {0, kPauseResumeY}, Hex(kGreen), [&keys] { keys.Resume(); });
+    keys.pausePanel = panel;
+    OnClick(*panel, "Resume", [&keys] { keys.Resume(); });
     // Leaving for the menu ends the pause first, so the menu does not open frozen.
-    PanelButton("Menu", panel, text.menu, kWideButton, {0, kPauseMenuY}, Hex(kSlate), [&pause, &c] {
+    OnClick(*panel, "Menu", [&pause, &c] {
         pause.Resume();
         c.MainMenu();
     });
-    panel.AddComponent<Brainfair::BRFSelectButton>().selectedButton = &resume.Owner();
-    panel.SetActive(false);
-    SoundToggle(root, kSoundToggle.size, kSoundToggle.at);
-    keys.pauseButton = &PanelButton("Pause", root, "II", kPauseButton.size, kPauseButton.at, Color{1, 1, 1, 0.2f},
-                                    [&keys] { keys.Pause(); }, kPanelButtonFont)
-                            .Owner();
-    // Over the round's buttons while it shows; the start and error panels come later still.
-    panel.SetAsLastSibling();
+    panel->AddComponent<Brainfair::BRFSelectButton>().selectedButton = SceneLookup::Node(*panel, "Resume");
+    keys.pauseButton = SceneLookup::Node(root, "TopButtons/Pause");
+    OnClick(root, "TopButtons/Pause", [&keys] { keys.Pause(); });
 }
 
 // The start panel pauses the round until the seats are chosen.
-void BuildStartPanel(BRFGameController& c, SceneObject& root, const QuizCaptions& text, int level) {
-    using namespace QuizLayout;
-    SceneObject& start = Panel("StartCanvas", root, text.title + " · " + std::to_string(level));
-    auto& startPause = start.AddComponent<Brainfair::BRFPause>();
-    Label("PlayersCaption", start, text.players, kPlayersFont, kPlayersCaption.size, kPlayersCaption.at, Color::White());
-    SceneObject& sliderObject = Box("NumberOfPlayers", start, kSeatSlider.size, kSeatSlider.at);
-    sliderObject.AddComponent<Image>().SetColor(Color{1, 1, 1, 0.25f});
-    SceneObject& area = Box("HandleSlideArea", sliderObject, kSlideArea);
-    Image& knob = Shape("Handle", area, kSliderKnob, {}, Hex(kBonusColor), Image::Shape::Circle);
-    Label("Text", knob.Owner(), "1", kPanelButtonFont, kSliderKnob, {}, Color::White(), TextAnchor::MiddleCenter, true);
-    Slider& slider = sliderObject.AddComponent<Slider>();
-    slider.minValue = 1;
-    slider.maxValue = float(kSeatCount);
-    slider.wholeNumbers = true;
-    slider.handleRect = &knob.Owner();
-    slider.SetValueWithoutNotify(1);
-    slider.onValueChanged.AddListener([&c](float v) { c.SetNumberOfPlayers(v); });
-    Button& go = PanelButton("Start", start, text.start, kStartButton.size, kStartButton.at, Hex(kGreen), [&startPause, &start] {
+void ConnectStartPanel(BRFGameController& c, SceneObject& root, const QuizCaptions& text, int level) {
+    SceneObject* start = SceneLookup::Node(root, "StartCanvas");
+    if (!start) return;
+    if (auto* title = SceneLookup::Get<Text>(*start, "Title")) title->SetText(text.title + " · " + std::to_string(level));
+    auto& startPause = start->AddComponent<Brainfair::BRFPause>();
+    if (SceneObject* seats = SceneLookup::Node(*start, "NumberOfPlayers")) {
+        Slider& slider = seats->AddComponent<Slider>();
+        slider.minValue = 1;
+        slider.maxValue = float(QuizLayout::kSeatCount);
+        slider.wholeNumbers = true;
+        slider.handleRect = SceneLookup::Node(*seats, "HandleSlideArea/Handle");
+        slider.SetValueWithoutNotify(1);
+        slider.onValueChanged.AddListener([&c](float v) { c.SetNumberOfPlayers(v); });
+    }
+    OnClick(*start, "Start", [&startPause, start] {
         startPause.Resume();
-        start.SetActive(false);
-    }, kStartFont);
+        start->SetActive(false);
+    });
     // Back to the menu, for a touch player with no back key; the pause the panel holds ends first.
-    PanelButton("Back", start, text.back, kStartBack.size, kStartBack.at, Hex(kSlate), [&startPause, &c] {
+    OnClick(*start, "Back", [&startPause, &c] {
         startPause.Resume();
         c.MainMenu();
     });
-    start.AddComponent<Brainfair::BRFSelectButton>().selectedButton = &go.Owner();
-    c.seatRow.startCanvas = &start;
+    start->AddComponent<Brainfair::BRFSelectButton>().selectedButton = SceneLookup::Node(*start, "Start");
+    c.seatRow.startCanvas = start;
 }
 
 // The shipped questions of this level, unless a download replaces them.
@@ -325,19 +293,18 @@ void LoadShippedQuestions(BRFGameController& c, const std::string& code, int lev
 void BuildLevelRoot(SceneObject& root, const std::string& code, int level, const QuizSceneOptions& options) {
     const QuizCaptions text = LoadQuizCaptions(code);
     BRFGameController& c = BuildRound(root, text, options);
-    BuildHud(c, root);
-    BuildQuestion(c, root);
-    BuildAnswers(c, root);
+    BuildQuizScene(QuizSceneBuilder(code), "scenes/quiz-level.json", root);
+    ConnectHud(c, root);
+    ConnectQuestion(c, root);
+    ConnectAnswers(c, root);
     BuildSeats(c, root, text);
     AuthorClipsAndSounds(c);
-    BuildLargerImagePanel(c, root);
-    BuildGameOverPanel(c, root, text);
-    BuildVictoryPanel(c, root, text);
-    SceneObject& error = BuildLoadErrorPanel(c, root, text);
-    BuildPause(c, root, text);
-    BuildStartPanel(c, root, text, level);
-    // A failed download shows over the start panel.
-    error.SetAsLastSibling();
+    ConnectLargerImagePanel(c, root);
+    ConnectGameOverPanel(c, root);
+    ConnectVictoryPanel(c, root);
+    ConnectLoadErrorPanel(c, root);
+    ConnectPause(c, root);
+    ConnectStartPanel(c, root, text, level);
     LoadShippedQuestions(c, code, level, options);
 }
 

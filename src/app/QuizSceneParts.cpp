@@ -5,12 +5,16 @@
 
 #include "app/SceneKit.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/AnimationClip.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/SafeArea.h"
+#include "engine/ui/SceneFile.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "platform/Captions.h"
 #include "platform/Comfort.h"
 #include "quiz/BRFToggleSound.h"
 
@@ -69,8 +73,7 @@ SceneObject& Panel(const std::string& name, SceneObject& root, const std::string
     return panel;
 }
 
-void RelaxedTimerSwitch(SceneObject& root, const std::string& caption, Vec2 at) {
-    Toggle& relaxed = Switch("RelaxedTimer", root, caption, at, Hex("#2E9E62"));
+void ConnectRelaxedTimer(Toggle& relaxed) {
     relaxed.SetIsOnWithoutNotify(Platform::Comfort::RelaxedQuiz());
     relaxed.onValueChanged.AddListener([](bool on) { Platform::Comfort::SetRelaxedQuiz(on); });
 }
@@ -102,6 +105,62 @@ void SoundToggle(SceneObject& root, Vec2 size, Vec2 at) {
     button.transition = Selectable::Transition::None;
     button.onClick.AddListener([&toggle] { toggle.ToggleSound(); });
     sound.SetActive(true);
+}
+
+namespace {
+
+// The quiz's kinds make their widgets under a parent, as every node of its
+// scene files (built into a language root) has one.
+SceneObject& ParentOf(const SceneNode& node, SceneObject* parent) {
+    if (parent) return *parent;
+    Log::Warning("scene: the quiz's \"" + Log::Echo(node.name) + "\" has no parent; built as a scene root");
+    return SceneObject::Create(node.name + "Root");
+}
+
+SceneObject& FilePanelButton(const SceneNode& node, SceneObject* parent, const std::string& text) {
+    return PanelButton(node.name, ParentOf(node, parent), text, node.size, node.at, node.color.value_or(Color::White()),
+                       nullptr, node.fontSize ? node.fontSize : QuizLayout::kPanelButtonFont)
+        .Owner();
+}
+
+SceneObject& FilePanel(const SceneNode& node, SceneObject* parent, const std::string& text) {
+    return Panel(node.name, ParentOf(node, parent), text);
+}
+
+SceneObject& FileSoundToggle(const SceneNode& node, SceneObject* parent, const std::string&) {
+    SceneObject& root = ParentOf(node, parent);
+    SoundToggle(root, node.size, node.at);
+    return *root.Find("SoundToggle");
+}
+
+// Whether the node keeps to an edge of the screen (its anchors meet at the
+// top, bottom, left or right), and so keeps clear of notches and bars.
+bool AtAnEdge(const SceneNode& node) {
+    if (!node.anchorMin || !node.anchorMax) return false;
+    auto edge = [](float min, float max) { return min == max && (min == 0 || min == 1); };
+    return edge(node.anchorMin->x, node.anchorMax->x) || edge(node.anchorMin->y, node.anchorMax->y);
+}
+
+
+}  // namespace
+
+SceneBuilder QuizSceneBuilder(const std::string& code) {
+    SceneBuilder builder = Builder();
+    builder.SetKind("panelButton", FilePanelButton);
+    builder.SetKind("panel", FilePanel);
+    builder.SetKind("soundToggle", FileSoundToggle);
+    builder.SetCaptions([code](std::string_view key) { return Platform::Captions::TextIn(code, key); });
+    return builder;
+}
+
+void BuildQuizScene(const SceneBuilder& builder, const std::string& path, SceneObject& root) {
+    std::shared_ptr<const SceneNode> file = SceneFile::Load(path);
+    if (!file) return;
+    for (const SceneNode& child : file->children) {
+        if (!child.when.empty() && !builder.Holds(child.when)) continue;
+        SceneObject& built = builder.Build(child, &root);
+        if (AtAnEdge(child)) built.AddComponent<SafeArea>();
+    }
 }
 
 }  // namespace Lexiweave::App

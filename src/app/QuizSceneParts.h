@@ -9,6 +9,7 @@
 
 #include "app/QuizLayout.h"
 #include "engine/core/Math.h"
+#include "engine/ui/SceneBuilder.h"
 #include "platform/SoundSynth.h"
 
 namespace Engine {
@@ -16,6 +17,7 @@ class AnimationClip;
 class AudioClip;
 class Button;
 class SceneObject;
+class Toggle;
 }  // namespace Engine
 
 namespace Lexiweave::App {
@@ -40,8 +42,19 @@ Engine::SceneObject& Panel(const std::string& name, Engine::SceneObject& root, c
 // The sound switch: the stored choice is applied to the round's sound source
 // whenever one wakes, so every level starts with it.
 void SoundToggle(Engine::SceneObject& root, Engine::Vec2 size, Engine::Vec2 at);
-// The relaxed-timer switch, kept in the comfort settings: the levels started
+// Connects the relaxed-timer switch, kept in the comfort settings: the levels started
 // after it is switched on count their questions' time down at half speed.
-void RelaxedTimerSwitch(Engine::SceneObject& root, const std::string& caption, Engine::Vec2 at);
+void ConnectRelaxedTimer(Engine::Toggle& relaxed);
+
+// A builder of the quiz's scene files for the language root `code` ("en" …):
+// SceneKit's widgets and the quiz's own kinds, "panelButton" (PanelButton),
+// "panel" (Panel, its caption or text the title) and "soundToggle"
+// (SoundToggle), with every caption in the root's language.
+Engine::SceneBuilder QuizSceneBuilder(const std::string& code);
+// Builds the children of the scene file `path`'s root into `root`, in order,
+// so that they are the root's own children (a missing or refused file is
+// logged by SceneFile and adds nothing). Those anchored to an edge keep
+// clear of the screen's notches and bars (SafeArea).
+void BuildQuizScene(const Engine::SceneBuilder& builder, const std::string& path, Engine::SceneObject& root);
 
 }  // namespace Lexiweave::App

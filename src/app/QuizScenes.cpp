@@ -1,13 +1,14 @@
 #include "app/QuizScenes.h"
 
+#include <functional>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "app/AppServices.h"
 #include "app/BackKey.h"
 #include "app/FitCaption.h"
 #include "app/HubScene.h"
-#include "app/QuizCaptions.h"
 #include "app/QuizLevelRoot.h"
 #include "app/QuizSceneParts.h"
 #include "app/SceneKit.h"
@@ -15,9 +16,10 @@
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/SceneLookup.h"
 #include "engine/ui/Texture.h"
+#include "engine/ui/Toggle.h"
 #include "platform/LevelMapProgress.h"
-#include "platform/Captions.h"
 #include "platform/SimulatedAdverts.h"
 #include "quiz/BRFLoadLevel.h"
 #include "quiz/BRFSelectButton.h"
@@ -39,9 +41,6 @@ struct Language {
 };
 
 const Language kLanguages[] = {{"ro", "RomanianQuiz"}, {"en", "EnglishQuiz"}, {"es", "SpanishQuiz"}};
-
-
-
 
 // The services a quiz scene uses: the adverts belong to the scene, as in the
 // word game's.
@@ -78,8 +77,6 @@ void DecideLanguage(SceneObject* roots[3]) {
     decider.SpanishQuiz = roots[2];
 }
 
-
-
 void BuildQuizLevel(World& world, int level, const QuizSceneOptions& options) {
     EnsureQuizServices(world, options);
     SceneObject* roots[3];
@@ -93,35 +90,26 @@ void BuildQuizLevel(World& world, int level, const QuizSceneOptions& options) {
 
 // The quiz's three languages, the root's own lit; a pick is kept and the
 // menu opens again in it.
-void LanguageButtons(SceneObject& root, const Language& language) {
-    SceneObject& row = Box("Languages", root, {640, 100}, {0, -790});
-    const char* kOrder[] = {"en", "ro", "es"};
-    for (int i = 0; i < 3; ++i) {
-        const std::string code = kOrder[i];
-        std::string caption = code;
-        for (char& ch : caption) ch = char(ch - 'a' + 'A');
-        PanelButton(code, row, caption, {180, 100}, {-210.0f + 210.0f * float(i), 0},
-                    code == language.code ? Hex(kGreen) : Hex(kSlate), [code, &row] {
-                        Brainfair::ChooseQuizLanguage(code);
-                        row.GetWorld().Scenes().Load(kQuizStartScene);
-                    });
+void ConnectLanguageButtons(SceneObject& root, const Language& language) {
+    SceneObject* row = root.Find("Languages");
+    if (!row) return;
+    for (const char* code : {"en", "ro", "es"}) {
+        SceneObject* entry = row->Find(code);
+        if (!entry) continue;
+        if (code == std::string(language.code))
+            if (auto* face = entry->GetComponent<Image>()) face->SetColor(Hex(kGreen));
+        if (auto* button = entry->GetComponent<Button>())
+            button->onClick.AddListener([code = std::string(code), row] {
+                Brainfair::ChooseQuizLanguage(code);
+                row->GetWorld().Scenes().Load(kQuizStartScene);
+            });
     }
 }
 
-void BuildStartMenuRoot(SceneObject& root, const Language& language) {
-    const QuizCaptions lang = LoadQuizCaptions(language.code);
-    Label("Title", root, Platform::Captions::TextIn(language.code, "hub.quizTitle"), 150, {1000, 200}, {0, 720},
-          Color::White(), TextAnchor::MiddleCenter, true);
-    Label("Subtitle", root, lang.title, 52, {1000, 80}, {0, 600}, Color{1, 1, 1, 0.85f});
-
-    SceneObject& loaderObject = Box("Loader", root, {10, 10});
-    auto& loader = loaderObject.AddComponent<Brainfair::BRFLoadLevel>();
-    loader.loadDelay = 0.4f;
-    loader.levelName = kHubScene;
-
-    // The level map: each level with its stars; locked levels are closed.
-    // Past five levels they sit in two columns, filled row by row, so that
-    // the list stays clear of PLAY.
+// The level map: each level with its stars; locked levels are closed.
+// Past five levels they sit in two columns, filled row by row, so that
+// the list stays clear of PLAY.
+void BuildLevelEntries(SceneObject& levels) {
     Platform::LevelMap* map = Platform::LevelMap::Instance();
     const int columns = kQuizLevelCount > 5 ? 2 : 1;
     const float entryWidth = columns == 1 ? 700 : 460;
@@ -131,7 +119,7 @@ void BuildStartMenuRoot(SceneObject& root, const Language& language) {
         const bool open = map && map->IsLevelUnlocked(name);
         std::string stars;
         for (const char* star : {"star_1", "star_2", "star_3"}) stars += map && map->GetLevelBool(name, star) ? "★" : "☆";
-        Button& entry = PanelButton("Level" + std::to_string(i + 1), root,
+        Button& entry = PanelButton("Level" + std::to_string(i + 1), levels,
                                     std::to_string(i + 1) + "   " + (open ? stars : std::string("—")),
                                     {entryWidth, 110}, {x, 400 - 130.0f * float(i / columns)},
                                     open ? kAnswerColor : Color{0.3f, 0.32f, 0.38f, 1},
@@ -140,20 +128,35 @@ void BuildStartMenuRoot(SceneObject& root, const Language& language) {
                                     });
         entry.SetInteractable(open);
     }
+}
 
-    Button& play = PanelButton("Play", root, lang.play, {600, 150}, {0, -380}, Hex(kGreen), [&loader] { loader.LoadLevel(); }, 64);
-    PanelButton("Back", root, lang.back, {300, 110}, {-200, -620}, Hex(kSlate), [&loader] { loader.LoadStartMenu(); });
-    SoundToggle(root, {300, 110}, {200, -620});
-    LanguageButtons(root, language);
-    RelaxedTimerSwitch(root, lang.relaxed, {0, -240});
+// `onClick` on the button `name` of `root`, when the scene file has it.
+void OnClick(SceneObject& root, std::string_view name, std::function<void()> onClick) {
+    if (auto* button = SceneLookup::Get<Button>(root, name)) button->onClick.AddListener(std::move(onClick));
+}
+
+void BuildStartMenuRoot(SceneObject& root, const Language& language) {
+    BuildQuizScene(QuizSceneBuilder(language.code), "scenes/quiz-menu.json", root);
+
+    SceneObject& loaderObject = SceneObject::Create("Loader", &root);
+    auto& loader = loaderObject.AddComponent<Brainfair::BRFLoadLevel>();
+    loader.loadDelay = 0.4f;
+    loader.levelName = kHubScene;
+
+    if (SceneObject* levels = root.Find("Levels")) BuildLevelEntries(*levels);
+    OnClick(root, "Play", [&loader] { loader.LoadLevel(); });
+    OnClick(root, "Back", [&loader] { loader.LoadStartMenu(); });
+    ConnectLanguageButtons(root, language);
+    if (auto* relaxed = SceneLookup::Get<Toggle>(root, "RelaxedTimer/Track")) ConnectRelaxedTimer(*relaxed);
 
     // The back key too returns to the hub, once it has closed the statistics.
-    SceneObject& statistics = BuildQuizStatisticsPanel(root, language.code, {360, 860}, kQuizLevelCount);
+    SceneObject& statistics = BuildQuizStatisticsPanel(root, language.code, kQuizLevelCount,
+                                                         SceneLookup::Get<Button>(root, "StatisticsButton"));
     root.AddComponent<BackKey>().onBack = [&loader, &statistics] {
         if (!CloseQuizStatisticsPanel(statistics)) loader.LoadStartMenu();
     };
 
-    root.AddComponent<Brainfair::BRFSelectButton>().selectedButton = &play.Owner();
+    root.AddComponent<Brainfair::BRFSelectButton>().selectedButton = root.Find("Play");
 }
 
 void BuildStartMenu(World& world, const QuizSceneOptions& options) {

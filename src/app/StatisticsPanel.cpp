@@ -3,7 +3,6 @@
 #include <cmath>
 #include <utility>
 
-#include "app/QuizSceneParts.h"
 #include "app/QuizScenes.h"
 #include "app/SceneKit.h"
 #include "engine/core/SceneObject.h"
@@ -121,7 +120,7 @@ void BuildWordStatisticsPopup(SceneObject& layer, Platform::PopupManager& popups
     popups.AddPopup(popup);
 }
 
-SceneObject& BuildQuizStatisticsPanel(SceneObject& menu, const std::string& code, Vec2 buttonAt, int levels) {
+SceneObject& BuildQuizStatisticsPanel(SceneObject& menu, const std::string& code, int levels, Button* opens) {
     SceneObject& overlay = BuildFromFile(menu, "quiz", code);
     StatisticsPanel& panel = overlay.AddComponent<StatisticsPanel>();
     using Brainfair::QuizStatistics;
@@ -131,11 +130,11 @@ SceneObject& BuildQuizStatisticsPanel(SceneObject& menu, const std::string& code
     AddLevelRows(overlay, panel, code, levels);
     OnClose(overlay, [&overlay] { overlay.SetActive(false); });
     overlay.SetActive(false);
-    PanelButton("StatisticsButton", menu, Caption("quiz.stats.open", code), {300, 90}, buttonAt,
-                SceneKit::Hex("#3A4A7A"), [&overlay, &panel] {
-                    overlay.SetActive(true);
-                    panel.Refresh();
-                }, 38);
+    if (opens)
+        opens->onClick.AddListener([&overlay, &panel] {
+            overlay.SetActive(true);
+            panel.Refresh();
+        });
     overlay.SetAsLastSibling();  // over the whole menu, its button included
     return overlay;
 }

@@ -19,8 +19,9 @@
 #include "engine/ui/Text.h"
 
 namespace Engine {
+class Button;
 class World;
-}
+}  // namespace Engine
 
 namespace Platform {
 class PopupManager;
@@ -48,10 +49,10 @@ private:
 void BuildWordStatisticsPopup(Engine::SceneObject& layer, Platform::PopupManager& popups);
 
 // The quiz's panel over the start menu root `menu` in the language `code`,
-// with the best scores of levels 1 to `levels`, and its button at
-// `buttonAt`. Answers the panel's object (switched off).
-Engine::SceneObject& BuildQuizStatisticsPanel(Engine::SceneObject& menu, const std::string& code,
-                                              Engine::Vec2 buttonAt, int levels);
+// with the best scores of levels 1 to `levels`, opened by the menu's button
+// `opens` (none: only code opens it). Answers the panel's object (switched off).
+Engine::SceneObject& BuildQuizStatisticsPanel(Engine::SceneObject& menu, const std::string& code, int levels,
+                                              Engine::Button* opens);
 // Closes the quiz's panel when it is open; whether it was.
 bool CloseQuizStatisticsPanel(Engine::SceneObject& panel);
 

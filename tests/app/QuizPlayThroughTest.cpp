@@ -31,7 +31,7 @@ TEST_F(QuizApp, TheBestScoreAndTheSoundChoiceOutliveTheApp) {
     ASSERT_TRUE(Controller()->roundEnd.victoryCanvas->ActiveSelf());
     const float best = Controller()->HighScore();
     ASSERT_GT(best, 0);
-    Press("SoundToggle");
+    Press("TopButtons/SoundToggle");
     // Killed without the pause: what changed was written when it changed.
     Quit(false);
     Engine::SettingsStore store;  // the file, as the next run reads it
@@ -53,7 +53,7 @@ TEST_F(QuizApp, TheHubsSoundSwitchesGovernTheQuiz) {
 
     world->Scenes().LoadImmediate(QuizLevelName(1));
     Step();
-    auto* toggleFace = Find("SoundToggle")->GetComponent<Engine::Image>();
+    auto* toggleFace = Find("TopButtons/SoundToggle")->GetComponent<Engine::Image>();
     EXPECT_FLOAT_EQ(toggleFace->GetColor().a, 0.5f) << "the quiz's toggle shows the effects as off";
     Engine::AudioDevice::Current().ClearHistory();
     Press("StartCanvas/Start");
@@ -67,7 +67,7 @@ TEST_F(QuizApp, TheHubsSoundSwitchesGovernTheQuiz) {
     }
 
     // The quiz's toggle switches the same setting back on.
-    Press("SoundToggle");
+    Press("TopButtons/SoundToggle");
     EXPECT_TRUE(Platform::SoundService::Instance()->IsSoundEffectsOn());
     EXPECT_FLOAT_EQ(toggleFace->GetColor().a, 1.0f);
     Engine::AudioDevice::Current().ClearHistory();
@@ -82,7 +82,7 @@ TEST_F(QuizApp, PauseIsNotOfferedOnceTheRoundHasEnded) {
     Launch("en", QuizLevelName(1));
     LoseRound();
     ASSERT_TRUE(Controller()->roundEnd.gameOverCanvas->ActiveSelf());
-    Engine::SceneObject* pause = Find("Pause");
+    Engine::SceneObject* pause = Find("TopButtons/Pause");
     EXPECT_TRUE(pause == nullptr || !pause->ActiveInHierarchy());
     Key(Engine::Key::Pause);
     Key(Engine::Key::Back);
@@ -223,9 +223,9 @@ TEST_F(QuizApp, TheSoundToggleShowsOffWithASlash) {
     Launch("en", QuizLevelName(1));
     Press("StartCanvas/Start");
     ASSERT_TRUE(WaitForQuestion());
-    const std::string inRound = std::string(Root()) + "/SoundToggle";
+    const std::string inRound = std::string(Root()) + "/TopButtons/SoundToggle";
     EXPECT_FALSE(slashShown(inRound)) << "sound on: no slash";
-    Press("SoundToggle");
+    Press("TopButtons/SoundToggle");
     ASSERT_FALSE(Platform::SoundService::Instance()->IsSoundEffectsOn());
     EXPECT_TRUE(slashShown(inRound)) << "sound off: the slash shows";
 
@@ -243,16 +243,20 @@ TEST_F(QuizApp, TheSoundToggleShowsOffWithASlash) {
 // The toggle switches the sound effects and leaves the music playing, so it
 // shows a speaker: a note would promise the music.
 TEST_F(QuizApp, TheSoundToggleShowsASpeakerAndSwitchesOnlyTheEffects) {
-    for (const char* scene : {Lexiweave::App::kQuizStartScene, "Level1"}) {
-        SCOPED_TRACE(scene);
-        Launch("en", scene);
+    struct Case {
+        const char* scene;
+        std::string toggle;
+    };
+    for (const Case& c : {Case{Lexiweave::App::kQuizStartScene, "SoundToggle"}, Case{"Level1", "TopButtons/SoundToggle"}}) {
+        SCOPED_TRACE(c.scene);
+        Launch("en", c.scene);
         if (Find("StartCanvas")) Press("StartCanvas/Start");
-        ASSERT_NE(Find("SoundToggle"), nullptr);
-        EXPECT_NE(TextOf("SoundToggle/Text"), "♪");
-        EXPECT_NE(Find("SoundToggle/Text/Body"), nullptr) << "the speaker's body beside its cone";
+        ASSERT_NE(Find(c.toggle), nullptr);
+        EXPECT_NE(TextOf(c.toggle + "/Text"), "♪");
+        EXPECT_NE(Find(c.toggle + "/Text/Body"), nullptr) << "the speaker's body beside its cone";
         Platform::SoundService* sound = Platform::SoundService::Instance();
         const bool effects = sound->IsSoundEffectsOn();
-        Press("SoundToggle");
+        Press(c.toggle);
         EXPECT_NE(sound->IsSoundEffectsOn(), effects);
         EXPECT_TRUE(sound->IsMusicOn());
     }
@@ -355,7 +359,7 @@ TEST_F(QuizApp, EveryQuizScreenHasABackButton) {
         if (c.intoRound) {
             Press("StartCanvas/Start");
             ASSERT_TRUE(WaitForQuestion());
-            Press("Pause");
+            Press("TopButtons/Pause");
         }
         ASSERT_NE(Find(c.button), nullptr);
         EXPECT_EQ(TextOf(std::string(c.button) + "/Text"), c.caption);

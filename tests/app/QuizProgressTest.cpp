@@ -62,7 +62,7 @@ TEST_F(QuizApp, APerfectSoloRoundOnEveryShippedLevelEarnsThreeStarsAndOpensTheNe
             Press("Victory/Menu");
             Step();
             ASSERT_EQ(world->Scenes().ActiveName(), Lexiweave::App::kQuizStartScene);
-            const std::string entry = "Level" + std::to_string(level) + "/Text";
+            const std::string entry = "Levels/Level" + std::to_string(level) + "/Text";
             EXPECT_NE(TextOf(entry).find("★★★"), std::string::npos) << TextOf(entry);
 
             // The app closes and opens again: the next level is still open.
@@ -70,7 +70,7 @@ TEST_F(QuizApp, APerfectSoloRoundOnEveryShippedLevelEarnsThreeStarsAndOpensTheNe
             Launch(l.code, Lexiweave::App::kQuizStartScene);
             EXPECT_NE(TextOf(entry).find("★★★"), std::string::npos) << TextOf(entry);
             if (level < levels) {
-                const std::string next = "Level" + std::to_string(level + 1);
+                const std::string next = "Levels/Level" + std::to_string(level + 1);
                 ASSERT_NE(Find(next), nullptr);
                 EXPECT_TRUE(Find(next)->GetComponent<Engine::Button>()->Interactable()) << next << " opens";
             }

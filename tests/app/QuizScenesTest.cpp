@@ -182,7 +182,7 @@ namespace Lexiweave::App {
 TEST_F(QuizLevelPlay, ThePauseButtonFreezesTheCountdownUntilResumed) {
     Press(controller->seatRow.startCanvas->Find("Start"));
     ASSERT_TRUE(WaitForQuestion());
-    Press(world.Find("EnglishQuiz/Pause"));
+    Press(world.Find("EnglishQuiz/TopButtons/Pause"));
     EXPECT_EQ(Engine::Time::TimeScale(), 0);
     const float left = controller->timeLeft;
     StepSeconds(3);

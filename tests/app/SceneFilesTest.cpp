@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/QuizSceneParts.h"
 #include "app/WordArt.h"
 #include "engine/core/World.h"
 #include "engine/io/ContentFolder.h"
@@ -30,6 +31,9 @@ void CaptionKeys(const SceneNode& node, std::vector<std::string>& keys) {
     for (const SceneNode& child : node.children) CaptionKeys(child, keys);
 }
 
+// The quiz's screens are built into a language root by the quiz's own builder.
+bool QuizScreen(const std::string& file) { return file.rfind("scenes/quiz-", 0) == 0; }
+
 }  // namespace
 
 // Every shipped screen reads without a problem, builds with kinds the game
@@ -48,12 +52,18 @@ TEST(SceneFiles, EveryShippedScreenReadsBuildsAndHasItsCaptions) {
         TestSupport::LogCapture log;
         std::optional<SceneNode> root = SceneFile::Read(file);
         ASSERT_TRUE(root.has_value()) << file;
-        // A screen is a root or sits in a canvas; a list entry sits in its list.
-        SceneObject& canvas = SceneObject::Create("Canvas");
-        canvas.AddComponent<Canvas>();
-        SceneObject& built = builder.Build(*root, root->kind == "canvas" ? nullptr : &canvas);
-        if (&built != &canvas && !built.Parent()) world.DestroyImmediate(built);
-        world.DestroyImmediate(canvas);
+        if (QuizScreen(file)) {
+            SceneObject& languageRoot = SceneObject::Create("EnglishQuiz");
+            Lexiweave::App::BuildQuizScene(Lexiweave::App::QuizSceneBuilder("en"), file, languageRoot);
+            world.DestroyImmediate(languageRoot);
+        } else {
+            // A screen is a root or sits in a canvas; a list entry sits in its list.
+            SceneObject& canvas = SceneObject::Create("Canvas");
+            canvas.AddComponent<Canvas>();
+            SceneObject& built = builder.Build(*root, root->kind == "canvas" ? nullptr : &canvas);
+            if (&built != &canvas && !built.Parent()) world.DestroyImmediate(built);
+            world.DestroyImmediate(canvas);
+        }
         std::vector<std::string> keys;
         CaptionKeys(*root, keys);
         for (const char* language : {"ro", "en", "es"}) {
