@@ -25,12 +25,12 @@ inline constexpr int kSeatCount = 4;
 inline constexpr Engine::Vec2 kSeatSize{190, 170};
 inline constexpr float kSeatStep = 220;
 inline constexpr float kSeatLightCorner = 24;
-inline constexpr Place kSeatName{{180, 50}, {0, 55}};
+inline constexpr Place kSeatName{{214, 50}, {0, 55}};
 inline constexpr int kSeatNameFont = 36;
 inline constexpr Place kSeatScore{{190, 60}, {0, 8}};
 inline constexpr int kSeatScoreFont = 48;
 inline constexpr Place kSeatHearts{{190, 44}, {0, -38}};
-inline constexpr int kSeatHeartsFont = 34;
+inline constexpr int kSeatHeartsFont = 36;
 inline constexpr Place kLivesBar{{120, 10}, {0, -70}};
 inline constexpr float kLivesBarCorner = 5;
 

@@ -121,7 +121,7 @@ void BuildLevelEntries(SceneObject& levels) {
         for (const char* star : {"star_1", "star_2", "star_3"}) stars += map && map->GetLevelBool(name, star) ? "★" : "☆";
         Button& entry = PanelButton("Level" + std::to_string(i + 1), levels,
                                     std::to_string(i + 1) + "   " + (open ? stars : std::string("—")),
-                                    {entryWidth, 110}, {x, 400 - 130.0f * float(i / columns)},
+                                    {entryWidth, 132}, {x, 470 - 148.0f * float(i / columns)},
                                     open ? kAnswerColor : Color{0.3f, 0.32f, 0.38f, 1},
                                     [name] {
                                         if (auto* m = Platform::LevelMap::Instance()) m->OpenLevel(name);
