@@ -110,7 +110,8 @@ void Collect(World& world, std::vector<Item>& items, std::vector<std::string>& p
         // A backdrop (a popup's veil) takes every touch behind it: what it
         // covers is out of reach, and overlaps nothing drawn over it.
         // Its own screen's check has seen it.
-        if (face.x0 <= 0 && face.y0 <= 0 && face.x1 >= screen.x && face.y1 >= screen.y) {
+        // Within a pixel: a canvas of a shape not quite its reference's rounds its edges.
+        if (face.x0 <= 1 && face.y0 <= 1 && face.x1 >= screen.x - 1 && face.y1 >= screen.y - 1) {
             items.clear();
             problems.clear();
             return;

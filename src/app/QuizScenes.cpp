@@ -16,6 +16,8 @@
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/OrientedLayout.h"
+#include "engine/ui/Placement.h"
 #include "engine/ui/SceneLookup.h"
 #include "engine/ui/Texture.h"
 #include "engine/ui/Toggle.h"
@@ -108,11 +110,12 @@ void ConnectLanguageButtons(SceneObject& root, const Language& language) {
 
 // The level map: each level with its stars; locked levels are closed.
 // Past five levels they sit in two columns, filled row by row, so that
-// the list stays clear of PLAY.
+// the list stays clear of PLAY; held sideways, in rows of five.
 void BuildLevelEntries(SceneObject& levels) {
     Platform::LevelMap* map = Platform::LevelMap::Instance();
     const int columns = kQuizLevelCount > 5 ? 2 : 1;
     const float entryWidth = columns == 1 ? 700 : 460;
+    OrientedLayout& turns = OrientedLayout::On(levels);
     for (int i = 0; i < kQuizLevelCount; ++i) {
         const float x = columns == 1 ? 0 : (i % columns == 0 ? -245.0f : 245.0f);
         const std::string name = QuizLevelName(i + 1);
@@ -127,6 +130,8 @@ void BuildLevelEntries(SceneObject& levels) {
                                         if (auto* m = Platform::LevelMap::Instance()) m->OpenLevel(name);
                                     });
         entry.SetInteractable(open);
+        turns.Place(entry.Owner(), Orientation::Landscape,
+                    Placement::Centered({300, 132}, {-680.0f + 340.0f * float(i % 5), 120 - 150.0f * float(i / 5)}));
     }
 }
 
