@@ -115,7 +115,7 @@ TEST_P(ReducedMotionPlay, ShakesConfettiAndCoinFlightsGiveWayToFades) {
     Watch(0.4f);
     const Motion coins = std::exchange(seen, {});
     SpellRemainingWords();
-    Watch(0.8f);
+    Watch(1.1f);
     const Motion won = seen;
     ASSERT_TRUE(Platform::PopupService::Instance()->IsAnyPopupShowing()) << "the level is complete";
 

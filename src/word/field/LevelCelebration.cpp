@@ -48,7 +48,7 @@ void LevelCelebration::Update() {
         chimed_ = true;
         if (auto* sound = Platform::SoundService::Instance()) sound->Play("word-correct");
     }
-    if (elapsed_ >= duration) {
+    if (elapsed_ >= Length()) {
         playing_ = false;
         Show(false);
         return;
@@ -57,7 +57,7 @@ void LevelCelebration::Update() {
 }
 
 void LevelCelebration::Place(float t) {
-    const float k = std::clamp(t / duration, 0.0f, 1.0f);
+    const float k = std::clamp(t / std::max(Length(), 0.001f), 0.0f, 1.0f);
     const float fade = k < 0.6f ? 1 : 1 - (k - 0.6f) / 0.4f;
     if (Engine::Image* r = ring.Get()) {
         // Widening fast, then slower; with reduced motion it only fades, at its full size.
