@@ -11,6 +11,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/SceneLookup.h"
 #include "engine/ui/Toggle.h"
+#include "platform/PopupManager.h"
 #include "platform/SoundService.h"
 #include "platform/Vibration.h"
 
@@ -46,16 +47,27 @@ void ConnectSwitches(const SceneObject& canvas) {
     }
 }
 
-// The back key leaves the app, once the player confirms it. A page cannot
-// close itself, so the browser's hub has no such choice.
+// The back key leaves the app, once the player confirms it in a popup that
+// dims the hub as every popup does. A page cannot close itself, so the
+// browser's hub has no such choice.
 void ConnectLeaving(SceneObject& canvas, World& world) {
-    SceneObject* confirm = SceneLookup::Node(canvas, "LeaveConfirm");
+    SceneObject* layer = SceneLookup::Node(canvas, "Popups");
+    SceneObject* confirm = layer ? SceneLookup::Node(*layer, "LeaveConfirm") : nullptr;
     if (!confirm) return;
+    Platform::PopupManager& popups = layer->AddComponent<Platform::PopupManager>();
+    Platform::Popup& popup = confirm->AddComponent<Platform::Popup>();
+    popup.popupId = kLeavePopup;
+    popups.AddPopup(popup);
     if (auto* leave = SceneLookup::Get<Button>(*confirm, "Leave"))
         leave->onClick.AddListener([&world] { world.RequestQuit(); });
     if (auto* stay = SceneLookup::Get<Button>(*confirm, "Stay"))
-        stay->onClick.AddListener([confirm] { confirm->SetActive(false); });
-    canvas.AddComponent<BackKey>().onBack = [confirm] { confirm->SetActive(!confirm->ActiveSelf()); };
+        stay->onClick.AddListener([handle = Handle<Platform::Popup>(&popup)] {
+            if (Platform::Popup* p = handle.Get(); p && p->IsShowing()) p->Hide(false);
+        });
+    // An open popup takes the back key itself, as cancelled.
+    canvas.AddComponent<BackKey>().onBack = [handle = Handle<Platform::PopupManager>(&popups)] {
+        if (Platform::PopupManager* p = handle.Get()) p->Show(kLeavePopup);
+    };
 }
 
 }  // namespace

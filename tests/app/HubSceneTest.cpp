@@ -8,6 +8,9 @@
 #include "engine/ui/Toggle.h"
 #include "engine/ui/RedrawCheck.h"
 #include "engine/ui/UIRuntime.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Text.h"
+#include "platform/PopupManager.h"
 #include "platform/SoundService.h"
 #include "platform/Vibration.h"
 #include "support/TempDir.h"
@@ -123,4 +126,51 @@ TEST_F(HubTest, TheIdleHubDrawsNothingUntilTouched) {
     Tap("Canvas/Music");
     frames(1);
     EXPECT_GT(drawn, 0) << "frames drawn after a touch on the music switch";
+}
+
+// The question the back key asks before the app closes is a popup like the
+// game's others: it dims the hub, which stays seen behind it, rather than
+// blacking the screen out, and it closes on Stay or on the back key again.
+TEST_F(HubTest, LeavingAsksInAPopupThatDimsTheHub) {
+    Open(true);
+    auto back = [&] {
+        world.GetInput().PushKey({Key::Back, true});
+        world.Step(1 / 60.f);
+        world.GetInput().PushKey({Key::Back, false});
+        world.Step(1 / 60.f);
+    };
+    back();
+    for (int i = 0; i < 30; ++i) world.Step(1 / 60.f);
+    Platform::PopupService* popups = Platform::PopupService::Instance();
+    ASSERT_NE(popups, nullptr) << "the hub has no popups";
+    ASSERT_TRUE(popups->IsAnyPopupShowing());
+    SceneObject& prompt = popups->TopPopup()->Owner();
+    EXPECT_NE(prompt.Find("Question"), nullptr);
+    // Nothing the prompt draws covers the screen; the backdrop under it lets the hub through.
+    const Vec2 screen = world.ScreenSize();
+    std::vector<Graphic*> drawn;
+    prompt.GetComponentsInChildren<Graphic>(drawn);
+    for (Graphic* g : drawn) {
+        const Vec2 size = g->Transform().Size(), scale = g->Transform().LossyScale();
+        EXPECT_FALSE(size.x * scale.x >= screen.x && size.y * scale.y >= screen.y && g->GetColor().a > 0.7f)
+            << g->Owner().Name() << " blacks the screen out";
+    }
+    auto* manager = world.FindObjectOfType<Platform::PopupManager>();
+    ASSERT_NE(manager, nullptr);
+    ASSERT_NE(manager->Backdrop(), nullptr);
+    EXPECT_TRUE(manager->Backdrop()->ActiveInHierarchy());
+    EXPECT_LT(manager->Backdrop()->GetComponent<Graphic>()->GetColor().a, 0.8f);
+
+    back();
+    EXPECT_FALSE(popups->IsAnyPopupShowing()) << "back again stays";
+    for (int i = 0; i < 30; ++i) world.Step(1 / 60.f);
+    back();
+    Tap("Canvas/Popups/LeaveConfirm/Stay");
+    EXPECT_FALSE(popups->IsAnyPopupShowing());
+    EXPECT_FALSE(world.QuitRequested());
+    for (int i = 0; i < 30; ++i) world.Step(1 / 60.f);
+    back();
+    for (int i = 0; i < 30; ++i) world.Step(1 / 60.f);
+    Tap("Canvas/Popups/LeaveConfirm/Leave");
+    EXPECT_TRUE(world.QuitRequested());
 }

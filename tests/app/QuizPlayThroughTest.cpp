@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/EventSystem.h"
 #include "platform/AdvertsService.h"
+#include "platform/PopupService.h"
 #include "platform/SimulatedAdverts.h"
 #include "platform/SoundService.h"
 
@@ -182,15 +183,16 @@ TEST_F(QuizApp, TheBackKeyAndPDriveTheQuizAndTheHub) {
 
     Step();
     Key(Engine::Key::Back);
-    ASSERT_NE(world->Find("Canvas/LeaveConfirm"), nullptr) << "the hub asks before leaving";
+    auto asking = [&] { return Platform::PopupService::Instance() && Platform::PopupService::Instance()->IsAnyPopupShowing(); };
+    ASSERT_TRUE(asking()) << "the hub asks before leaving";
     EXPECT_FALSE(world->QuitRequested());
     Key(Engine::Key::Back);
-    EXPECT_EQ(world->Find("Canvas/LeaveConfirm"), nullptr) << "and back again stays";
+    EXPECT_FALSE(asking()) << "and back again stays";
     Key(Engine::Key::Back);
-    Press(world->Find("Canvas/LeaveConfirm/Stay"));
+    Press(world->Find("Canvas/Popups/LeaveConfirm/Stay"));
     EXPECT_FALSE(world->QuitRequested());
     Key(Engine::Key::Back);
-    Press(world->Find("Canvas/LeaveConfirm/Leave"));
+    Press(world->Find("Canvas/Popups/LeaveConfirm/Leave"));
     EXPECT_TRUE(world->QuitRequested());
 }
 
