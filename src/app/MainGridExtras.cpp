@@ -1,6 +1,8 @@
 #include "app/MainGridExtras.h"
 
+#include "app/MainGridPopups.h"
 #include "app/PackListPager.h"
+#include "app/SceneCaptions.h"
 #include "app/SceneKit.h"
 #include "app/WordArt.h"
 #include "app/WordTemplates.h"
@@ -12,7 +14,12 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Texture.h"
 #include "word/game/DailyController.h"
+#include "word/field/GuidingHand.h"
 #include "word/game/ExtraWordJar.h"
+#include "word/game/FirstTimeTips.h"
+#include "word/game/GameController.h"
+#include "word/menus/ExtraWordsPopup.h"
+#include "platform/PopupService.h"
 #include "word/menus/LevelListWindow.h"
 #include "word/game/WordStatistics.h"
 
@@ -57,6 +64,25 @@ void BuildDailyEntry(SceneObject& home, SceneObject& game, Handle<Text> topBarLe
     });
 }
 
+namespace {
+// The badge's tap: the level's extra words and the jar, which a full jar's coins are taken from.
+void ShowExtraWords(const Handle<ExtraWordJar>& jar) {
+    Platform::PopupService* popups = Platform::PopupService::Instance();
+    const GameController* game = GameController::Instance();
+    if (!popups || !jar) return;
+    Platform::PopupValues values(4);
+    values[ExtraWordsPopup::kWords] = game ? game->ExtraWordsInCurrentLevel() : std::vector<std::string>{};
+    values[ExtraWordsPopup::kJarCount] = jar->Count();
+    values[ExtraWordsPopup::kJarCapacity] = jar->capacity;
+    values[ExtraWordsPopup::kJarCoins] = jar->coinsPerJar;
+    popups->Show(kExtraWordsPopup, std::move(values), [jar](bool cancelled, const Platform::PopupValues& out) {
+        const auto* choice = out.empty() ? nullptr : std::any_cast<std::string>(&out.front());
+        if (!cancelled && choice && *choice == ExtraWordsPopup::kOpenJar)
+            if (ExtraWordJar* j = jar.Get()) j->Open();
+    });
+}
+}  // namespace
+
 void BuildExtraWordJar(SceneObject& badge) {
     const Vec2 size = badge.Transform().SizeDelta();
     const Vec2 ringSize{size.x + 26, size.y + 26};
@@ -91,9 +117,44 @@ void BuildExtraWordJar(SceneObject& badge) {
     jar.fullMarker = &tag;
     jar.coinsFrom = &badge;  // the coins come out of the jar
     object.SetActive(true);
-    button.onClick.AddListener([handle = Handle<ExtraWordJar>(&jar)] {
-        if (ExtraWordJar* j = handle.Get()) j->Open();
-    });
+    button.onClick.AddListener([handle = Handle<ExtraWordJar>(&jar)] { ShowExtraWords(handle); });
+}
+
+void BuildFirstTimeTips(SceneObject& gameScreen) {
+    SceneObject& card = Builder().BuildFile("scenes/word-tip.json", "Tip", &gameScreen);
+    card.SetActive(false);
+    if (SceneObject* corner = SceneLookup::Node(card, "Pointer")) corner->Transform().SetLocalRotationZ(45);
+    // On an object of its own: the card moves from target to target.
+    SceneObject& object = SceneObject::Create("FirstTimeTips");
+    object.SetActive(false);
+    FirstTimeTips& tips = object.AddComponent<FirstTimeTips>();
+    tips.bubble = &card;
+    tips.bubbleText = SceneLookup::Get<Text>(card, "Text");
+    tips.pointer = SceneLookup::Node(card, "Pointer");
+    tips.guide = SceneLookup::Get<GuidingHand>(gameScreen, "GuideLayer");
+    tips.jar = gameScreen.GetWorld().FindObjectOfType<ExtraWordJar>();
+    const struct {
+        FirstTimeTips::Tip tip;
+        const char* target;
+        const char* anchor;
+        const char* seenKey;
+        const char* caption;
+        float side;
+    } places[] = {
+        {FirstTimeTips::kHint, "HintButton", "HintButton", "word_tip_hint_seen", "word.tips.hint", 1},
+        {FirstTimeTips::kMultiHint, "MultiHintButton", "HintButton", "word_tip_multi_hint_seen", "word.tips.multiHint", 1},
+        {FirstTimeTips::kTargetHint, "TargetHintButton", "HintButton", "word_tip_target_hint_seen", "word.tips.targetHint",
+         1},
+        {FirstTimeTips::kJar, "ExtraWords", "ExtraWords", "word_tip_jar_seen", "word.tips.jar", -1},
+    };
+    for (const auto& p : places)
+        tips.places[p.tip] = {SceneLookup::Node(gameScreen, p.target), SceneLookup::Node(gameScreen, p.anchor), p.seenKey,
+                              SceneCaption(p.caption), p.side};
+    object.SetActive(true);
+    if (Button* button = card.GetComponent<Button>())
+        button->onClick.AddListener([handle = Handle<FirstTimeTips>(&tips)] {
+            if (FirstTimeTips* t = handle.Get()) t->Dismiss();
+        });
 }
 
 void BuildWordStatistics(Engine::World& world) {

@@ -23,6 +23,8 @@ void BuildDailyEntry(Engine::SceneObject& home, Engine::SceneObject& game,
 void BuildExtraWordJar(Engine::SceneObject& badge);
 // Shows the level list (laid out in rows on `levelScreen`) a screenful of rows at a time, scrolled by a drag or keys.
 void BuildLevelWindow(Engine::SceneObject& levelScreen, Engine::SceneObject& levelList);
+// The one-time tips (FirstTimeTips) for the game screen's hint buttons and the jar, after the jar.
+void BuildFirstTimeTips(Engine::SceneObject& gameScreen);
 // The word game's statistics (WordStatistics), after the daily entry whose run they read.
 void BuildWordStatistics(Engine::World& world);
 // Pages of three packs on the pack screen, turned by a swipe, with their dots.

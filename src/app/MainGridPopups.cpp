@@ -11,6 +11,7 @@
 #include "platform/Captions.h"
 #include "platform/PopupManager.h"
 #include "word/menus/BackupPopup.h"
+#include "word/menus/ExtraWordsPopup.h"
 #include "word/menus/LevelCompletePopup.h"
 #include "word/menus/NotEnoughCoinsPopup.h"
 #include "word/menus/RewardAdButton.h"
@@ -141,6 +142,22 @@ void BuildBackup(const SceneBuilder& builder, SceneObject& layer, Platform::Popu
     popups.AddPopup(popup);
 }
 
+void BuildExtraWords(const SceneBuilder& builder, SceneObject& layer, Platform::PopupManager& popups) {
+    SceneObject& root = builder.BuildFile("scenes/word-extra-words.json", "ExtraWordsPopup", &layer);
+    ExtraWordsPopup& popup = root.AddComponent<ExtraWordsPopup>();
+    popup.popupId = kExtraWordsPopup;
+    popup.wordsText = SceneLookup::Get<Text>(root, "Words");
+    popup.jarText = SceneLookup::Get<Text>(root, "JarCount");
+    popup.openJarButton = SceneLookup::Node(root, "OpenJarButton");
+    popup.closeButton = SceneLookup::Node(root, "CloseButton");
+    popup.closeAloneX = 0;
+    popup.closeBesideX = 230;
+    popup.noWordsCaption = SceneCaption("word.extraWords.none");
+    OnClick(root, "OpenJarButton", [&popup] { popup.OnOpenJarClicked(); });
+    OnClick(root, "CloseButton", [&popup] { popup.OnCloseClicked(); });
+    popups.AddPopup(popup);
+}
+
 }  // namespace
 
 void BuildWordPopups(SceneObject& layer, Platform::PopupManager& popups, const WordGameRef& game,
@@ -151,6 +168,7 @@ void BuildWordPopups(SceneObject& layer, Platform::PopupManager& popups, const W
     BuildRewardGranted(builder, layer, popups);
     BuildSettings(builder, layer, popups);
     BuildBackup(builder, layer, popups, std::move(onRestored));
+    BuildExtraWords(builder, layer, popups);
     BuildWordStatisticsPopup(layer, popups);
     // A caption longer than its box (a longer sentence, a count of three digits) takes a smaller font.
     FitCaptions(layer);

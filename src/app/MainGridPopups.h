@@ -1,7 +1,8 @@
 #pragma once
 // The word game's popups, laid out on the popup layer of "Main_Grid" and
 // registered with its popup service: "level_complete", "not_enough_coins",
-// "reward_ad_granted", "settings" and "backup" (opened from the settings).
+// "reward_ad_granted", "settings", "backup" (opened from the settings) and
+// "extra_words" (opened by the EXTRA badge).
 // `onRestored` runs once a backup code has replaced the progress files.
 
 #include <functional>
@@ -19,6 +20,7 @@ namespace Lexiweave::App {
 
 inline constexpr const char* kSettingsPopup = "settings";
 inline constexpr const char* kBackupPopup = "backup";
+inline constexpr const char* kExtraWordsPopup = "extra_words";
 inline constexpr const char* kPrivacyPolicyUrl = "https://lexiweave.example/confidentialitate";
 
 void BuildWordPopups(Engine::SceneObject& layer, Platform::PopupManager& popups, const WordGameRef& game,

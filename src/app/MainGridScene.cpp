@@ -288,6 +288,7 @@ void BuildMainGrid(World& world, const SceneOptions& options) {
     BuildUIController(*s, canvas);
     BuildDailyEntry(*s->home, *s->game, s->levelText);
     BuildExtraWordJar(s->extraWords->Owner());
+    BuildFirstTimeTips(*s->game);
     BuildWordStatistics(world);
     BuildPackPager(*s->pack);
 

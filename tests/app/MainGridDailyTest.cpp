@@ -25,6 +25,7 @@
 #include "word/game/ExtraWordJar.h"
 #include "word/game/GameController.h"
 #include "word/levelgen/CalendarDate.h"
+#include "word/menus/ExtraWordsPopup.h"
 #include "word/menus/RewardAdGrantedPopup.h"
 #include "word/model/LevelData.h"
 #include "word/model/LevelSaveData.h"
@@ -477,6 +478,29 @@ struct MainGridJar : MainGridDaily {
         ASSERT_EQ(int(words.size()), count) << level.Letters();
         for (const std::string& word : words) game.OnWordSelected(word);
         Wait(0.5f);
+        found = words;
+    }
+    std::vector<std::string> found;  // the words FindExtraWords entered last
+
+    static constexpr const char* kBadge = "Canvas/Screens/game/ExtraWords";
+    static constexpr const char* kPanel = "PopupCanvas/Popups/ExtraWordsPopup";
+    bool PanelShowing() {
+        auto* popups = Platform::PopupService::Instance();
+        return popups->IsAnyPopupShowing() && popups->TopPopup()->popupId == "extra_words";
+    }
+    std::string PanelText(const std::string& node) { return Get<Text>(std::string(kPanel) + "/" + node)->GetText(); }
+    bool OpenJarOffered() {
+        SceneObject* button = world.FindObjectOfType<ExtraWordsPopup>()->openJarButton.Get();
+        return button && button->ActiveInHierarchy();
+    }
+    // A tap on the badge opens the panel; a full jar is opened from it, and any other closes.
+    void TapJar() {
+        Tap(kBadge);
+        Wait(0.4f);
+        ASSERT_TRUE(PanelShowing());
+        Tap(std::string(kPanel) + (OpenJarOffered() ? "/OpenJarButton" : "/CloseButton"));
+        Wait(0.4f);
+        EXPECT_FALSE(PanelShowing());
     }
     ExtraWordJar& Jar() { return *world.FindObjectOfType<ExtraWordJar>(); }
     float RingFill() { return Jar().ring->FillAmount(); }
@@ -490,9 +514,9 @@ TEST_F(MainGridJar, TenExtraWordsOverTwoLevelsFillTheJarAndATapPaysTwentyFiveCoi
     EXPECT_EQ(Jar().Count(), 6);
     EXPECT_FLOAT_EQ(RingFill(), 0.6f);
     EXPECT_FALSE(FullShown());
-    // A tap on a jar that is not full pays nothing.
+    // A jar that is not full pays nothing.
     const int start = Game().Coins();
-    Tap("Canvas/Screens/game/ExtraWords");
+    TapJar();
     EXPECT_EQ(Game().Coins(), start);
 
     FindExtraWords(2, 3, 24, 4);
@@ -501,7 +525,11 @@ TEST_F(MainGridJar, TenExtraWordsOverTwoLevelsFillTheJarAndATapPaysTwentyFiveCoi
     EXPECT_TRUE(FullShown());
 
     const int before = Game().Coins();
-    Tap("Canvas/Screens/game/ExtraWords");
+    Tap(kBadge);
+    Wait(0.4f);
+    EXPECT_TRUE(OpenJarOffered());
+    EXPECT_EQ(Game().Coins(), before) << "the panel pays nothing until asked";
+    Tap(std::string(kPanel) + "/OpenJarButton");
     EXPECT_EQ(Game().Coins(), before + 25);
     EXPECT_EQ(Jar().Count(), 0);
     EXPECT_FLOAT_EQ(RingFill(), 0.0f);
@@ -519,6 +547,30 @@ TEST_F(MainGridJar, TenExtraWordsOverTwoLevelsFillTheJarAndATapPaysTwentyFiveCoi
     EXPECT_EQ(Game().Coins(), before + 25);
 }
 
+// The badge's panel lists the extra words of the level being played, in the
+// order found, and says how the jar pays; a level with none says so.
+TEST_F(MainGridJar, TheBadgeOpensThisLevelsExtraWordsAndHowTheJarPays) {
+    OpenScene();
+    WaitForDictionary();
+    FindExtraWords(2, 3, 23, 3);
+    FindExtraWords(2, 3, 24, 0);
+    Tap(kBadge);
+    Wait(0.4f);
+    ASSERT_TRUE(PanelShowing()) << "a tap on EXTRA opens nothing";
+    EXPECT_EQ(PanelText("Words"), "Niciunul încă: caută și alte cuvinte în literele roții.");
+    EXPECT_EQ(PanelText("JarCount"), "3/10 → +25");
+    EXPECT_FALSE(OpenJarOffered());
+    Tap(std::string(kPanel) + "/CloseButton");
+    Wait(0.4f);
+    EXPECT_FALSE(PanelShowing());
+
+    FindExtraWords(2, 2, 24, 4);
+    Tap(kBadge);
+    Wait(0.4f);
+    EXPECT_EQ(PanelText("Words"), found[0] + ", " + found[1] + ", " + found[2] + ", " + found[3]);
+    EXPECT_EQ(PanelText("JarCount"), "7/10 → +25");
+}
+
 // The jar holds a full jar's words at most: a count beyond it, however large,
 // reads as a full jar, which one tap opens.
 TEST_F(MainGridJar, ACountPastAFullJarPaysOneJar) {
@@ -528,8 +580,8 @@ TEST_F(MainGridJar, ACountPastAFullJarPaysOneJar) {
     Platform::ScreenService::Instance()->Show("game");
     Wait(0.5f);
     EXPECT_EQ(Jar().Count(), 10);
-    Tap("Canvas/Screens/game/ExtraWords");
-    Tap("Canvas/Screens/game/ExtraWords");
+    TapJar();
+    TapJar();
     EXPECT_EQ(Game().Coins(), 125);
     EXPECT_EQ(Jar().Count(), 0);
 }
@@ -541,7 +593,7 @@ TEST_F(MainGridJar, AFullJarKeepsItsWordsWhileTheBalanceIsAtTheTop) {
     OpenWithoutAdverts();
     Platform::ScreenService::Instance()->Show("game");
     Wait(0.5f);
-    Tap("Canvas/Screens/game/ExtraWords");
+    TapJar();
     EXPECT_EQ(Game().Coins(), 2147483647);
     EXPECT_EQ(Jar().Count(), 10);
     EXPECT_TRUE(FullShown());

@@ -37,6 +37,8 @@ public:
     float pauseDuration = 0.6f;  // before it starts again
 
     bool IsGuiding() const { return guiding_; }
+    // The hand has this level to teach: it is guiding, or pausing between its runs.
+    bool IsTeaching() { return !finished_ && ShouldGuide(); }
     // The letters' places the hand runs through (in the wheel's coordinates).
     const std::vector<Engine::Vec2>& Path() const { return path_; }
 

@@ -127,6 +127,9 @@ public:
     std::function<void(const Platform::PopupValues&)> onOutsideLevelCompleted;
     // Raised after each new extra word, with the word as selected.
     Engine::Event<const std::string&> onExtraWordFound;
+    // The extra words found in the level being played, in the order found
+    // (its found words that are not on its board); none without a level.
+    std::vector<std::string> ExtraWordsInCurrentLevel() const;
     // Raised for the player's statistics, each in a frame that is already a
     // save point: a board word spelled on the wheel, a level completed (and
     // whether for the first time), a hint paid for.

@@ -81,6 +81,15 @@ void GameController::OnWordSelected(const std::string& word) {
     }
 }
 
+std::vector<std::string> GameController::ExtraWordsInCurrentLevel() const {
+    std::vector<std::string> extra;
+    const ActiveLevel* level = currentActiveLevel_.get();
+    if (!level || !level->levelData || !level->levelSaveData) return extra;
+    for (const std::string& word : level->levelSaveData->foundWords)
+        if (!level->levelData->GetLevelWordData(word)) extra.push_back(word);
+    return extra;
+}
+
 void GameController::FoundExtraWord(ActiveLevel& level, const std::string& word) {
     RequestSave();
     if (ExtraWords* badge = extraWords.Get()) badge->SetNumExtraWordsFound(level.levelSaveData->extraWords);
