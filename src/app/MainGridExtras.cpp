@@ -151,7 +151,7 @@ void BuildFirstTimeTips(SceneObject& gameScreen) {
         tips.places[p.tip] = {SceneLookup::Node(gameScreen, p.target), SceneLookup::Node(gameScreen, p.anchor), p.seenKey,
                               SceneCaption(p.caption), p.side};
     object.SetActive(true);
-    if (Button* button = card.GetComponent<Button>())
+    if (Button* button = SceneLookup::Get<Button>(card, "Card"))
         button->onClick.AddListener([handle = Handle<FirstTimeTips>(&tips)] {
             if (FirstTimeTips* t = handle.Get()) t->Dismiss();
         });

@@ -4,6 +4,7 @@
 #include "app/SceneKit.h"
 #include "app/StatisticsPanel.h"
 #include "app/WordArt.h"
+#include "common/ScrollingText.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/SceneLookup.h"
 #include "engine/ui/Slider.h"
@@ -14,6 +15,7 @@
 #include "word/menus/ExtraWordsPopup.h"
 #include "word/menus/LevelCompletePopup.h"
 #include "word/menus/NotEnoughCoinsPopup.h"
+#include "word/menus/PrivacyPolicyPopup.h"
 #include "word/menus/RewardAdButton.h"
 #include "word/menus/RewardAdGrantedPopup.h"
 #include "word/menus/SettingsPopup.h"
@@ -106,7 +108,7 @@ void BuildSettings(const SceneBuilder& builder, SceneObject& layer, Platform::Po
     SceneObject& root = builder.BuildFile("scenes/word-settings.json", "SettingsPopup", &layer);
     SettingsPopup& popup = root.AddComponent<SettingsPopup>();
     popup.popupId = kSettingsPopup;
-    popup.privacyPolicyUrl = kPrivacyPolicyUrl;
+    popup.privacyPolicyPopup = kPrivacyPopup;
     popup.musicToggle = SceneLookup::Get<Toggle>(root, "Music/Track");
     popup.soundToggle = SceneLookup::Get<Toggle>(root, "Sounds/Track");
     popup.vibrationToggle = SceneLookup::Get<Toggle>(root, "Vibration/Track");
@@ -158,6 +160,21 @@ void BuildExtraWords(const SceneBuilder& builder, SceneObject& layer, Platform::
     popups.AddPopup(popup);
 }
 
+void BuildPrivacyPolicy(const SceneBuilder& builder, SceneObject& layer, Platform::PopupManager& popups) {
+    SceneObject& root = builder.BuildFile("scenes/word-privacy.json", "PrivacyPolicyPopup", &layer);
+    PrivacyPolicyPopup& popup = root.AddComponent<PrivacyPolicyPopup>();
+    popup.popupId = kPrivacyPopup;
+    popup.missingCaption = SceneCaption("word.privacy.missing");
+    if (SceneObject* page = SceneLookup::Node(root, "Page")) {
+        ScrollingText& body = page->AddComponent<ScrollingText>();
+        body.label = SceneLookup::Get<Text>(*page, "Text");
+        body.thumb = SceneLookup::Node(root, "Track/Thumb");
+        popup.body = &body;
+    }
+    OnClick(root, "CloseButton", [&popup] { popup.OnCloseClicked(); });
+    popups.AddPopup(popup);
+}
+
 }  // namespace
 
 void BuildWordPopups(SceneObject& layer, Platform::PopupManager& popups, const WordGameRef& game,
@@ -169,6 +186,7 @@ void BuildWordPopups(SceneObject& layer, Platform::PopupManager& popups, const W
     BuildSettings(builder, layer, popups);
     BuildBackup(builder, layer, popups, std::move(onRestored));
     BuildExtraWords(builder, layer, popups);
+    BuildPrivacyPolicy(builder, layer, popups);
     BuildWordStatisticsPopup(layer, popups);
     // A caption longer than its box (a longer sentence, a count of three digits) takes a smaller font.
     FitCaptions(layer);

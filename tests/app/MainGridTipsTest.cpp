@@ -58,7 +58,7 @@ TEST_F(MainGridTips, EachHintButtonTipsOnceALevelOnceTheHandHasTaught) {
     Wait(0.4f);
     SceneObject* button = world.Find("Canvas/Screens/game/HintButton");
     EXPECT_GT(button->Transform().LocalScale().x, 1.02f) << "the button the tip is about does not beat";
-    Tap("Canvas/Screens/game/HintButton/Tip");
+    Tap("Canvas/Screens/game/HintButton/Tip/Card");
     EXPECT_EQ(Showing(), FirstTimeTips::kTipCount) << "a tap closes it";
     EXPECT_EQ(button->Transform().LocalScale().x, 1);
     Wait(1);

@@ -47,6 +47,11 @@ void SettingsPopup::OnSoundEffectsValueChanged(bool isOn) {
         sound->SetSoundTypeOn(Platform::SoundType::SoundEffect, isOn);
 }
 
-void SettingsPopup::OnPrivacyPolicyClicked() { Engine::Device::OpenURL(privacyPolicyUrl); }
+void SettingsPopup::OnPrivacyPolicyClicked() {
+    if (Platform::PopupService* popups = Platform::PopupService::Instance(); popups && !privacyPolicyPopup.empty())
+        popups->Show(privacyPolicyPopup);
+    else
+        Engine::Device::OpenURL(privacyPolicyUrl);
+}
 
 }  // namespace Lexiweave

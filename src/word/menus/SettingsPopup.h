@@ -1,7 +1,9 @@
 #pragma once
 // Music and sound-effect switches (kept by the sound service across runs),
 // the vibration and comfort switches (reduced motion, a relaxed quiz: kept in
-// the settings) and the privacy policy, opened in the browser.
+// the settings) and the privacy policy: the game's own popup
+// `privacyPolicyPopup` when the scene names one, else `privacyPolicyUrl`
+// opened in the browser.
 
 #include <string>
 
@@ -20,6 +22,7 @@ public:
     Engine::Handle<Engine::Toggle> reducedMotionToggle;
     Engine::Handle<Engine::Toggle> relaxedQuizToggle;
     std::string privacyPolicyUrl;
+    std::string privacyPolicyPopup;
 
     void OnMusicValueChanged(bool isOn);
     void OnSoundEffectsValueChanged(bool isOn);
