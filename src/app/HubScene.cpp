@@ -11,9 +11,11 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/SceneLookup.h"
 #include "engine/ui/Toggle.h"
+#include "platform/Captions.h"
 #include "platform/PopupManager.h"
 #include "platform/SoundService.h"
 #include "platform/Vibration.h"
+#include "quiz/QuizLanguage.h"
 
 namespace Lexiweave::App {
 
@@ -77,6 +79,11 @@ void BuildHub(World& world) {
     // The word game's card is the likeliest tap: its files are read while the hub is built and shows.
     ReadMainGridAhead();
     SceneBuilder builder = Builder();
+    // The hub speaks the language the player picked for the app's texts (on the quiz's menu), by default the
+    // device's: the question before leaving included.
+    builder.SetCaptions([language = Brainfair::QuizLanguage()](std::string_view key) {
+        return Platform::Captions::TextIn(language, key);
+    });
     if (world.Scenes().HasScene(kQuizStartScene)) builder.Hold("quiz");
     if (Device::CanQuit()) builder.Hold("canQuit");
     SceneObject& canvas = builder.BuildFile("scenes/hub.json");

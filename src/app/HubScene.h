@@ -1,8 +1,9 @@
 #pragma once
 // The hub: the scene the app opens in, with one large entry per game (the
 // word puzzle and, once its scenes are registered, the quiz) and the music
-// and sound switches. Where the app can close itself, the back key asks
-// first, in the popup "leave".
+// and sound switches, in the language the player picked on the quiz's menu
+// (by default the device's). Where the app can close itself, the back key
+// asks first, in the popup "leave".
 
 namespace Engine {
 class World;

@@ -2,7 +2,6 @@
 
 #include "app/MainGridPopups.h"
 #include "app/PackListPager.h"
-#include "app/SceneCaptions.h"
 #include "app/SceneKit.h"
 #include "app/WordArt.h"
 #include "app/WordTemplates.h"
@@ -19,6 +18,7 @@
 #include "word/game/FirstTimeTips.h"
 #include "word/game/GameController.h"
 #include "word/menus/ExtraWordsPopup.h"
+#include "platform/Captions.h"
 #include "platform/PopupService.h"
 #include "word/menus/LevelListWindow.h"
 #include "word/game/WordStatistics.h"
@@ -149,7 +149,7 @@ void BuildFirstTimeTips(SceneObject& gameScreen) {
     };
     for (const auto& p : places)
         tips.places[p.tip] = {SceneLookup::Node(gameScreen, p.target), SceneLookup::Node(gameScreen, p.anchor), p.seenKey,
-                              SceneCaption(p.caption), p.side};
+                              Platform::Caption(p.caption), p.side};
     object.SetActive(true);
     if (Button* button = SceneLookup::Get<Button>(card, "Card"))
         button->onClick.AddListener([handle = Handle<FirstTimeTips>(&tips)] {

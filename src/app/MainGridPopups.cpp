@@ -154,7 +154,8 @@ void BuildExtraWords(const SceneBuilder& builder, SceneObject& layer, Platform::
     popup.closeButton = SceneLookup::Node(root, "CloseButton");
     popup.closeAloneX = 0;
     popup.closeBesideX = 230;
-    popup.noWordsCaption = SceneCaption("word.extraWords.none");
+    popup.noWordsCaption = Platform::Caption("word.extraWords.none");
+    popup.jarFormat = Platform::Caption("word.extraWords.jarCount");
     OnClick(root, "OpenJarButton", [&popup] { popup.OnOpenJarClicked(); });
     OnClick(root, "CloseButton", [&popup] { popup.OnCloseClicked(); });
     popups.AddPopup(popup);
@@ -164,7 +165,7 @@ void BuildPrivacyPolicy(const SceneBuilder& builder, SceneObject& layer, Platfor
     SceneObject& root = builder.BuildFile("scenes/word-privacy.json", "PrivacyPolicyPopup", &layer);
     PrivacyPolicyPopup& popup = root.AddComponent<PrivacyPolicyPopup>();
     popup.popupId = kPrivacyPopup;
-    popup.missingCaption = SceneCaption("word.privacy.missing");
+    popup.missingCaption = Platform::Caption("word.privacy.missing");
     if (SceneObject* page = SceneLookup::Node(root, "Page")) {
         ScrollingText& body = page->AddComponent<ScrollingText>();
         body.label = SceneLookup::Get<Text>(*page, "Text");

@@ -2,6 +2,7 @@
 
 #include "app/HubScene.h"
 #include "engine/core/World.h"
+#include "engine/io/Device.h"
 #include "engine/io/DataFolder.h"
 #include "engine/io/SettingsStore.h"
 #include "engine/ui/DrawList.h"
@@ -13,6 +14,7 @@
 #include "platform/PopupManager.h"
 #include "platform/SoundService.h"
 #include "platform/Vibration.h"
+#include "quiz/QuizLanguage.h"
 #include "support/TempDir.h"
 
 using namespace Engine;
@@ -173,4 +175,33 @@ TEST_F(HubTest, LeavingAsksInAPopupThatDimsTheHub) {
     for (int i = 0; i < 30; ++i) world.Step(1 / 60.f);
     Tap("Canvas/Popups/LeaveConfirm/Leave");
     EXPECT_TRUE(world.QuitRequested());
+}
+
+// The hub, and its question before leaving, speak the language the player
+// picked for the app on the quiz's menu, whatever the device speaks; with no
+// pick, the device's.
+TEST_F(HubTest, TheLeavingQuestionSpeaksThePlayersLanguage) {
+    const struct {
+        const char* device;
+        const char* picked;  // "" for none
+        const char* question;
+    } cases[] = {
+        {"en", "", "Leave the game?"},
+        {"en", "ro", "Ieși din joc?"},
+        {"ro", "es", "¿Salir del juego?"},
+    };
+    for (const auto& c : cases) {
+        Device::SetLanguageOverride(c.device);
+        if (*c.picked) Brainfair::ChooseQuizLanguage(c.picked);
+        Open(true);
+        world.GetInput().PushKey({Key::Back, true});
+        world.Step(1 / 60.f);
+        world.GetInput().PushKey({Key::Back, false});
+        world.Step(1 / 60.f);
+        auto* question = world.Find("Canvas/Popups/LeaveConfirm/Question");
+        ASSERT_NE(question, nullptr) << c.device << " " << c.picked;
+        EXPECT_EQ(question->GetComponent<Text>()->GetText(), c.question) << c.device << " " << c.picked;
+        SettingsStore::Instance().DeleteAll();
+    }
+    Device::SetLanguageOverride("");
 }

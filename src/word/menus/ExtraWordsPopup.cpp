@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/core/SceneObject.h"
-#include "word/menus/CaptionFormat.h"
+#include "platform/CaptionFormat.h"
 #include "word/menus/PopupValueReader.h"
 
 namespace Lexiweave {
@@ -22,7 +22,7 @@ void ExtraWordsPopup::OnShowing(const Platform::PopupValues& inData) {
     }
     const int count = values.Int(kJarCount), capacity = values.Int(kJarCapacity), coins = values.Int(kJarCoins);
     if (Engine::Text* text = jarText.Get())
-        text->SetText(FormatCaption(jarFormat, {std::to_string(count), std::to_string(capacity), std::to_string(coins)}));
+        text->SetText(Platform::FormatCaption(jarFormat, {std::to_string(count), std::to_string(capacity), std::to_string(coins)}));
     const bool full = capacity > 0 && count >= capacity;
     if (Engine::SceneObject* open = openJarButton.Get()) open->SetActive(full);
     if (Engine::SceneObject* close = closeButton.Get()) {

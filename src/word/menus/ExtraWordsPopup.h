@@ -29,8 +29,10 @@ public:
     Engine::Handle<Engine::SceneObject> closeButton;
     float closeAloneX = 0;   // the close button's x without the open-jar button
     float closeBesideX = 0;  // and beside it
-    std::string noWordsCaption;                // given by the scene
-    std::string jarFormat = "{0}/{1} → +{2}";  // count, a full jar's words, its coins
+    // Given by the scene: the sentence for a level without extra words, and
+    // the jar's line from its count, a full jar's words and its coins.
+    std::string noWordsCaption;
+    std::string jarFormat = "{0}/{1} → +{2}";
     // A level can hold many extra words; past this many the oldest give way, after "… ".
     size_t mostWordsShown = 12;
 
