@@ -180,7 +180,8 @@ Engine::Routine GameController::ShowLevelCompletePopup(Platform::PopupValues pop
     co_await Engine::WaitSeconds(0.5);
     // The level's celebration plays to its end first: the popup would cover it.
     // (The routine stops with this controller, so the condition may read its members.)
-    co_await Engine::WaitUntil([this] { return !celebration.Get() || !celebration->IsPlaying(); });
+    if (celebration.Get() && celebration->IsPlaying())
+        co_await Engine::WaitUntil([this] { return !celebration.Get() || !celebration->IsPlaying(); });
     Platform::PopupService* popups = Platform::PopupService::Instance();
     if (!popups) co_return;
     popups->Show("level_complete", std::move(popupInData),
