@@ -101,7 +101,7 @@ void BuildExtraWordJar(SceneObject& badge) {
     SceneObject& tag = Box("JarFull", badge, {130, 44}, {0, -86});
     Shape("Backing", tag, {130, 44}, {}, kAccent, Image::Shape::RoundedRectangle, 22).SetRaycastTarget(false);
     Coin("Coin", tag, 32, {-40, 0});
-    Label("Text", tag, "+25", 30, {80, 40}, {16, 0}, Color::White(), TextAnchor::MiddleCenter, true);
+    Label("Text", tag, "+25", 36, {84, 44}, {18, 0}, Color::White(), TextAnchor::MiddleCenter, true);
 
     // The badge takes taps over its whole disc.
     Image& hit = Shape("JarTouch", badge, ringSize, {}, Color{1, 1, 1, 0}, Image::Shape::Circle);
@@ -123,14 +123,14 @@ void BuildExtraWordJar(SceneObject& badge) {
 void BuildFirstTimeTips(SceneObject& gameScreen) {
     SceneObject& card = Builder().BuildFile("scenes/word-tip.json", "Tip", &gameScreen);
     card.SetActive(false);
-    if (SceneObject* corner = SceneLookup::Node(card, "Pointer")) corner->Transform().SetLocalRotationZ(45);
+    if (SceneObject* corner = SceneLookup::Node(card, "Card/Pointer")) corner->Transform().SetLocalRotationZ(45);
     // On an object of its own: the card moves from target to target.
     SceneObject& object = SceneObject::Create("FirstTimeTips");
     object.SetActive(false);
     FirstTimeTips& tips = object.AddComponent<FirstTimeTips>();
     tips.bubble = &card;
-    tips.bubbleText = SceneLookup::Get<Text>(card, "Text");
-    tips.pointer = SceneLookup::Node(card, "Pointer");
+    tips.bubbleText = SceneLookup::Get<Text>(card, "Card/Text");
+    tips.pointer = SceneLookup::Node(card, "Card/Pointer");
     tips.guide = SceneLookup::Get<GuidingHand>(gameScreen, "GuideLayer");
     tips.jar = gameScreen.GetWorld().FindObjectOfType<ExtraWordJar>();
     const struct {
