@@ -103,6 +103,8 @@ TEST_F(MainGridTips, TheJarTipsTheFirstTimeItIsFull) {
     EXPECT_EQ(Showing(), FirstTimeTips::kJar);
     EXPECT_EQ(ShownBeside(), "ExtraWords");
     EXPECT_EQ(ShownText(), "Borcanul e plin! Atinge EXTRA și ia-ți monedele.");
+    Tap("Canvas/Screens/game/ExtraWords");
+    EXPECT_EQ(Showing(), FirstTimeTips::kTipCount) << "the tip stays under the panel the badge opened";
     Restart();
     StartLevel(1);
     Wait(1);

@@ -50,8 +50,11 @@ void FirstTimeTips::Update() {
         shownFor_ += Engine::Time::UnscaledDeltaTime();
         const Platform::ScreenService* screens = Platform::ScreenService::Instance();
         const GameController* game = GameController::Instance();
+        const Platform::PopupService* popups = Platform::PopupService::Instance();
         const bool levelChanged = !game || game->CurrentActiveLevel().get() != shownInLevel_;
-        if (shownFor_ >= showSeconds || levelChanged || !screens || screens->CurrentScreenId() != "game") return Dismiss();
+        const bool covered = popups && popups->IsAnyPopupShowing();
+        if (shownFor_ >= showSeconds || levelChanged || covered || !screens || screens->CurrentScreenId() != "game")
+            return Dismiss();
         const float phase = beatSeconds > 0 ? std::fmod(shownFor_, beatSeconds) / beatSeconds : 0;
         Beat(Platform::Comfort::ReducedMotion() ? 1 : 1 + beatScale * std::sin(phase * 3.14159265f));
         return;

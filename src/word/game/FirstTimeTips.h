@@ -8,8 +8,8 @@
 //
 // At most one hint tip a level, so a new player's first levels are not
 // buried under them, and none while the first level's hand is teaching or
-// a popup is open. A tip closes when tapped, when its time is up, or when
-// the game screen or its level goes.
+// a popup is open. A tip closes when tapped, when its time is up, when a
+// popup opens over it, or when the game screen or its level goes.
 //
 // The card stands above the top button of its target's column (`anchor`),
 // in the free band between the board and the wheel, and is drawn as that
