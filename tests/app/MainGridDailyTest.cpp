@@ -550,7 +550,7 @@ TEST_F(MainGridJar, TenExtraWordsOverTwoLevelsFillTheJarAndATapPaysTwentyFiveCoi
 // The badge's panel lists the extra words of the level being played, in the
 // order found, and says how the jar pays; a level with none says so.
 TEST_F(MainGridJar, TheBadgeOpensThisLevelsExtraWordsAndHowTheJarPays) {
-    OpenScene();
+    OpenWithoutAdverts();
     WaitForDictionary();
     FindExtraWords(2, 3, 23, 3);
     FindExtraWords(2, 3, 24, 0);

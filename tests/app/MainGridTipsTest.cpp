@@ -17,11 +17,6 @@ namespace Lexiweave::App {
 namespace {
 
 struct MainGridTips : MainGridPlaying {
-    void OpenWithoutAdverts() {
-        SceneOptions options;
-        options.advertsAvailable = false;
-        Open(options);
-    }
     FirstTimeTips& Tips() { return *world.FindObjectOfType<FirstTimeTips>(); }
     FirstTimeTips::Tip Showing() { return Tips().Showing(); }
     // The target the tip is about, when the card shows, and what it says.
@@ -32,7 +27,8 @@ struct MainGridTips : MainGridPlaying {
                    : "";
     }
     std::string ShownText() { return Tips().bubbleText->GetText(); }
-    void Restart() {
+    // A restart that reads the settings from their file, as a new run does.
+    void RestartFromDisk() {
         world.SendPause(true);
         Engine::SettingsStore::ResetInstance();
         world.Scenes().LoadImmediate("Main_Grid");
@@ -65,7 +61,7 @@ TEST_F(MainGridTips, EachHintButtonTipsOnceALevelOnceTheHandHasTaught) {
     EXPECT_EQ(Showing(), FirstTimeTips::kTipCount) << "a second tip in the same level";
 
     // The next levels, one tip each, across a restart; a tip left alone closes by itself.
-    Restart();
+    RestartFromDisk();
     StartLevel(1);
     EXPECT_EQ(ShownBeside(), "MultiHintButton");
     Wait(Tips().showSeconds + 0.1f);
@@ -105,7 +101,7 @@ TEST_F(MainGridTips, TheJarTipsTheFirstTimeItIsFull) {
     EXPECT_EQ(ShownText(), "Borcanul e plin! Atinge EXTRA și ia-ți monedele.");
     Tap("Canvas/Screens/game/ExtraWords");
     EXPECT_EQ(Showing(), FirstTimeTips::kTipCount) << "the tip stays under the panel the badge opened";
-    Restart();
+    RestartFromDisk();
     StartLevel(1);
     Wait(1);
     EXPECT_EQ(Showing(), FirstTimeTips::kTipCount) << "the full jar tipped again after a restart";
