@@ -138,8 +138,9 @@ async function main() {
   const failures = [];
   let seen = 0;
   try {
+    // The three languages of a shape side by side, each in a context of its own.
     for (const shape of shapes) {
-      for (const [lang, locale] of languages) {
+      await Promise.all(languages.map(async ([lang, locale]) => {
         const context = await browser.newContext({
           viewport: { width: shape.width, height: shape.height }, deviceScaleFactor: shape.scale,
           hasTouch: true, isMobile: shape.mobile, locale,
@@ -168,7 +169,7 @@ async function main() {
         } finally {
           await context.close();
         }
-      }
+      }));
     }
   } finally {
     await browser.close();
