@@ -175,6 +175,7 @@ async function main() {
     await browser.close();
     server.stop();
   }
+  failures.sort();
   if (failures.length) {
     console.error(`Shapes test failed on ${failures.length} of the screens:\n${failures.join('\n')}`);
     process.exitCode = 1;
