@@ -111,6 +111,25 @@ TEST_F(MainGridRotation, TurningThePhoneMidLevelKeepsWhatThePlayerHasDone) {
     EXPECT_TRUE(WordShown(words[1])) << after;
 }
 
+// Held sideways the wheel sits at the screen's right edge; a word spelled
+// across its letters there is the word found, on a 16:9 and a 20:9 phone.
+TEST_F(MainGridRotation, HeldSidewaysAWordSpelledOnTheWheelIsFound) {
+    for (const Vec2 screen : {Vec2{1920, 1080}, Vec2{2400, 1080}}) {
+        SCOPED_TRACE(testing::Message() << screen.x << "x" << screen.y);
+        world.SetScreenSize(screen);
+        SceneOptions options;
+        options.advertsAvailable = false;
+        Open(options);
+        PlayNextFromHome();
+        ASSERT_TRUE(WaitForDictionary());
+        const std::vector<WordData> words = GameController::Instance()->CurrentActiveLevel()->levelData->Words();
+        Play(Spell(words[0].Word()));
+        Wait(0.5f);
+        EXPECT_EQ(State().foundWords, std::vector<std::string>{words[0].Word()}) << State();
+        EXPECT_TRUE(WordShown(words[0])) << State();
+    }
+}
+
 // A level opened with the phone on its side has its board sized for the side
 // view, as big as the same level turned sideways once open.
 TEST_F(MainGridRotation, ALevelOpenedSidewaysHasItsBoardSizedForTheSideView) {

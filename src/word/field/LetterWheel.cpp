@@ -180,6 +180,10 @@ void LetterWheel::UpdateDrag(Engine::Vec2 screenPosition) {
     const Engine::Camera* camera = canvas ? canvas->EventCamera() : nullptr;
     Engine::Vec2 local;
     if (!Engine::ScreenPointToLocalPointInRectangle(RectT(), screenPosition, camera, local)) return;
+    // The letters and the line sit around the wheel's centre, which is its
+    // pivot only when the wheel is anchored by its centre (upright); held
+    // sideways it is anchored by its right edge, and so is its local point.
+    local -= RectT().GetRect().Center();
     UpdateSelectedLetters(local);
     if (lineFollowsFinger) UpdateLine(local);
 }
