@@ -7,6 +7,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Utf8CodePoints.h"
 #include "engine/core/World.h"
+#include "engine/ui/TextScale.h"
 
 namespace Engine {
 
@@ -26,6 +27,18 @@ void Text::SetFontSize(int size) {
     if (fontSize_ == size) return;
     fontSize_ = size;
     TextChanged();
+}
+
+void Text::SetScalesWithReading(bool scales) {
+    if (scalesWithReading_ == scales) return;
+    scalesWithReading_ = scales;
+    TextChanged();
+}
+
+int Text::DrawnSize(int size) const {
+    if (!scalesWithReading_) return size;
+    const float factor = TextScale::Factor();
+    return factor == 1 ? size : std::max(1, int(std::lround(float(size) * factor)));
 }
 
 void Text::SetBold(bool bold) {
@@ -74,9 +87,13 @@ void Text::PrepareForDraw(Vec2 /*worldScale*/) {
         canvas = GetCanvas();
         canvas_ = canvas;
     }
-    int wanted = canvas ? std::max(1, int(std::lround(float(fontSize_) * canvas->ScaleFactor()))) : fontSize_;
-    if (wanted == std::max(fontSize_, 1)) wanted = 0;
-    if (wanted != rasterSize_) {
+    const int drawn = DrawnSize();
+    int wanted = canvas ? std::max(1, int(std::lround(float(drawn) * canvas->ScaleFactor()))) : drawn;
+    if (wanted == std::max(drawn, 1)) wanted = 0;
+    // The text scale changed since the last frame: the glyphs and the layout's sizes with it.
+    const bool rescaled = preparedSize_ != 0 && drawn != preparedSize_;
+    preparedSize_ = drawn;
+    if (wanted != rasterSize_ || rescaled) {
         rasterSize_ = wanted;
         TextChanged();
         return;

@@ -8,9 +8,12 @@
 #include <vector>
 
 #include "engine/core/World.h"
+#include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/DrawList.h"
 #include "engine/ui/Font.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TextScale.h"
+#include "engine/ui/UIRuntime.h"
 #include "engine/io/ContentFolder.h"
 #include "engine/ui/UiScene.h"
 #include "support/LogCapture.h"
@@ -217,6 +220,71 @@ TEST_F(TextTest, LabelsOfOneFontDrawInOneBatch) {
     ASSERT_EQ(list.batches.size(), 1u);
     EXPECT_EQ(list.batches[0].texture, Font::Get(48)->Atlas().get());
     EXPECT_EQ(list.batches[0].indexCount, 6u * 6);
+}
+
+// The player's larger text: labels draw larger by the world's text scale,
+// while the screen is open, and a box sized from its label makes room; a
+// letter whose cell sizes it opts out and keeps its size.
+TEST_F(TextTest, TheTextScaleGrowsLabelsAndTheBoxesSizedFromThem) {
+    UIRuntime ui{world};
+    Text& caption = MakeText(canvas, "ȘARPE");
+    Text& letter = MakeText(canvas, "Ș");
+    letter.SetScalesWithReading(false);
+    Text& fitted = MakeText(canvas, "ȘARPE", {10, 10});
+    auto& fitter = fitted.Owner().AddComponent<ContentSizeFitter>();
+    fitter.horizontalFit = fitter.verticalFit = ContentSizeFitter::FitMode::PreferredSize;
+    DrawList list;
+    auto frame = [&] {
+        world.Step(1 / 60.f);
+        DrawListBuilder::Build(world, list);
+    };
+    frame();
+    const float width = caption.PreferredWidth(), letterWidth = letter.PreferredWidth();
+    const Box ink = Bounds(caption.Mesh());
+    const Vec2 box = fitted.Transform().Size();
+    ASSERT_NEAR(box.x, width, 1);
+
+    TextScale::SetFactor(1.5f);
+    frame();
+    frame();
+    EXPECT_EQ(caption.DrawnSize(), 72);
+    EXPECT_EQ(caption.FontSize(), 48);  // what the label was given stays as it was
+    EXPECT_NEAR(caption.PreferredWidth(), 1.5f * width, 0.03f * width);
+    const Box larger = Bounds(caption.Mesh());
+    EXPECT_NEAR(larger.top - larger.bottom, 1.5f * (ink.top - ink.bottom), 2);
+    EXPECT_EQ(letter.DrawnSize(), 48);
+    EXPECT_EQ(letter.PreferredWidth(), letterWidth);
+    EXPECT_NEAR(fitted.Transform().Size().x, 1.5f * box.x, 0.03f * box.x);
+    EXPECT_NEAR(fitted.Transform().Size().y, 1.5f * box.y, 0.03f * box.y);
+
+    TextScale::SetFactor(1);
+    frame();
+    frame();
+    EXPECT_EQ(caption.PreferredWidth(), width);
+    EXPECT_NEAR(fitted.Transform().Size().x, box.x, 1);
+}
+
+TEST(TextScale, IsEachWorldsOwnAndKeepsToItsBounds) {
+    EXPECT_EQ(TextScale::Factor(), 1);  // no world
+    TestSupport::LogCapture log;
+    {
+        World first;
+        TextScale::SetFactor(1.25f);
+        EXPECT_EQ(TextScale::Factor(), 1.25f);
+        World second;  // the current world now
+        EXPECT_EQ(TextScale::Factor(), 1);
+    }
+    EXPECT_FALSE(log.Contains(LogLevel::Warning, "text scale"));
+    World world;
+    const struct {
+        float asked, kept;
+    } cases[] = {{3, TextScale::kMax}, {0.5f, TextScale::kMin}, {-1, TextScale::kMin}, {NAN, TextScale::kMin}};
+    for (const auto& c : cases) {
+        log.Clear();
+        TextScale::SetFactor(c.asked);
+        EXPECT_EQ(TextScale::Factor(), c.kept) << c.asked;
+        EXPECT_TRUE(log.Contains(LogLevel::Warning, "text scale")) << c.asked;
+    }
 }
 
 TEST(TextWithoutFont, NoFontFileMeansOneErrorAndNoTextRatherThanACrash) {
