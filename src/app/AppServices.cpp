@@ -9,6 +9,7 @@
 #include "engine/backend/web/WebStorage.h"
 #endif
 #include "engine/io/SettingsStore.h"
+#include "platform/Comfort.h"
 #include "platform/RatePromptPopup.h"
 #include "platform/SoundManager.h"
 #include "platform/StoreSavePoints.h"
@@ -48,11 +49,14 @@ void EnsureAppServices(Engine::World& world) {
         prompt.AddComponent<Platform::RatePromptPopup>();
         world.DontDestroyOnLoad(prompt);
     }
+    // Each scene reads the text size as the settings hold it (a restart within the world included).
+    Platform::Comfort::ApplyTextSize();
 }
 
 void ReloadRestoredProgress(Engine::World& world) {
     Engine::SettingsStore::ResetInstance();
     if (auto* sound = world.FindObjectOfType<Platform::SoundManager>()) sound->ReadSwitches();
+    Platform::Comfort::ApplyTextSize();
     ReloadQuizLevelMap(world);
 #if defined(__EMSCRIPTEN__)
     // The page starts again on the restored files, once they are in IndexedDB.

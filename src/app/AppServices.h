@@ -2,7 +2,8 @@
 // Services the whole app shares across scenes, made by whichever scene loads
 // first and kept from then on: the sound service (music and sound effects),
 // the save points of the settings and the quiz's level map (StoreSavePoints)
-// and the notice that progress cannot be saved.
+// and the notice that progress cannot be saved. Each call also sets the
+// world's text scale from the saved text size.
 
 namespace Engine {
 class World;
@@ -13,7 +14,7 @@ namespace Lexiweave::App {
 void EnsureAppServices(Engine::World& world);
 
 // After a backup code replaced the progress files: the settings, the sound
-// switches and the quiz's level map are read again, and the word game
+// switches, the text size and the quiz's level map are read again, and the word game
 // starts afresh at its home screen (its save registry read anew).
 void ReloadRestoredProgress(Engine::World& world);
 

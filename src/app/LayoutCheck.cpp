@@ -30,6 +30,7 @@ struct Item {
     Box box;
     bool text;
     std::string name;
+    Box laidOut{};  // a text's own rectangle, where its glyphs were meant to go
 };
 
 Box Through(const Matrix2D& m, float x0, float y0, float x1, float y1) {
@@ -95,9 +96,10 @@ void Collect(World& world, std::vector<Item>& items, std::vector<std::string>& p
         if (auto* text = dynamic_cast<Text*>(&graphic)) {
             Box ink{};
             if (text->GetText().empty() || !InkBox(graphic, g.localToWorld, ink)) return;
-            items.push_back({&graphic.Owner(), ink, true, text->GetText()});
+            const Rect r = graphic.Transform().GetRect();
+            items.push_back({&graphic.Owner(), ink, true, text->GetText(), Through(g.localToWorld, r.x, r.y, r.XMax(), r.YMax())});
             const float worldScale = std::sqrt(g.localToWorld.a * g.localToWorld.a + g.localToWorld.b * g.localToWorld.b);
-            const float font = float(text->FontSize()) * worldScale / std::max(scale, 1e-6f);
+            const float font = float(text->DrawnSize()) * worldScale / std::max(scale, 1e-6f);
             if (font + 0.5f < kMinFont)
                 problems.push_back("text \"" + text->GetText() + "\" is " + Figure(font) + " units high, under " +
                                    Figure(kMinFont));
@@ -148,6 +150,30 @@ std::vector<std::string> EdgeBars(int width, int height, const std::function<uin
     return problems;
 }
 
+namespace {
+
+bool Within(const Box& inner, const Box& outer, float slack) {
+    return inner.x0 + slack >= outer.x0 && inner.y0 + slack >= outer.y0 && inner.x1 <= outer.x1 + slack &&
+           inner.y1 <= outer.y1 + slack;
+}
+
+// A text laid out inside its control's face whose glyphs reach past it: a
+// caption too long or too large for its button. (A price tag or badge hung
+// on a control's edge is laid out past the face, and is no such fault.)
+void SpilledCaptions(const std::vector<Item>& items, float slack, std::vector<std::string>& problems) {
+    for (const Item& text : items) {
+        if (!text.text) continue;
+        const SceneObject* control = OwningControl(*text.object);
+        if (!control) continue;
+        for (const Item& face : items)
+            if (!face.text && face.object == control && Within(text.laidOut, face.box, slack) &&
+                !Within(text.box, face.box, slack))
+                problems.push_back(Describe(text) + " spills out of " + Describe(face));
+    }
+}
+
+}  // namespace
+
 std::vector<std::string> Problems(World& world) {
     std::vector<Item> items;
     std::vector<std::string> problems;
@@ -171,6 +197,7 @@ std::vector<std::string> Problems(World& world) {
                 continue;
             if (Overlap(a.box, b.box, kSlack)) problems.push_back(Describe(a) + " overlaps " + Describe(b));
         }
+    SpilledCaptions(items, kSlack, problems);
     return problems;
 }
 

@@ -6,7 +6,8 @@
 // reference units: 44 CSS px on a 360-px-wide phone) and to read (a font of
 // 36 reference units: 12 CSS px there). Texts are measured by the glyphs they
 // draw, controls by their face; a text inside a control, or a control inside
-// another, is part of it, and a control covering the whole screen (a veil
+// another, is part of it (and a caption laid out on a control's face must
+// draw within it), and a control covering the whole screen (a veil
 // that takes the touches behind a popup) is a backdrop, not a control: what
 // it covers is the screen below, checked on its own, and overlaps nothing
 // drawn over it.

@@ -116,7 +116,7 @@ void BuildSettings(const SceneBuilder& builder, SceneObject& layer, Platform::Po
     popup.relaxedQuizToggle = SceneLookup::Get<Toggle>(root, "RelaxedQuiz/Track");
     // Their captions are longer than the others': they come down in size to keep clear of the switch.
     for (const char* caption : {"ReducedMotion/Caption", "RelaxedQuiz/Caption"})
-        if (SceneObject* label = SceneLookup::Node(root, caption)) label->AddComponent<FitCaption>();
+        if (SceneObject* label = SceneLookup::Node(root, caption)) FitCaption::On(*label).ShrinkToBox();
     OnClick(root, "StatisticsButton", [&popups] { popups.Show(kStatisticsPopup); });
     OnClick(root, "BackupButton", [&popups] { popups.Show(kBackupPopup); });
     OnClick(root, "PrivacyButton", [&popup] { popup.OnPrivacyPolicyClicked(); });

@@ -1,5 +1,7 @@
 #include "app/SceneKit.h"
 
+#include "app/FitCaption.h"
+#include "common/TextSizeButton.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -52,6 +54,8 @@ Text& Label(const std::string& name, SceneObject& parent, const std::string& tex
     label.SetColor(color);
     label.SetAlignment(alignment);
     label.SetBold(bold);
+    // Larger text (the comfort setting) grows the label as far as its box allows.
+    App::FitCaption::On(label.Owner()).KeepFontSize();
     return label;
 }
 
@@ -60,7 +64,9 @@ Button& TextButton(const std::string& name, SceneObject& parent, const std::stri
     Image& face = Shape(name, parent, size, position, color, Image::Shape::RoundedRectangle, size.y / 2);
     Button& button = face.Owner().AddComponent<Button>();
     button.targetGraphic = &face;
-    Label("Caption", face.Owner(), caption, fontSize, size, {}, Color::White(), TextAnchor::MiddleCenter, true);
+    // Clear of the rounded ends, where a caption grown by the text size would run over the edge.
+    const Vec2 captionBox{std::max(size.x - size.y / 2, size.x / 2), size.y};
+    Label("Caption", face.Owner(), caption, fontSize, captionBox, {}, Color::White(), TextAnchor::MiddleCenter, true);
     if (onClick) button.onClick.AddListener(std::move(onClick));
     return button;
 }
@@ -81,6 +87,18 @@ Toggle& Switch(const std::string& name, SceneObject& parent, const std::string& 
     toggle.offColor = Color{0.55f, 0.57f, 0.62f, 1};
     toggle.transition = Selectable::Transition::None;
     return toggle;
+}
+
+SceneObject& TextSizeRow(const std::string& name, SceneObject& parent, const std::string& caption, Vec2 position,
+                         Color color) {
+    SceneObject& row = Box(name, parent, {640, 110}, position);
+    // A longer caption (another language's) comes down in size to keep clear of the button.
+    Text& label = Label("Caption", row, caption, 48, {380, 100}, {-130, 0}, Color::White(), TextAnchor::MiddleLeft, true);
+    App::FitCaption::On(label.Owner()).ShrinkToBox();
+    Button& step = TextButton("Step", row, "100%", {190, 100}, {215, 0}, color, nullptr, 40);
+    auto& sizes = step.Owner().AddComponent<TextSizeButton>();
+    sizes.value = step.Owner().Find("Caption")->GetComponent<Text>();
+    return row;
 }
 
 namespace {
@@ -131,6 +149,10 @@ SceneObject& FileSwitch(const SceneNode& node, SceneObject& parent, const std::s
     return *toggle.Owner().Parent();  // the row, whose track holds the toggle
 }
 
+SceneObject& FileTextSizeRow(const SceneNode& node, SceneObject& parent, const std::string& text) {
+    return TextSizeRow(node.name, parent, text, node.at, node.color.value_or(Color::White()));
+}
+
 }  // namespace
 
 SceneBuilder Builder() {
@@ -140,6 +162,7 @@ SceneBuilder Builder() {
     builder.SetKind("button", NeedsParent<FileButton>);
     builder.SetKind("shapeButton", NeedsParent<FileShapeButton>);
     builder.SetKind("switch", NeedsParent<FileSwitch>);
+    builder.SetKind("textSize", NeedsParent<FileTextSizeRow>);
     builder.SetCaptions([](std::string_view key) { return Platform::Caption(key); });
     return builder;
 }

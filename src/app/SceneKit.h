@@ -39,13 +39,18 @@ Engine::Button& TextButton(const std::string& name, Engine::SceneObject& parent,
 // An on/off switch (a rounded track with a sliding knob) with a label to its left.
 Engine::Toggle& Switch(const std::string& name, Engine::SceneObject& parent, const std::string& caption,
                        Engine::Vec2 position, Engine::Color onColor);
+// A settings row the size of a switch's: its label, and where the switch's
+// track would be a button ("Step") that steps the player's text size on and
+// shows it (TextSizeButton). Answers the row.
+Engine::SceneObject& TextSizeRow(const std::string& name, Engine::SceneObject& parent, const std::string& caption,
+                                 Engine::Vec2 position, Engine::Color color);
 
 Engine::Color Hex(const char* rrggbb);
 
-// A builder of scene files whose "shape", "label", "button" and "switch"
-// nodes are made by the functions above ("shapeButton": a shape pressed as
-// a button, without a caption of its own), with captions from Platform::Caption
-// (content/<book>/<language>/captions.json).
+// A builder of scene files whose "shape", "label", "button", "switch" and
+// "textSize" nodes are made by the functions above ("shapeButton": a shape
+// pressed as a button, without a caption of its own), with captions from
+// Platform::Caption (content/<book>/<language>/captions.json).
 Engine::SceneBuilder Builder();
 
 }  // namespace Lexiweave::SceneKit

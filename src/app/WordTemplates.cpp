@@ -47,6 +47,7 @@ SceneObject& Letter(SceneObject& parent) {
     indicator.Owner().SetActive(false);
     letter.selectedIndicator = &indicator;
     Text& text = Label("Text", o, "", 84, {120, 120}, {0, 4}, kInk, TextAnchor::MiddleCenter, true);
+    text.SetScalesWithReading(false);  // the wheel sizes its letters to its own size
     letter.letterText = &text;
     return o;
 }
@@ -61,6 +62,7 @@ SceneObject& BoardCell(SceneObject& parent) {
     found.Owner().SetActive(false);
     cell.letterBackground = &found;
     cell.letterText = &Label("Letter", o, "", 68, {100, 100}, {0, 3}, kInk, TextAnchor::MiddleCenter, true);
+    cell.letterText->SetScalesWithReading(false);  // a cell's letter fills the cell the board sized
     cell.normalTextColor = kInk;
     cell.foundTextColor = kWhite;
     SceneObject& coin = Coin("Coin", o, 38, {30, 30});
@@ -88,10 +90,10 @@ SceneObject& CategoryEntry(SceneObject& parent) {
     category.categoryNameText = SceneLookup::Get<Text>(o, "Name");
     category.numberOfLevelsText = SceneLookup::Get<Text>(o, "Levels");
     // An empty category's sentence is longer than a range of levels.
-    if (category.numberOfLevelsText) category.numberOfLevelsText->Owner().AddComponent<FitCaption>();
+    if (category.numberOfLevelsText) FitCaption::On(category.numberOfLevelsText->Owner()).ShrinkToBox();
     // One of three state icons at the right (play, locked, completed), over the levels completed.
     category.progressText = SceneLookup::Get<Text>(o, "Progress");
-    if (category.progressText) category.progressText->Owner().AddComponent<FitCaption>();
+    if (category.progressText) FitCaption::On(category.progressText->Owner()).ShrinkToBox();
     category.playIcon = SceneLookup::Node(o, "PlayIcon");
     category.lockedIcon = SceneLookup::Node(o, "LockedIcon");
     category.completedIcon = SceneLookup::Node(o, "CompletedIcon");
@@ -110,7 +112,7 @@ SceneObject& LevelEntry(SceneObject& parent) {
     // a longer number comes down in size to fit.
     level.levelText.clear();
     level.displayNameText = SceneLookup::Get<Text>(o, "Name");
-    if (level.displayNameText) level.displayNameText->Owner().AddComponent<FitCaption>();
+    if (level.displayNameText) FitCaption::On(level.displayNameText->Owner()).ShrinkToBox();
     // The miniature wheel: the level's letters round a darker disc.
     if (SceneObject* box = SceneLookup::Node(o, "Preview")) {
         LevelPreviewText& preview = box->AddComponent<LevelPreviewText>();

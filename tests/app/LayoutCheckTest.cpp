@@ -49,7 +49,8 @@ TEST(LayoutCheck, EdgeBarsAreEdgesLeftInTheClearColour) {
 }
 
 // A small screen of each fault, and of what is no fault: a caption inside
-// its button, a price tag on its button, a veil over the whole screen.
+// its button, a price tag on its button, a veil over the whole screen. A
+// caption too long for its button draws past the button's face.
 TEST(LayoutCheck, FindsControlsAndTextsOffScreenOverlappingOrTooSmall) {
     World world;
     UIRuntime ui{world};
@@ -63,6 +64,7 @@ TEST(LayoutCheck, FindsControlsAndTextsOffScreenOverlappingOrTooSmall) {
     Kit::TextButton("Right", canvas, "R", {300, 150}, {100, 0}, Color::White(), nullptr, 40);
     Kit::Label("Small", canvas, "fine print", 24, {400, 60}, {0, -300});
     Kit::Label("Off", canvas, "over the edge", 48, {600, 80}, {500, -600});
+    Kit::TextButton("Wide", canvas, "A LONG CAPTION", {300, 140}, {0, -500}, Color::White(), nullptr, 56);
     Kit::TextButton("Veil", canvas, "", {3000, 4000}, {}, Color{0, 0, 0, 0.5f}, nullptr).Owner().SetAsFirstSibling();
     world.Step(1 / 60.f);
     DrawList list;
@@ -71,7 +73,8 @@ TEST(LayoutCheck, FindsControlsAndTextsOffScreenOverlappingOrTooSmall) {
     const std::vector<std::string> problems = Problems(world);
     const std::string all = Joined(problems);
     const char* expected[] = {"control Canvas/Tiny is 100 units across", "control Canvas/Left overlaps control Canvas/Right",
-                              "text \"fine print\" is 24 units high", "text \"over the edge\" leaves the screen"};
+                              "text \"fine print\" is 24 units high", "text \"over the edge\" leaves the screen",
+                              "text \"A LONG CAPTION\" spills out of control Canvas/Wide"};
     for (const char* e : expected) EXPECT_NE(all.find(e), std::string::npos) << e << " in\n" << all;
     EXPECT_EQ(problems.size(), std::size(expected)) << all;
 }

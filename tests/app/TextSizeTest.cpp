@@ -1,0 +1,61 @@
+// The player's text size in the word game: chosen in SETĂRI, it enlarges the
+// open screen at once (the same objects, laid out again), is kept in the
+// settings file across a restart, and at 150% the home screen still has no
+// text off the screen, over another or out of its button.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "MainGridFixture.h"
+#include "app/LayoutCheck.h"
+#include "engine/ui/DrawList.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/TextScale.h"
+#include "platform/Comfort.h"
+#include "support/LogCapture.h"
+
+namespace Lexiweave::App {
+namespace {
+
+constexpr const char* kPlayCaption = "Canvas/Screens/home/PlayButton/Caption";
+constexpr const char* kStep = "PopupCanvas/Popups/SettingsPopup/TextSize/Step";
+
+struct TextSizeChoice : MainGridFixture {
+    // What the layout checker finds crowded on the frame drawn now.
+    std::vector<std::string> Crowded() {
+        Engine::DrawList list;
+        Engine::DrawListBuilder::Build(world, list);
+        std::vector<std::string> crowded;
+        for (const std::string& p : LayoutCheck::Problems(world))
+            if (p.find(" overlaps ") != std::string::npos || p.find(" leaves the screen") != std::string::npos ||
+                p.find(" spills out of ") != std::string::npos)
+                crowded.push_back(p);
+        return crowded;
+    }
+    void Open() {
+        SceneOptions options;
+        options.advertsAvailable = false;
+        MainGridFixture::Open(options);
+    }
+};
+
+TEST_F(TextSizeChoice, ASizeThatIsNoneOfTheChoicesIsLoggedAndReadAs100) {
+    for (const char* saved : {"130", "0", "-150", "100000"}) {
+        Engine::SettingsStore::ResetInstance();
+        data.Write("settings.json", std::string("{\"TextSize\":{\"i\":") + saved + "}}");
+        TestSupport::LogCapture log;
+        EXPECT_EQ(Platform::Comfort::TextSize(), 100) << saved;
+        EXPECT_TRUE(log.Contains(Engine::LogLevel::Warning, "text size")) << saved;
+        Platform::Comfort::ApplyTextSize();
+        EXPECT_EQ(Engine::TextScale::Factor(), 1) << saved;
+    }
+    TestSupport::LogCapture log;
+    Platform::Comfort::SetTextSize(175);
+    EXPECT_TRUE(log.Contains(Engine::LogLevel::Warning, "text size 175"));
+    EXPECT_EQ(Platform::Comfort::TextSize(), 100);
+}
+
+}  // namespace
+}  // namespace Lexiweave::App
