@@ -1,5 +1,7 @@
 #include "app/SceneKit.h"
 
+#include <algorithm>
+
 #include "app/FitCaption.h"
 #include "common/TextSizeButton.h"
 #include "engine/core/Log.h"
@@ -65,7 +67,8 @@ Button& TextButton(const std::string& name, SceneObject& parent, const std::stri
     Button& button = face.Owner().AddComponent<Button>();
     button.targetGraphic = &face;
     // Clear of the rounded ends, where a caption grown by the text size would run over the edge.
-    const Vec2 captionBox{std::max(size.x - size.y / 2, size.x / 2), size.y};
+    // (A round button's caption has the whole face.)
+    const Vec2 captionBox{size.x - std::clamp(size.x - size.y, 0.0f, size.y / 2), size.y};
     Label("Caption", face.Owner(), caption, fontSize, captionBox, {}, Color::White(), TextAnchor::MiddleCenter, true);
     if (onClick) button.onClick.AddListener(std::move(onClick));
     return button;
@@ -91,11 +94,11 @@ Toggle& Switch(const std::string& name, SceneObject& parent, const std::string& 
 
 SceneObject& TextSizeRow(const std::string& name, SceneObject& parent, const std::string& caption, Vec2 position,
                          Color color) {
-    SceneObject& row = Box(name, parent, {640, 110}, position);
+    SceneObject& row = Box(name, parent, {640, 132}, position);
     // A longer caption (another language's) comes down in size to keep clear of the button.
-    Text& label = Label("Caption", row, caption, 48, {380, 100}, {-130, 0}, Color::White(), TextAnchor::MiddleLeft, true);
+    Text& label = Label("Caption", row, caption, 48, {400, 100}, {-120, 0}, Color::White(), TextAnchor::MiddleLeft, true);
     App::FitCaption::On(label.Owner()).ShrinkToBox();
-    Button& step = TextButton("Step", row, "100%", {190, 100}, {215, 0}, color, nullptr, 40);
+    Button& step = TextButton("Step", row, "100%", {220, 132}, {210, 0}, color, nullptr, 40);
     auto& sizes = step.Owner().AddComponent<TextSizeButton>();
     sizes.value = step.Owner().Find("Caption")->GetComponent<Text>();
     return row;

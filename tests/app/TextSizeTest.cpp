@@ -41,6 +41,53 @@ struct TextSizeChoice : MainGridFixture {
     }
 };
 
+TEST_F(TextSizeChoice, StepsThroughTheSizesEnlargesTheOpenScreenAndIsKeptAcrossARestart) {
+    world.SetScreenSize({360, 800});
+    Open();
+    Engine::Text* play = Get<Engine::Text>(kPlayCaption);
+    ASSERT_NE(play, nullptr);
+    const int authored = play->DrawnSize();
+
+    Tap("Canvas/Screens/home/SettingsButton");
+    Wait(0.4f);
+    ASSERT_NE(world.Find(kStep), nullptr);
+    Engine::Text* shown = Get<Engine::Text>(std::string(kStep) + "/Caption");
+    EXPECT_EQ(shown->GetText(), "100%");
+    const std::pair<int, const char*> steps[] = {{125, "125%"}, {150, "150%"}};
+    for (const auto& [percent, caption] : steps) {
+        Tap(kStep);
+        Frames(2);
+        EXPECT_EQ(Platform::Comfort::TextSize(), percent);
+        EXPECT_EQ(shown->GetText(), caption);
+    }
+    // The screen behind the popup grew where it stands: the same label, drawn larger.
+    EXPECT_EQ(Get<Engine::Text>(kPlayCaption), play);
+    EXPECT_GT(play->DrawnSize(), authored);
+    EXPECT_NE(data.Read("settings.json").find("\"TextSize\":{\"i\":150}"), std::string::npos);
+
+    // A restart reads it from the settings file.
+    Tap("PopupCanvas/Popups/SettingsPopup/CloseButton");
+    Wait(0.4f);
+    Engine::SettingsStore::ResetInstance();
+    Engine::TextScale::SetFactor(1);
+    world.Scenes().LoadImmediate("Main_Grid");
+    Frames(3);
+    EXPECT_EQ(Engine::TextScale::Factor(), 1.5f);
+    play = Get<Engine::Text>(kPlayCaption);
+    ASSERT_NE(play, nullptr);
+    EXPECT_GT(play->DrawnSize(), authored);
+    const std::vector<std::string> crowded = Crowded();
+    EXPECT_TRUE(crowded.empty()) << crowded.front();
+
+    // And once more round: back to the size the screens were made at.
+    Tap("Canvas/Screens/home/SettingsButton");
+    Wait(0.4f);
+    Tap(kStep);
+    Frames(2);
+    EXPECT_EQ(Platform::Comfort::TextSize(), 100);
+    EXPECT_EQ(play->DrawnSize(), authored);
+}
+
 TEST_F(TextSizeChoice, ASizeThatIsNoneOfTheChoicesIsLoggedAndReadAs100) {
     for (const char* saved : {"130", "0", "-150", "100000"}) {
         Engine::SettingsStore::ResetInstance();
