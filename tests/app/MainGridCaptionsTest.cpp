@@ -1,20 +1,24 @@
 // No caption of the word game's screens and popups wraps inside a word or
 // runs out of its box at any screen size, with the longest texts they can
 // hold: an extra-words line of "+ 120 DE CUVINTE EXTRA", a refusal of the
-// backup popup.
+// backup popup; nor at the largest text size a player can choose.
 
 #include <gtest/gtest.h>
 
 #include "MainGridPlaying.h"
 #include "OverflowingCaptions.h"
 #include "app/MainGridPopups.h"
+#include "platform/Comfort.h"
 #include "platform/PopupService.h"
 #include "word/menus/BackupPopup.h"
 
 namespace Lexiweave::App {
 namespace {
 
-TEST_F(MainGridPlaying, NoCaptionOfTheWordGameLeavesItsBoxAtAnySize) {
+struct MainGridCaptions : MainGridPlaying, ::testing::WithParamInterface<int> {};
+
+TEST_P(MainGridCaptions, NoCaptionOfTheWordGameLeavesItsBoxAtAnySize) {
+    Platform::Comfort::SetTextSize(GetParam());
     SceneOptions options;
     options.advertsAvailable = false;
     Open(options);
@@ -59,6 +63,9 @@ TEST_F(MainGridPlaying, NoCaptionOfTheWordGameLeavesItsBoxAtAnySize) {
         Wait(0.6f);
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(TextSize, MainGridCaptions, ::testing::Values(100, 150),
+                         [](const ::testing::TestParamInfo<int>& info) { return std::to_string(info.param); });
 
 }  // namespace
 }  // namespace Lexiweave::App

@@ -37,10 +37,12 @@ inline std::vector<std::string> OverflowingCaptions(Engine::World& world) {
         if (!text || text->GetText().empty()) continue;
         const Engine::Canvas* canvas = text->GetCanvas();
         const float scale = canvas ? canvas->ScaleFactor() : 1;
-        const int raster = std::max(1, int(std::lround(float(text->FontSize()) * scale)));
+        // At the size it is drawn: its font size, or larger for a player who chose larger text.
+        const int drawn = text->DrawnSize();
+        const int raster = std::max(1, int(std::lround(float(drawn) * scale)));
         auto font = Engine::Font::Get(raster, text->Bold());
         if (!font) continue;
-        const float toLocal = float(text->FontSize()) / float(raster);
+        const float toLocal = float(drawn) / float(raster);
         const float width = o->Transform().Size().x;
         for (const std::string& line : SplitText(text->GetText(), '\n'))
             for (const std::string& piece : text->Wrap() ? SplitText(line, ' ') : std::vector<std::string>{line})

@@ -2,7 +2,8 @@
 // box, at any screen size: every word of a wrapping label, and every line of
 // one that does not wrap, is measured with the font at the pixel size the
 // screen draws it and must fit the label's width. Checked on each screen a
-// player reaches, in Romanian, English and Spanish.
+// player reaches, in Romanian, English and Spanish, at the text size the
+// screens were made at and at the largest a player can choose.
 
 #include <chrono>
 #include <thread>
@@ -16,11 +17,14 @@
 using namespace QuizPlay;
 using Lexiweave::App::QuizLevelName;
 
-TEST_F(QuizApp, NoCaptionWrapsInsideAWordOrLeavesItsBoxAtAnySize) {
+class QuizCaptionsAtTextSize : public QuizApp, public ::testing::WithParamInterface<int> {};
+
+TEST_P(QuizCaptionsAtTextSize, NoCaptionWrapsInsideAWordOrLeavesItsBoxAtAnySize) {
     TestSupport::HttpTestServer server;  // answers 404 to everything
     const Engine::Vec2 sizes[] = {{1080, 1920}, {720, 1280}, {480, 854}, {270, 480}, {1600, 900}};
     for (const Language& l : kLanguages) {
         Engine::DataFolder::SetRoot(dir.Path() / l.code);
+        dir.Write(std::string(l.code) + "/settings.json", "{\"TextSize\":{\"i\":" + std::to_string(GetParam()) + "}}");
         for (Engine::Vec2 size : sizes) {
             const std::string where = std::string(l.code) + " " + std::to_string(int(size.x)) + "x" + std::to_string(int(size.y));
             auto check = [&](const char* screen) {
@@ -74,3 +78,6 @@ TEST_F(QuizApp, NoCaptionWrapsInsideAWordOrLeavesItsBoxAtAnySize) {
         }
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(TextSize, QuizCaptionsAtTextSize, ::testing::Values(100, 150),
+                         [](const ::testing::TestParamInfo<int>& info) { return std::to_string(info.param); });
