@@ -67,8 +67,9 @@ Button& TextButton(const std::string& name, SceneObject& parent, const std::stri
     Button& button = face.Owner().AddComponent<Button>();
     button.targetGraphic = &face;
     // Clear of the rounded ends, where a caption grown by the text size would run over the edge.
-    // (A round button's caption has the whole face.)
-    const Vec2 captionBox{size.x - std::clamp(size.x - size.y, 0.0f, size.y / 2), size.y};
+    // A round button's caption keeps to the square inside the circle's curve.
+    const float inset = size.x > size.y ? std::min(size.x - size.y, size.y / 2) : size.x * 0.2f;
+    const Vec2 captionBox{size.x - inset, size.y};
     Label("Caption", face.Owner(), caption, fontSize, captionBox, {}, Color::White(), TextAnchor::MiddleCenter, true);
     if (onClick) button.onClick.AddListener(std::move(onClick));
     return button;
