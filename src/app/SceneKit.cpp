@@ -68,7 +68,7 @@ Button& TextButton(const std::string& name, SceneObject& parent, const std::stri
     button.targetGraphic = &face;
     // Clear of the rounded ends, where a caption grown by the text size would run over the edge.
     // A round button's caption keeps to the square inside the circle's curve.
-    const float inset = size.x > size.y ? std::min(size.x - size.y, size.y / 2) : size.x * 0.2f;
+    const float inset = size.x > size.y ? std::min(size.x - size.y, size.y / 4) : size.x * 0.2f;
     const Vec2 captionBox{size.x - inset, size.y};
     Label("Caption", face.Owner(), caption, fontSize, captionBox, {}, Color::White(), TextAnchor::MiddleCenter, true);
     if (onClick) button.onClick.AddListener(std::move(onClick));
