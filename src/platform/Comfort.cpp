@@ -11,7 +11,7 @@
 namespace Platform {
 namespace {
 
-bool IsTextSize(int percent) { return std::ranges::find(Comfort::TextSizes, percent) != std::end(Comfort::TextSizes); }
+bool IsTextSize(int percent) { return std::find(std::begin(Comfort::TextSizes), std::end(Comfort::TextSizes), percent) != std::end(Comfort::TextSizes); }
 
 bool IsSet(const char* key) { return Engine::SettingsStore::Instance().GetInt(key, 0) != 0; }
 
@@ -49,7 +49,7 @@ void Comfort::SetTextSize(int percent) {
 }
 
 int Comfort::NextTextSize(int percent) {
-    const auto* at = std::ranges::find(TextSizes, percent);
+    const auto* at = std::find(std::begin(TextSizes), std::end(TextSizes), percent);
     if (at == std::end(TextSizes) || ++at == std::end(TextSizes)) return TextSizes[0];
     return *at;
 }
