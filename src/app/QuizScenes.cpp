@@ -1,5 +1,6 @@
 #include "app/QuizScenes.h"
 
+
 #include <functional>
 #include <memory>
 #include <string_view>
@@ -13,6 +14,7 @@
 #include "app/QuizSceneParts.h"
 #include "app/SceneKit.h"
 #include "app/StatisticsPanel.h"
+#include "common/TextSizeButton.h"
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -153,6 +155,12 @@ void BuildStartMenuRoot(SceneObject& root, const Language& language) {
     OnClick(root, "Back", [&loader] { loader.LoadStartMenu(); });
     ConnectLanguageButtons(root, language);
     if (auto* relaxed = SceneLookup::Get<Toggle>(root, "RelaxedTimer/Track")) ConnectRelaxedTimer(*relaxed);
+    // The text size, as in the word game's settings: the quiz has no settings of its own.
+    if (SceneObject* textSize = root.Find("TextSize")) {
+        auto& sizes = textSize->AddComponent<TextSizeButton>();
+        sizes.prefix = "Aa ";
+        sizes.value = SceneLookup::Get<Text>(*textSize, "Text");
+    }
 
     // The back key too returns to the hub, once it has closed the statistics.
     SceneObject& statistics = BuildQuizStatisticsPanel(root, language.code, kQuizLevelCount,

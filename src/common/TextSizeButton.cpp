@@ -24,7 +24,7 @@ void TextSizeButton::Step() {
 }
 
 void TextSizeButton::Show() {
-    if (Engine::Text* text = value.Get()) text->SetText(std::to_string(Platform::Comfort::TextSize()) + "%");
+    if (Engine::Text* text = value.Get()) text->SetText(prefix + std::to_string(Platform::Comfort::TextSize()) + "%");
 }
 
 }  // namespace Lexiweave

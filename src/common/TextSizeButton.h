@@ -5,6 +5,8 @@
 // The open screen lays itself out again at the new size at once; nothing is
 // rebuilt, so nothing on it is lost.
 
+#include <string>
+
 #include "engine/core/Component.h"
 #include "engine/core/SceneObject.h"
 
@@ -19,6 +21,7 @@ public:
     std::string_view TypeName() const override { return "Lexiweave.TextSizeButton"; }
 
     Engine::Handle<Engine::Text> value;  // shows the size chosen
+    std::string prefix;                  // before the size, where no caption names the button ("Aa ")
 
     void Step();
 

@@ -1,4 +1,5 @@
-// The player's text size in the word game: chosen in SETĂRI, it enlarges the
+// The player's text size, one for both games: chosen in the word game's
+// SETĂRI or on the quiz's menu (which has no settings of its own), it enlarges the
 // open screen at once (the same objects, laid out again), is kept in the
 // settings file across a restart, and at 150% the home screen still has no
 // text off the screen, over another or out of its button.
@@ -10,6 +11,7 @@
 
 #include "MainGridFixture.h"
 #include "app/LayoutCheck.h"
+#include "engine/io/Device.h"
 #include "engine/ui/DrawList.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextScale.h"
@@ -86,6 +88,32 @@ TEST_F(TextSizeChoice, StepsThroughTheSizesEnlargesTheOpenScreenAndIsKeptAcrossA
     Frames(2);
     EXPECT_EQ(Platform::Comfort::TextSize(), 100);
     EXPECT_EQ(play->DrawnSize(), authored);
+}
+
+// The quiz's menu steps the same size: its button names it ("Aa 125%"), and
+// the word game's settings then show what the quiz chose.
+TEST_F(TextSizeChoice, TheQuizMenuStepsTheSameSize) {
+    world.SetScreenSize({360, 800});
+    Engine::Device::SetLanguageOverride("en");
+    Open();
+    world.Scenes().LoadImmediate("CS_StartMenu");
+    Frames(3);
+    const std::string step = "EnglishQuiz/TextSize";
+    ASSERT_NE(world.Find(step), nullptr);
+    Engine::Text* shown = Get<Engine::Text>(step + "/Text");
+    EXPECT_EQ(shown->GetText(), "Aa 100%");
+    Tap(step);
+    Frames(2);
+    EXPECT_EQ(Platform::Comfort::TextSize(), 125);
+    EXPECT_EQ(shown->GetText(), "Aa 125%");
+    EXPECT_EQ(Engine::TextScale::Factor(), 1.25f);
+
+    world.Scenes().LoadImmediate("Main_Grid");
+    Frames(3);
+    Tap("Canvas/Screens/home/SettingsButton");
+    Wait(0.4f);
+    EXPECT_EQ(Get<Engine::Text>(std::string(kStep) + "/Caption")->GetText(), "125%");
+    Engine::Device::SetLanguageOverride("");
 }
 
 TEST_F(TextSizeChoice, ASizeThatIsNoneOfTheChoicesIsLoggedAndReadAs100) {
